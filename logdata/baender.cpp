@@ -10,7 +10,7 @@ constexpr double No = -1;
 }  // namespace
 
 // clang-format off
-const std::array<TQz5Band, ToBaender::LastIndex + 1> ToBaender::BandTable = {{
+constinit const std::array<TQz5Band, ToBaender::LastIndex + 1> ToBaender::BandTable = {{
 //   Code BandName  Short     Wavelengths          Label     Default  LowerEdge   UpperEdge Aliases
     {'t', "0.6cm",  "6mm",    {0.006, No, No},     "47GHz",  47088,   47087.9999, 47088,
      {"0,6", "0.6", "0.6 CM", "0,6 CM", "0.6CM", "0,6CM", "0.6 C", "0,6 C", "0.6C", "0,6C", "6MM", "6 MM"}},

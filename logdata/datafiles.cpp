@@ -45,24 +45,24 @@ std::optional<std::string> NumberedName(std::string_view prefix, std::int32_t co
 }  // namespace
 
 // clang-format off
-const DataFileDefinition SetupFileDefinition = {
+constinit const DataFileDefinition SetupFileDefinition = {
     "QZSETUP", false, SetupRecord::Size, RecordIdKeys, 1, FlushSetting::BeforeKeys, BuildSetupKey};
-const DataFileDefinition Setup2FileDefinition = {
+constinit const DataFileDefinition Setup2FileDefinition = {
     "QZSETUP2", false, LayoutRecord::Size, RecordIdKeys, 1, FlushSetting::BeforeKeys, BuildLayoutKey};
-const DataFileDefinition ContestFileDefinition = {
+constinit const DataFileDefinition ContestFileDefinition = {
     "QZKK", false, ContestRecord::Size, ContestKeys, 3, FlushSetting::AfterSetUp, BuildContestKey};
-const DataFileDefinition ContestExtraFileDefinition = {
+constinit const DataFileDefinition ContestExtraFileDefinition = {
     "QZKZ", false, ContestExtraRecord::Size, RecordIdKeys, 0, FlushSetting::AfterSetUp,
     BuildContestExtraKey};
-const DataFileDefinition ContestLogDefinition = {
+constinit const DataFileDefinition ContestLogDefinition = {
     "QZLK", true, ContestQsoRecord::Size, ContestQsoKeys, 4, FlushSetting::AfterSetUp,
     BuildContestQsoKey};
-const DataFileDefinition TempLogDefinition = {
+constinit const DataFileDefinition TempLogDefinition = {
     "QZLKTEMP", false, ContestQsoRecord::Size, RecordIdKeys, 1, FlushSetting::None, BuildTempLogKey};
-const DataFileDefinition OldContestLogDefinition = {
+constinit const DataFileDefinition OldContestLogDefinition = {
     "ZUBK", true, OldContestQsoRecord::Size, std::span(ContestQsoKeys).first(18), 4,
     FlushSetting::None, BuildOldContestQsoKey};
-const DataFileDefinition CallListFileDefinition = {
+constinit const DataFileDefinition CallListFileDefinition = {
     "QZCCL", false, CallListRecord::Size, CallListKeys, 0, FlushSetting::None, BuildCallListKey};
 // clang-format on
 

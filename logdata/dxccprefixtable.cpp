@@ -1,6 +1,6 @@
 #include "dxccprefixtable.h"
 
-const std::array<std::string_view, DxccPrefixCount> DxccPrefixTable = {
+constinit const std::array<std::string_view, DxccPrefixCount> DxccPrefixTable = {
     "VE   ", "A1   ", "YA   ", "3B6  ", "OH0  ", "KL7  ", "ZA   ", "VQ9A ",  // 1-8
     "KH8  ", "FT5Z ", "VU4  ", "VP2E ", "CE9  ", "EK   ", "RA-AS", "ZL9  ",  // 9-16
     "YV0  ", "4K   ", "HK0B ", "KH1  ", "EA6  ", "T8   ", "1B   ", "3Y/B ",  // 17-24
