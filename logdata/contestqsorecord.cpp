@@ -1,6 +1,5 @@
 #include "contestqsorecord.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "recordbytes.h"
