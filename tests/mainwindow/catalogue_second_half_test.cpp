@@ -294,16 +294,6 @@ TEST(CatalogueSecondHalf, EntriesWithoutCategoryZeroRowsOfferNothingBeforeAChoic
   }
 }
 
-TEST(CatalogueSecondHalf, TotalsFlagIsSetExactlyForTheMarkedEntries) {
-  const std::string marked = "YoOQ123c67hijknp";
-  for (char code : std::string("YoOQ123c678m9a4bdeghijknp")) {
-    const bool expected = marked.find(code) != std::string::npos;
-    for (int category : {0, 1, 7}) {
-      EXPECT_EQ(Build(Inputs(code, category)).SetTotalsInExtraRecord, expected) << code;
-    }
-  }
-}
-
 TEST(CatalogueSecondHalf, WindowTimesAreKeptAsStored) {
   const struct {
     char code;

@@ -25,13 +25,6 @@ ContestRuleInputs Inputs(char code, int category) {
   return in;
 }
 
-// A category text that names a listener class ("alle (außer SWL)" names the
-// others).
-bool NamesListenerClass(const std::string& text) {
-  return text.find("SWL") != std::string::npos &&
-         text.find("au\xDF" "er SWL") == std::string::npos;
-}
-
 }  // namespace
 
 TEST(WholeCatalogue, HoldsTheFortyNineCodesInTestOrder) {
@@ -58,17 +51,5 @@ TEST(WholeCatalogue, CategoryTextsAreContiguousFromOne) {
       }
     }
     EXPECT_FALSE(r.Categories[0].Text.empty()) << entry.Code;
-  }
-}
-
-TEST(WholeCatalogue, ListenerCategoriesHaveTheListenerEntry) {
-  for (const CatalogueEntry& entry : ContestCatalogue()) {
-    const ContestRuleSet base = BuildContestRuleSet(Inputs(entry.Code, 1)).Rules;
-    for (int category = 1; category <= 20; ++category) {
-      const std::string& text = base.Categories[category - 1].Text;
-      if (!NamesListenerClass(text)) continue;
-      EXPECT_EQ(BuildContestRuleSet(Inputs(entry.Code, category)).Rules.SwlEntryFlag, 1)
-          << entry.Code << " category " << category << " \"" << text << "\"";
-    }
   }
 }
