@@ -9,11 +9,6 @@ namespace {
 using K = ExchangeKind;
 using S = TextSource;
 
-// The extra number through the picture when it is above 0, else empty.
-std::string PositiveNumberText(std::string_view picture, std::int32_t number) {
-  return number > 0 ? FormatLongByPicture(picture, number) : std::string();
-}
-
 // ---- '6': HSC ----
 
 const CatalogueData kHsc{
@@ -282,12 +277,14 @@ const CatalogueData kOqrpKivoqrp = OqrpData(RuleDataVariant::Kivoqrp);
 void ApplyHsc(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kHsc, inputs, build);
   // Members send their member number, everyone else "NM".
-  if (inputs.ExtraNumber > 0) build.Rules.SentTexts[0] = FormatLongByPicture("#####", inputs.ExtraNumber);
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[0] = FormatLongByPicture("#####", inputs.ExtraNumber);
 }
 
 void ApplyDig(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kDig, inputs, build);
-  build.Rules.SentTexts[0] = PositiveNumberText("######", inputs.ExtraNumber);
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[0] = FormatLongByPicture("######", inputs.ExtraNumber);
 }
 
 void ApplyAgcw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
@@ -296,7 +293,8 @@ void ApplyAgcw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 
 void ApplyGrossraum80m(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kGrossraum80m, inputs, build);
-  build.Rules.SentTexts[0] = PositiveNumberText("@@@@@", inputs.ExtraNumber);
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[0] = FormatLongByPicture("@@@@@", inputs.ExtraNumber);
 }
 
 void ApplyFieldday(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
@@ -311,7 +309,8 @@ void ApplyNordrhein(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 
 void ApplyRtcParty(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kRtcParty, inputs, build);
-  build.Rules.SentTexts[1] = PositiveNumberText("######", inputs.ExtraNumber);
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[1] = FormatLongByPicture("######", inputs.ExtraNumber);
 }
 
 void ApplyOqrp(const ContestRuleInputs& inputs, ContestRuleBuild& build) {

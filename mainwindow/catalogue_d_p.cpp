@@ -9,11 +9,6 @@ namespace {
 using K = ExchangeKind;
 using S = TextSource;
 
-// The extra number through the picture when it is above 0, else empty.
-std::string PositiveNumberText(std::string_view picture, std::int32_t number) {
-  return number > 0 ? FormatLongByPicture(picture, number) : std::string();
-}
-
 // ---- 'd': SAAR ----
 
 const CatalogueData kSaar{
@@ -57,13 +52,11 @@ const CatalogueData kSaar{
 
 // Entries 46 to 49 are gaps.
 const DokListData kNordDoks{
-    {"Z07",     "Z27",     "Z28",    "Z50",    "Z56",    "Z70",     "Z72",       "Z73",
-     "Z19",     "Z10",     "Z71",    "Z79",    "Z87",    "Z89",     "11TWN",     "2011VSI",
-     "20DEI04", "20RDRN",  "25E33",  "25HYC86", "25I51", "30E29",   "30I45",     "30I47",
-     "50H33",   "AGCW40",  "AGCW40", "IR30",   "LGS2011NO", "MC775", "QCWA11",  "WFF11",
-     "DVE",     "DVH",     "DVI",    "DVM",    "DVV",    "VO",      "30M32",     "LHT12",
-     "IGS13",   "100OUI",  "IR2013", "75KUE",  "IPA50B", "",        "",          "",
-     "",        "WARD13"},
+    {"Z07", "Z27", "Z28", "Z50", "Z56", "Z70", "Z72", "Z73", "Z19", "Z10", "Z71", "Z79", "Z87",
+     "Z89", "11TWN", "2011VSI", "20DEI04", "20RDRN", "25E33", "25HYC86", "25I51", "30E29",
+     "30I45", "30I47", "50H33", "AGCW40", "AGCW40", "IR30", "LGS2011NO", "MC775", "QCWA11",
+     "WFF11", "DVE", "DVH", "DVI", "DVM", "DVV", "VO", "30M32", "LHT12", "IGS13", "100OUI",
+     "IR2013", "75KUE", "IPA50B", "", "", "", "", "WARD13"},
     "EHIMV"};
 
 const CatalogueData kNord{
@@ -99,10 +92,9 @@ const CatalogueData kNord{
 // ---- 'g': UKW Nordsee ----
 
 const DokListData kUkwNordseeDoks{
-    {"Z02",   "Z31",   "Z36",        "Z43",   "Z53",    "Z65",      "40I23", "DVI",   "IPAHB",
-     "DOK",   "33I28", "DKTOS",      "OL900", "60I15",  "60VEGESACK", "75I04", "QCWA08", "30I37",
-     "60I08", "50I19", "60BHVI05",   "QCWA",  "YLI",    "AWG",      "YL",    "RDP",   "ND",
-     "JR",    "HFC",   "FZH",        "DSW",   "CW",     "VO"},
+    {"Z02", "Z31", "Z36", "Z43", "Z53", "Z65", "40I23", "DVI", "IPAHB", "DOK", "33I28", "DKTOS",
+     "OL900", "60I15", "60VEGESACK", "75I04", "QCWA08", "30I37", "60I08", "50I19", "60BHVI05",
+     "QCWA", "YLI", "AWG", "YL", "RDP", "ND", "JR", "HFC", "FZH", "DSW", "CW", "VO"},
     "I"};
 
 const CatalogueData kUkwNordsee{
@@ -137,9 +129,9 @@ const CatalogueData kUkwNordsee{
 // ---- 'h': RLP-Woche ----
 
 const DokListData kRlpDoks{
-    {"Z11", "Z22",   "Z74",   "Z77",   "Z82",   "JR",    "DVK",   "RP",    "CPU",
-     "EPG", "YLK",   "BUGA2011", "AKNZ", "VO",  "LUNA",  "RAN5",  "IPAMZ", "60K09",
-     "60K12", "35K35", "30K47", "KWT",  "65RLP", "40BN", "NOTK"},
+    {"Z11", "Z22", "Z74", "Z77", "Z82", "JR", "DVK", "RP", "CPU", "EPG", "YLK", "BUGA2011",
+     "AKNZ", "VO", "LUNA", "RAN5", "IPAMZ", "60K09", "60K12", "35K35", "30K47", "KWT", "65RLP",
+     "40BN", "NOTK"},
     "K"};
 
 // The listener category: its row is filled in, then the category is refused.
@@ -421,12 +413,14 @@ void ApplyMsSprint(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 
 void ApplyQcwa(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kQcwa, inputs, build);
-  build.Rules.SentTexts[1] = PositiveNumberText("######", inputs.ExtraNumber);
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[1] = FormatLongByPicture("######", inputs.ExtraNumber);
 }
 
 void ApplyIbfd(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kIbfd, inputs, build);
-  build.Rules.SentTexts[0] = PositiveNumberText("######", inputs.ExtraNumber);
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[0] = FormatLongByPicture("######", inputs.ExtraNumber);
 }
 
 void ApplyDsw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {

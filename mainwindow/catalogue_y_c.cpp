@@ -237,9 +237,8 @@ const CatalogueData kDarc10{
 
 // ---- '2': WNQAC, '3': WNC, 'c': WNA ----
 
-const std::vector<std::string> kWestfalenNordDoks{"1N", "2N",  "3N",  "4N",  "5N",
-                                                  "6N", "7N",  "8N",  "9N",  "10N",
-                                                  "11N", "12N", "13N", "WN"};
+const std::vector<std::string> kWestfalenNordDoks{
+    "1N", "2N", "3N", "4N", "5N", "6N", "7N", "8N", "9N", "10N", "11N", "12N", "13N", "WN"};
 
 const CatalogueData kWnqac{
     .ProgramTitle = "KIV WNQAC Version 2006-1.0",
