@@ -320,7 +320,8 @@ void ApplyVfdbTage(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 void ApplySh(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kSh, inputs, build);
   // The kivoqrp build gives 'O' its name exchange in field 1 at this point
-  // (RuleDataVariant::Kivoqrp); that form is not built yet.
+  // and leaves ExcludedOwnDok empty (RuleDataVariant::Kivoqrp); that form is
+  // not built yet.
 }
 
 void ApplySchwaben(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
