@@ -207,7 +207,11 @@ TEST(Catalogue, ListenerCategoriesHaveTheListenerEntry) {
 }
 
 TEST(Catalogue, CategoryZeroTakesTheDataOfCategoryOne) {
+  // These have a row of their own for category 0: 'a', 'd' and 'e' offer no
+  // modes and bands before a category is chosen, 'b' sends no class.
+  const std::string ownRowZero = "abde";
   for (const CatalogueEntry& entry : ContestCatalogue()) {
+    if (ownRowZero.find(entry.Code) != std::string::npos) continue;
     EXPECT_EQ(BuildContestRuleSet(PlainInputs(entry.Code, 0)),
               BuildContestRuleSet(PlainInputs(entry.Code, 1)))
         << entry.Code;

@@ -305,7 +305,7 @@ TEST(ContestRuleSet, TotalsFlagIsSetExactlyForTheNamedContests) {
   const std::string expected =
       "FJRGNSTLUIlZCKf"
       // Second half of the catalogue:
-      "";
+      "YoOQ123c67hijknp";
   for (const CatalogueEntry& entry : ContestCatalogue()) {
     const bool named = expected.find(entry.Code) != std::string::npos;
     for (int category : {0, 1, 3, 21}) {
