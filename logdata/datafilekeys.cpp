@@ -8,16 +8,11 @@
 #include "oldcontestqsorecord.h"
 #include "opdate.h"
 #include "recordbytes.h"
+#include "textroutines.h"
 
 namespace {
 
 constexpr std::size_t MaxKeyLength = 50;
-
-std::string PadString(const std::string& text, std::size_t width) {
-  std::string result = text.substr(0, width);
-  result.resize(width, ' ');
-  return result;
-}
 
 // Five characters that sort like the signed number and contain no NUL: the
 // top four bits with the sign inverted and a low nibble 1, then four groups

@@ -90,6 +90,6 @@ bool QtUiService::OpenDocument(const std::string& path) {
 }
 
 bool QtUiService::OpenAddress(const std::string& url) {
-  const QUrl address(FromCp1252(url), QUrl::StrictMode);
+  const QUrl address(FromCp1252(url), QUrl::TolerantMode);
   return address.isValid() && QDesktopServices::openUrl(address);
 }

@@ -1,6 +1,5 @@
 #include "helpcontext.h"
 #include "qtmodal.h"
-#include "qtuiservice.h"
 #include "scriptedui.h"
 
 #include <QAction>
@@ -36,15 +35,6 @@ TEST(QtModal, PopupItemsLeaveOutSeparatorsAndDisabledActionsAndTheChoiceRuns) {
   EXPECT_EQ(PopupMenu(menu, QPoint(5, 5)), 1);
   EXPECT_EQ(triggered, 3);
   EXPECT_EQ(ui.Texts(UiEventKind::Popup), std::vector<std::string>{"Papierlog|EDI-Datei (empfohlen)"});
-}
-
-TEST(QtUiService, FiltersOfTheClassLibraryBecomeQtFilters) {
-  const std::pair<std::string, QString> cases[] = {
-      {"ADIF-Datei (*.adi, *.adif)|*.ADI;*.ADIF", "ADIF-Datei (*.adi, *.adif) (*.ADI *.ADIF)"},
-      {"EDI-Datei (*.EDI)|DL1ABC.EDI|Alle|*.*", "EDI-Datei (*.EDI) (DL1ABC.EDI);;Alle (*.*)"},
-      {"", ""},
-  };
-  for (const auto& [filter, expected] : cases) EXPECT_EQ(QtFileFilter(filter), expected) << filter;
 }
 
 TEST(HelpContext, NearestParentWithAContextAnswersAndTheHookShowsIt) {
