@@ -39,6 +39,7 @@ TextFileWindow::TextFileWindow(const std::string& fileName, const char* saveCapt
   connect(btnspeichern, &QPushButton::clicked, this, [this] { btnspeichernClick(); });
 
   auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(6, 0, 6, 0);
   bottom->addWidget(Button1);
   bottom->addStretch();
   bottom->addWidget(btnspeichern);

@@ -63,6 +63,7 @@ Twagregeln::Twagregeln(char contestCode, QWidget* parent) : QDialog(parent), con
   connect(btnClose, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
   auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(6, 0, 6, 0);
   bottom->addWidget(Button1);
   bottom->addStretch();
   bottom->addWidget(btnClose);
