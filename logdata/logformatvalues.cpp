@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "bandmetres.h"
 #include "bandnames.h"
 #include "locator.h"
 #include "numbertext.h"
 #include "opdate.h"
 #include "opstring.h"
-
-// The band of a frequency by the narrow band edges of the callsign helpers.
-double FrequencyToBandMetres(double frequency);
 
 namespace {
 

@@ -38,6 +38,7 @@ TEST(Locator, PositionsInAllFourQuarters) {
       // Just south of the equator: the letter follows the sign, not the
       // truncated degrees.
       {"JI99AX", 0, 1, 15, 'S', 18, 2, 30, 'E', -0.020833, 18.041667},
+      {"II99XA", 0, 58, 45, 'S', 0, 2, 30, 'W', -0.979167, 359.958333},
       {"AA00AA", -89, 58, 45, 'S', 179, 57, 30, 'W', -89.979167, 180.041667},
       {"RR99XX", 89, 58, 45, 'N', 179, 57, 30, 'E', 89.979167, 179.958333},
   };
