@@ -1,8 +1,8 @@
 #include "bandnames.h"
 
-#include <cmath>
 #include <initializer_list>
 
+#include "comparereals.h"
 #include "opstring.h"
 
 namespace {
@@ -142,11 +142,9 @@ const Spellings kBandCodes[] = {
      "t", kCurrentOnly},
 };
 
-// Two wavelengths are the same band when they print alike with five
-// decimals (the zero-filled picture shows no sign).
-bool SameWavelength(double x, double y) {
-  return std::llround(std::fabs(x) * 1e5) == std::llround(std::fabs(y) * 1e5);
-}
+// Two wavelengths are the same band when they print alike with five integer
+// digits and five decimals.
+bool SameWavelength(double x, double y) { return CompareReals(5, 5, '=', x, y); }
 
 const BandName* FindBandName(double metres, BandListGeneration generation) {
   for (const BandName& row : kBandNames)
