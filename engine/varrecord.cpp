@@ -23,15 +23,15 @@ bool ChainBroken() {
 
 std::int32_t MaxSections(std::int32_t r) { return (65525 - r) / (r - 6) + 2; }
 
-// Adds the continuation sections of the bytes, last piece first, so that
+// Adds the continuation sections of the bytes, last one first, so that
 // each links to the slot its successor received.
 bool WriteChain(Fileblock* fb, const std::uint8_t* bytes, std::int32_t n, std::int32_t& start) {
   const std::int32_t r = fb->descriptors[0].length;
   const std::int32_t c = r - 7;
-  const std::int32_t pieces = (n + c - 1) / c;
+  const std::int32_t parts = (n + c - 1) / c;
   std::int32_t next = 0;
-  for (std::int32_t i = pieces - 1; i >= 0; --i) {
-    const std::int32_t count = i == pieces - 1 ? n - c * (pieces - 1) : c;
+  for (std::int32_t i = parts - 1; i >= 0; --i) {
+    const std::int32_t count = i == parts - 1 ? n - c * (parts - 1) : c;
     std::memset(sectionBuffer, 0, static_cast<std::size_t>(r));
     sectionBuffer[0] = 1;
     std::memcpy(sectionBuffer + 1, bytes + i * c, static_cast<std::size_t>(count));
