@@ -126,6 +126,14 @@ bool WriteVariableRecord(Fileblock* fb, std::int32_t reference, const void* reco
   }
   std::int32_t oldChain = 0;
   if (!ReadLink(fb, reference, oldChain)) return false;
+  // Only a record in use has a chain to replace: a free slot's old link may
+  // name sections that other records hold by now.
+  std::int32_t head = 0;
+  if (!ReadDataRecordHead(fb, reference, head)) return false;
+  if (head != 0) {
+    SetEngineError(kEngineFreeListDamaged);
+    return false;
+  }
   if (!PrepareFirstSection(fb, static_cast<const std::uint8_t*>(record), length)) return false;
   // The old chain's slots go to the free list before the first section is
   // written, so they are the next ones reused.
