@@ -220,19 +220,35 @@ TEST(QvBrowOpen, ConstructionErrorsNameTheStep) {
   for (const Case& c : cases) {
     SmallTable small({"A"});
     small.table.failOpen = c.openFails;
-    Form form(small.table, false);
     int closed = 0;
-    form.brow->OnInit_brDats = [&c] { return !c.initFails; };
-    form.brow->OnEntf_brDats = [&closed] { ++closed; };
-    try {
-      form.brow->Open(c.noTable ? nullptr : &small.table, 1, 0, 0, "", "");
-      ADD_FAILURE() << c.name;
-    } catch (const EConstructorInvalid& e) {
-      EXPECT_EQ(std::string(e.what()), c.text) << c.name;
+    {
+      Form form(small.table, false);
+      form.brow->OnInit_brDats = [&c] { return !c.initFails; };
+      form.brow->OnEntf_brDats = [&closed] { ++closed; };
+      try {
+        form.brow->Open(c.noTable ? nullptr : &small.table, 1, 0, 0, "", "");
+        ADD_FAILURE() << c.name;
+      } catch (const EConstructorInvalid& e) {
+        EXPECT_EQ(std::string(e.what()), c.text) << c.name;
+      }
     }
-    EXPECT_EQ(closed, 1) << c.name;
-    form.brow->OnEntf_brDats = nullptr;
+    EXPECT_EQ(closed, 1) << c.name;  // closed at the failure, not again when destroyed
   }
+}
+
+TEST(QvBrowOpen, TablesAreClosedWhenTheBrowserGoes) {
+  SmallTable small({"A"});
+  int opened = 0;
+  int closed = 0;
+  {
+    Form form(small.table, false);
+    form.brow->OnInit_brDats = [&opened] { return ++opened > 0; };
+    form.brow->OnEntf_brDats = [&closed] { ++closed; };
+    form.Open();
+    EXPECT_EQ(closed, 0);
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST(QvBrowOpen, OneSortEntryHidesTheCombobox) {
