@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
@@ -511,6 +513,83 @@ TEST(QvBrowShow, Screenshot) {
   form.Press(form.brow->Grid, Qt::Key_Down);
   const QImage image = form.window.grab().toImage();
   EXPECT_TRUE(image.save("qvbrow.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QvBrowColumns, ColumnKeysMoveTheLeftColumn) {
+  SmallTable small({"A", "B"});
+  Form form(small.table, false);
+  form.brow->OnSetHeaderFooter = [&form] {
+    form.brow->SetHeaderFooterText("Eins;Zwei;Drei;Vier;F\xFCnf;Sechs", "", {}, {});
+  };
+  form.brow->OnBrowColWidths = [](int) { return 300; };
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  EXPECT_EQ(brow.HeaderCaption(4), QString::fromUtf8("F\xC3\xBCnf"));
+  EXPECT_EQ(brow.HorzScrollBar->maximum(), 5);
+  form.Press(brow.Grid, Qt::Key_Right);
+  form.Press(brow.Grid, Qt::Key_Right);
+  EXPECT_EQ(brow.LeftColumn(), 2);
+  EXPECT_EQ(brow.HorzScrollBar->value(), 2);
+  form.Press(brow.Grid, Qt::Key_Left);
+  EXPECT_EQ(brow.LeftColumn(), 1);
+  form.Press(brow.Grid, Qt::Key_Home);
+  EXPECT_EQ(brow.LeftColumn(), 0);
+  form.Press(brow.Grid, Qt::Key_Left);  // not into the fixed columns
+  EXPECT_EQ(brow.LeftColumn(), 0);
+  brow.HorzScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(brow.LeftColumn(), 1);
+  form.Press(brow.Grid, Qt::Key_Down);  // the rows move, the columns stay
+  EXPECT_EQ(brow.LeftColumn(), 1);
+  EXPECT_TRUE(form.posted.empty());
+}
+
+TEST(QvBrowToolbar, ButtonsScrollAfterTellingTheForm) {
+  std::vector<std::string> records;
+  for (int i = 0; i < 50; ++i) records.push_back("R" + std::to_string(100 + i));
+  SmallTable small(records);
+  Form form(small.table, false);
+  int scrolls = 0;
+  form.brow->OnBrowScroll = [&scrolls] { ++scrolls; };
+  form.Open();
+  const QList<QAction*> buttons = form.brow->NavToolBar->actions();
+  ASSERT_EQ(buttons.size(), 6);
+  EXPECT_EQ(ToCp1252(buttons[3]->toolTip()), "n\xE4" "chster Datensatz");
+  buttons[5]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R149");
+  buttons[2]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R148");
+  buttons[0]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R100");
+  buttons[4]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R" + std::to_string(100 + form.brow->VisibleRows()));
+  EXPECT_EQ(scrolls, 4);
+}
+
+TEST(QvBrowBottomBar, NarrowBarShowsTheSecondCloseButton) {
+  SmallTable small({"A"});
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  EXPECT_FALSE(brow.NavToolBar->isHidden());
+  EXPECT_TRUE(brow.CloseButton2->isHidden());
+  form.window.resize(190, 300);
+  QApplication::processEvents();
+  ASSERT_LT(brow.BottomBar->width(), 200);
+  EXPECT_TRUE(brow.NavToolBar->isHidden());
+  EXPECT_FALSE(brow.CloseButton2->isHidden());
+  EXPECT_EQ(brow.CloseButton2->x(), brow.SearchEdit->x());
+  form.window.resize(640, 300);
+  QApplication::processEvents();
+  EXPECT_FALSE(brow.NavToolBar->isHidden());
+  // A toolbar that the form hid stays hidden.
+  brow.NavToolBar->hide();
+  form.window.resize(600, 300);
+  QApplication::processEvents();
+  EXPECT_TRUE(brow.NavToolBar->isHidden());
 }
 
 }  // namespace
