@@ -393,9 +393,12 @@ TEST(QvBrowKeys, RoutingOfTheChildren) {
   EXPECT_EQ(enters, 1);
   EXPECT_EQ(search->text(), "");
   // Up and Down in the combobox move its selection, not the row.
+  brow.SetSortlistItemIndex(1);  // set by the program: no sort change
+  EXPECT_EQ(brow.GetKeyNr(), 1);
   brow.SetSortlistItemIndex(0);
-  form.Press(brow.SortCombo, Qt::Key_Down);
+  form.Press(brow.SortCombo, Qt::Key_Down);  // chosen by the user
   EXPECT_EQ(brow.SortlistItemIndex(), 1);
+  EXPECT_EQ(brow.GetKeyNr(), 2);
   EXPECT_EQ(brow.Engine()->CurrentRow, 1);
   // Down in the grid moves the row.
   form.Press(brow.Grid, Qt::Key_Down);
