@@ -1,0 +1,293 @@
+#include "enginefile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <fcntl.h>
+#include <new>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "engineerror.h"
+
+namespace {
+
+enum class Op { Open, Create, DeleteRename, Other };
+
+constexpr std::int32_t kWinFileNotFound = 2;
+constexpr std::int32_t kWinPathNotFound = 3;
+constexpr std::int32_t kWinTooManyFiles = 4;
+constexpr std::int32_t kWinAccessDenied = 5;
+constexpr std::int32_t kWinInvalidHandle = 6;
+constexpr std::int32_t kWinInvalidAccess = 12;
+constexpr std::int32_t kWinSharingViolation = 32;
+constexpr std::int32_t kWinNameTooLong = 206;
+constexpr std::int32_t kWinInvalidName = 123;
+
+bool ParentDirectoryExists(const std::string& name) {
+  auto slash = name.rfind('/');
+  if (slash == std::string::npos) return true;
+  std::string dir = slash == 0 ? std::string("/") : name.substr(0, slash);
+  struct stat st;
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The Windows error number that a POSIX error stands for.
+std::int32_t WindowsError(int err, const std::string* name) {
+  switch (err) {
+    case ENOENT:
+      return name && !ParentDirectoryExists(*name) ? kWinPathNotFound : kWinFileNotFound;
+    case ENOTDIR: return kWinPathNotFound;
+    case EMFILE: case ENFILE: return kWinTooManyFiles;
+    case EBADF: return kWinInvalidHandle;
+    case EACCES: case EPERM: case EISDIR: return kWinAccessDenied;
+    case EWOULDBLOCK: return kWinSharingViolation;
+    case ENAMETOOLONG: return kWinNameTooLong;
+    case ENOSPC: return 112;
+    case EROFS: return 19;
+    case EEXIST: return 80;
+    case EINVAL: return 87;
+    case ENOMEM: return 8;
+    case EIO: return 1117;
+    default: return 31;
+  }
+}
+
+std::int32_t EngineCodeFor(Op op, std::int32_t win) {
+  switch (op) {
+    case Op::Open:
+      switch (win) {
+        case kWinFileNotFound: return kEngineFileNotFound;
+        case kWinPathNotFound: return kEnginePathNotFound;
+        case kWinTooManyFiles: return kEngineTooManyFiles;
+        case kWinInvalidAccess: return kEngineInvalidAccess;
+        default: return kEngineAccessDenied;
+      }
+    case Op::Create:
+      switch (win) {
+        case kWinPathNotFound: return kEnginePathNotFound;
+        case kWinTooManyFiles: return kEngineTooManyFiles;
+        default: return kEngineAccessDenied;
+      }
+    case Op::DeleteRename:
+      switch (win) {
+        case kWinFileNotFound: return kEngineFileNotFound;
+        case kWinPathNotFound: return kEnginePathNotFound;
+        default: return kEngineAccessDenied;
+      }
+    case Op::Other:
+      return win == kWinInvalidHandle ? kEngineInvalidHandle : kEngineAccessDenied;
+  }
+  return kEngineAccessDenied;
+}
+
+void FailWindows(Op op, std::uint16_t function, std::int32_t win) {
+  LatchFirstIoError(function, win);
+  SetEngineError(EngineCodeFor(op, win));
+}
+
+bool Fail(Op op, std::uint16_t function, int err, const std::string* name = nullptr) {
+  FailWindows(op, function, WindowsError(err, name));
+  return false;
+}
+
+// Opens the file and takes its exclusive lock; -1 with errno set on failure.
+int OpenLocked(const std::string& name, int flags) {
+  int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+bool EngineFileNameUsable(const std::string& name, std::uint16_t function, bool create) {
+  Op op = function == kFileFnCreateOrOpen ? (create ? Op::Create : Op::Open) : Op::DeleteRename;
+  if (name.empty() || name.find('\0') != std::string::npos) {
+    FailWindows(op, function, kWinInvalidName);
+    return false;
+  }
+  if (name.size() >= PATH_MAX) {
+    FailWindows(op, function, kWinNameTooLong);
+    return false;
+  }
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    if (end - start > NAME_MAX) {
+      FailWindows(op, function, kWinNameTooLong);
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+bool EngineFileCreate(EngineFile& file, const std::string& name) {
+  if (!EngineFileNameUsable(name, kFileFnCreateOrOpen, true)) return false;
+  // Lock before emptying, so a file held by another program is left intact.
+  int fd = OpenLocked(name, O_RDWR | O_CREAT);
+  if (fd < 0) return Fail(Op::Create, kFileFnCreateOrOpen, errno, &name);
+  if (::ftruncate(fd, 0) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail(Op::Create, kFileFnCreateOrOpen, err, &name);
+  }
+  file.handle = fd;
+  file.name = name;
+  return true;
+}
+
+bool EngineFileOpen(EngineFile& file, const std::string& name, bool readOnly) {
+  if (!EngineFileNameUsable(name, kFileFnCreateOrOpen, false)) return false;
+  int fd = OpenLocked(name, readOnly ? O_RDONLY : O_RDWR);
+  if (fd < 0) return Fail(Op::Open, kFileFnCreateOrOpen, errno, &name);
+  file.handle = fd;
+  file.name = name;
+  return true;
+}
+
+bool EngineFileClose(EngineFile& file) {
+  if (file.handle < 0) return Fail(Op::Other, kFileFnClose, EBADF);
+  if (::close(file.handle) != 0 && errno != EINTR) return Fail(Op::Other, kFileFnClose, errno);
+  file.handle = -1;
+  return true;
+}
+
+bool EngineFileDelete(const std::string& name) {
+  if (!EngineFileNameUsable(name, kFileFnDelete, false)) return false;
+  if (::unlink(name.c_str()) != 0) return Fail(Op::DeleteRename, kFileFnDelete, errno, &name);
+  return true;
+}
+
+bool EngineFileRename(const std::string& from, const std::string& to) {
+  if (!EngineFileNameUsable(from, kFileFnRename, false) ||
+      !EngineFileNameUsable(to, kFileFnRename, false))
+    return false;
+  // Like the platform's move, never replace an existing target.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return Fail(Op::DeleteRename, kFileFnRename, errno, &from);
+  struct stat st;
+  if (::stat(to.c_str(), &st) == 0) return Fail(Op::DeleteRename, kFileFnRename, EEXIST);
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    return Fail(Op::DeleteRename, kFileFnRename, errno, &from);
+  return true;
+}
+
+bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::size_t n) {
+  if (file.handle < 0) return Fail(Op::Other, kFileFnRead, EBADF);
+  if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
+  auto* p = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t got = ::pread(file.handle, p + done, n - done, position + static_cast<std::int64_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Fail(Op::Other, kFileFnRead, errno);
+    }
+    if (got == 0) {
+      SetEngineError(kEngineShortRead);
+      return false;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n) {
+  if (file.handle < 0) return Fail(Op::Other, kFileFnWrite, EBADF);
+  if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
+  if (n == 0) {
+    if (::ftruncate(file.handle, position) != 0) return Fail(Op::Other, kFileFnWrite, errno);
+    return true;
+  }
+  const auto* p = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t put = ::pwrite(file.handle, p + done, n - done, position + static_cast<std::int64_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      if (errno == ENOSPC && done > 0) break;
+      return Fail(Op::Other, kFileFnWrite, errno);
+    }
+    if (put == 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  if (done < n) {
+    SetEngineError(kEngineShortWrite);
+    return false;
+  }
+  return true;
+}
+
+bool EngineFileWriteZeros(EngineFile& file, std::int64_t position, std::size_t n) {
+  static const char zeros[1024] = {};
+  // One write when a zero block of that size can be had, else 1024 at a time.
+  if (n > sizeof zeros) {
+    void* block = AllocateMemory(static_cast<std::int64_t>(n));
+    if (block) {
+      std::memset(block, 0, n);
+      bool ok = EngineFileWrite(file, position, block, n);
+      FreeMemory(block);
+      return ok;
+    }
+  }
+  while (n > 0) {
+    std::size_t piece = n < sizeof zeros ? n : sizeof zeros;
+    if (!EngineFileWrite(file, position, zeros, piece)) return false;
+    position += static_cast<std::int64_t>(piece);
+    n -= piece;
+  }
+  return true;
+}
+
+bool EngineFileSize(EngineFile& file, std::int64_t& size) {
+  if (file.handle < 0) return Fail(Op::Other, kFileFnSeekEnd, EBADF);
+  struct stat st;
+  if (::fstat(file.handle, &st) != 0) return Fail(Op::Other, kFileFnSeekEnd, errno);
+  size = st.st_size;
+  return true;
+}
+
+bool EngineFileFlush(EngineFile& file) {
+  if (file.handle < 0) return Fail(Op::Other, kFileFnFlush, EBADF);
+  if (::fsync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
+  return true;
+}
+
+bool EngineFileExists(const std::string& name) {
+  if (name.find('\0') != std::string::npos) {
+    LatchFirstIoError(kFileFnExists, kWinInvalidName);
+    return false;
+  }
+  struct stat st;
+  if (::stat(name.c_str(), &st) == 0) return true;
+  LatchFirstIoError(kFileFnExists, WindowsError(errno, &name));
+  return false;
+}
+
+void* AllocateMemory(std::int64_t n) {
+  if (n <= 0) return nullptr;
+  return std::malloc(static_cast<std::size_t>(n));
+}
+
+void FreeMemory(void* block) { std::free(block); }
+
+void EngineDelay(int milliseconds) {
+  if (milliseconds <= 0) return;
+  struct timespec ts;
+  ts.tv_sec = milliseconds / 1000;
+  ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+  while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}

@@ -1,0 +1,56 @@
+// Engine file primitives over POSIX calls.
+//
+// Every engine file (data, index, journal, saved copy) goes through these
+// wrappers. They never throw: a failure sets EngineOk false and EngineError
+// to the engine code that the failed call maps to, and latches the first
+// failure (function code and Windows error number). A failure leaves the file
+// as it was: an open file stays open, except that close marks it closed only
+// on success.
+//
+// Files are opened without sharing: each open file holds an exclusive
+// advisory lock (flock) for its lifetime, so a second open of the same file,
+// by this or another program, is refused with the access-denied code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct EngineFile {
+  int handle = -1;  // -1 while closed
+  std::string name;
+};
+
+// Creates a new empty file (an existing one is emptied), read and write.
+bool EngineFileCreate(EngineFile& file, const std::string& name);
+// Opens an existing file, read only or read and write.
+bool EngineFileOpen(EngineFile& file, const std::string& name, bool readOnly);
+bool EngineFileClose(EngineFile& file);
+bool EngineFileDelete(const std::string& name);
+bool EngineFileRename(const std::string& from, const std::string& to);
+
+// Reads n bytes at the byte position; fewer bytes in the file give 10070.
+bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
+// Writes n bytes at the byte position; fewer bytes written give 10075.
+// Writing 0 bytes cuts the file at the position instead.
+bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n);
+// Writes n zero bytes at the byte position.
+bool EngineFileWriteZeros(EngineFile& file, std::int64_t position, std::size_t n);
+bool EngineFileSize(EngineFile& file, std::int64_t& size);
+// Has the operating system write the file's data to disk.
+bool EngineFileFlush(EngineFile& file);
+
+// True when the file exists; a missing file latches the failure but sets no
+// code.
+bool EngineFileExists(const std::string& name);
+
+// False, with the file error of the given function code (kFileFnCreateOrOpen,
+// kFileFnDelete, kFileFnRename), when the platform cannot hold the name: a
+// NUL byte in it, or a name or path component too long. Names are never cut.
+bool EngineFileNameUsable(const std::string& name, std::uint16_t function, bool create);
+
+// A block of n bytes, or nullptr when n <= 0 or memory is exhausted.
+void* AllocateMemory(std::int64_t n);
+void FreeMemory(void* block);
+
+void EngineDelay(int milliseconds);

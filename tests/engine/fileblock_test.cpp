@@ -1,0 +1,286 @@
+#include "fileblock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "btree.h"
+#include "engineerror.h"
+#include "pagepool.h"
+#include "tempdir.h"
+
+namespace {
+
+// Key lengths and duplicate flags of the 27 keys of a contest QSO file.
+const KeyDefinition kQsoKeys[27] = {
+    {8, true}, {22, true}, {14, true}, {5, false}, {6, true}, {14, true}, {1, true},
+    {6, true}, {21, true}, {7, true},  {6, true},  {6, true}, {5, true},  {2, true},
+    {2, true}, {2, true},  {2, true},  {8, true},  {6, true}, {6, true},  {9, true},
+    {7, true}, {7, true},  {6, true},  {3, true},  {3, true}, {7, true},
+};
+
+class FileblockTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    ASSERT_EQ(AllocatePagePool(160), 160);
+    ResetEngineError();
+  }
+  void TearDown() override {
+    CloseAllFileblockFiles();
+    FreePagePool();
+    TempDirTest::TearDown();
+  }
+  Fileblock* Open(const std::string& name) {
+    ResetEngineError();
+    return OpenFileblockFiles(Path(name), false, false, false, false);
+  }
+  std::vector<std::uint8_t> Record(int r, std::uint8_t fill) {
+    std::vector<std::uint8_t> rec(static_cast<std::size_t>(r), fill);
+    std::memset(rec.data(), 0, 4);
+    return rec;
+  }
+  std::int32_t Add(Fileblock* fb, std::uint8_t fill) {
+    auto rec = Record(fb->descriptors[0].length, fill);
+    std::int32_t ref = 0;
+    EXPECT_TRUE(AddDataRecord(fb, ref, rec.data())) << EngineError;
+    return ref;
+  }
+};
+
+TEST_F(FileblockTest, NewQsoTableIsOneRecordAndOneIndexRecordLong) {
+  ASSERT_TRUE(CreateFileblockFiles(Path("QZLK0001"), 216, 27, kQsoKeys));
+  auto dat = ReadFile("QZLK0001.DAT");
+  ASSERT_EQ(dat.size(), 216u);
+  const std::vector<std::uint8_t> head = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0, 0, 0,
+                                          0,    0xd8, 0,    0,    0, 0x1b, 0, 0, 0, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(dat.begin(), dat.begin() + 21), head);
+  for (std::size_t i = 21; i < dat.size(); ++i) ASSERT_EQ(dat[i], 0) << i;
+
+  auto ix = ReadFile("QZLK0001.IX");
+  std::size_t recordSize = 0;
+  for (const auto& k : kQsoKeys) recordSize += 62u * (k.length + 9u) + 6u;
+  ASSERT_EQ(ix.size(), recordSize);
+  // Key 2 (length 22, page length 62*31+6) lies behind key 1's page of 62*17+6.
+  const std::vector<std::uint8_t> key2 = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0,    0, 0, 0, 0x88, 0x07,
+                                          0,    0,    0,    0,    0, 0, 1, 0, 0,    0, 0, 0, 62,   0};
+  EXPECT_EQ(std::vector<std::uint8_t>(ix.begin() + 1060, ix.begin() + 1088), key2);
+  EXPECT_EQ(ix[1060 + 28], 0);
+
+  Fileblock* fb = Open("QZLK0001");
+  ASSERT_NE(fb, nullptr) << EngineError;
+  EXPECT_EQ(fb->keyCount, 27);
+  EXPECT_EQ(fb->descriptors[4].keyLength, 5);
+  EXPECT_FALSE(fb->descriptors[4].duplicates);
+  EXPECT_EQ(fb->indexRecordSize, static_cast<std::int32_t>(recordSize));
+}
+
+TEST_F(FileblockTest, CreateRefusesBadDefinitionsWithoutTouchingFiles) {
+  WriteFile("T.DAT", {7});
+  KeyDefinition tooLong[1] = {{51, false}};
+  KeyDefinition empty[1] = {{0, false}};
+  struct Case {
+    std::int32_t r;
+    int keys;
+    const KeyDefinition* defs;
+    std::int32_t code;
+  } cases[] = {{20, 0, nullptr, kEngineRecordLengthTooSmall},
+               {21, 111, kQsoKeys, kEngineTooManyKeys},
+               {21, 1, tooLong, kEngineBadKeyLength},
+               {21, 1, empty, kEngineBadKeyLength}};
+  for (const Case& c : cases) {
+    ResetEngineError();
+    EXPECT_FALSE(CreateFileblockFiles(Path("T"), c.r, c.keys, c.defs));
+    EXPECT_EQ(EngineError, c.code);
+  }
+  EXPECT_EQ(ReadFile("T.DAT"), std::vector<std::uint8_t>{7});
+}
+
+TEST_F(FileblockTest, FreeListIsLastInFirstOut) {
+  ASSERT_TRUE(CreateFileblockFiles(Path("F"), 30, 0, nullptr));
+  Fileblock* fb = Open("F");
+  ASSERT_NE(fb, nullptr);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Add(fb, static_cast<std::uint8_t>(i)), i);
+  for (std::int32_t ref : {3, 5, 4}) ASSERT_TRUE(DeleteDataRecord(fb, ref)) << EngineError;
+  EXPECT_EQ(Add(fb, 9), 4);
+  EXPECT_EQ(Add(fb, 9), 5);
+  EXPECT_EQ(Add(fb, 9), 3);
+  EXPECT_EQ(Add(fb, 9), 6);
+}
+
+TEST_F(FileblockTest, StatusByteTellsWhetherTheFileIsConsistent) {
+  ASSERT_TRUE(CreateFileblockFiles(Path("S"), 21, 0, nullptr));
+  Fileblock* fb = Open("S");
+  ASSERT_NE(fb, nullptr);
+  Add(fb, 1);
+  EXPECT_EQ(ReadFile("S.DAT")[20], 1);
+  ASSERT_TRUE(FlushFileblockFiles(fb));
+  EXPECT_EQ(ReadFile("S.DAT")[20], 0);
+  Add(fb, 2);
+  EXPECT_EQ(ReadFile("S.DAT")[20], 1);
+
+  // A second program sees the file as changed and not flushed.
+  auto copy = ReadFile("S.DAT");
+  WriteFile("S2.DAT", copy);
+  EXPECT_EQ(Open("S2"), nullptr);
+  EXPECT_EQ(EngineError, kEngineNotClosedProperly);
+
+  ASSERT_TRUE(CloseFileblockFiles(fb));
+  auto dat = ReadFile("S.DAT");
+  EXPECT_EQ(dat[20], 0);
+  // With R = 21 the header ends where record 1 begins: record 1 is intact.
+  ASSERT_EQ(dat.size(), 21u * 3);
+  EXPECT_EQ(dat[21 + 4], 1);
+  EXPECT_EQ(dat[42 + 4], 2);
+  EXPECT_EQ(dat[8], 2);
+}
+
+TEST_F(FileblockTest, DamagedFreeListIsRefusedBeforeAnythingIsWritten) {
+  for (std::int32_t link : {0, 9, -5}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(CreateFileblockFiles(Path("D"), 24, 0, nullptr));
+    Fileblock* fb = Open("D");
+    ASSERT_NE(fb, nullptr);
+    Add(fb, 1);
+    Add(fb, 2);
+    ASSERT_TRUE(DeleteDataRecord(fb, 1));
+    ASSERT_TRUE(CloseFileblockFiles(fb));
+    std::vector<std::uint8_t> raw(4);
+    PutLong(raw.data(), link);
+    PatchFile("D.DAT", 24, raw);
+    fb = Open("D");
+    ASSERT_NE(fb, nullptr);
+    auto before = ReadFile("D.DAT");
+    std::int32_t ref = 0;
+    auto rec = Record(24, 5);
+    EXPECT_FALSE(AddDataRecord(fb, ref, rec.data()));
+    EXPECT_EQ(EngineError, kEngineFreeListDamaged);
+    auto after = ReadFile("D.DAT");
+    after[20] = before[20];
+    EXPECT_EQ(after, before);
+    ASSERT_TRUE(CloseFileblockFiles(fb));
+  }
+}
+
+TEST_F(FileblockTest, RecordReferencesAreChecked) {
+  ASSERT_TRUE(CreateFileblockFiles(Path("R"), 24, 0, nullptr));
+  Fileblock* fb = Open("R");
+  ASSERT_NE(fb, nullptr);
+  Add(fb, 1);
+  Add(fb, 2);
+  std::vector<std::uint8_t> buf(24);
+  struct Case {
+    const char* what;
+    std::function<bool()> call;
+    std::int32_t code;
+  } cases[] = {
+      {"read 0", [&] { return ReadDataRecord(fb, 0, buf.data()); }, kEngineReferenceOutside},
+      {"read past the slots", [&] { return ReadDataRecord(fb, 3, buf.data()); }, kEngineReferenceOutside},
+      {"head past the slots", [&] { std::int32_t h; return ReadDataRecordHead(fb, 3, h); },
+       kEngineReferenceOutside},
+      {"write 0", [&] { return WriteDataRecord(fb, 0, buf.data()); }, kEngineReferenceZero},
+      {"write before the slots", [&] { return WriteDataRecord(fb, -1, buf.data()); }, kEngineReferenceOutside},
+      {"delete past the slots", [&] { return DeleteDataRecord(fb, 3); }, kEngineReferenceOutside},
+      {"delete a free slot", [&] { return DeleteDataRecord(fb, 2); }, kEngineFreeListDamaged},
+  };
+  ASSERT_TRUE(DeleteDataRecord(fb, 2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetEngineError();
+    EXPECT_FALSE(c.call());
+    EXPECT_EQ(EngineError, c.code);
+  }
+  EXPECT_EQ(fb->descriptors[0].freeCount, 1);
+  ResetEngineError();
+  ASSERT_TRUE(ReadDataRecord(fb, 1, buf.data()));
+  EXPECT_EQ(buf[5], 1);
+}
+
+TEST_F(FileblockTest, SemicolonNamesDataAndIndexSeparately) {
+  KeyDefinition key[1] = {{4, false}};
+  ASSERT_TRUE(CreateFileblockFiles(Path("DATA") + ";" + Path("sub.IDX"), 24, 1, key));
+  EXPECT_TRUE(Exists("DATA.DAT"));
+  EXPECT_TRUE(Exists("sub.IX"));
+  EXPECT_FALSE(Exists("DATA.IX"));
+  Fileblock* fb = OpenFileblockFiles(Path("DATA.OLD") + ";" + Path("sub"), false, false, false, false);
+  ASSERT_NE(fb, nullptr) << EngineError;
+  EXPECT_EQ(fb->keyCount, 1);
+  EXPECT_EQ(FileblockFileName("/a.b/c", "DAT", false), "/a.b/c.DAT");
+  EXPECT_EQ(FileblockFileName("/a/c.x;/d/e.y", "IX", true), "/d/e.IX");
+}
+
+TEST_F(FileblockTest, LongNamesAreNeverCut) {
+  // Two names that agree in their first 64 characters stay two tables.
+  std::string sub = std::string(70, 'x');
+  ASSERT_TRUE(std::filesystem::create_directory(dir_ / sub));
+  ASSERT_TRUE(CreateFileblockFiles(Path(sub + "/TABLEONE"), 24, 0, nullptr));
+  ASSERT_TRUE(CreateFileblockFiles(Path(sub + "/TABLETWO"), 24, 0, nullptr));
+  EXPECT_TRUE(Exists(sub + "/TABLEONE.DAT"));
+  EXPECT_TRUE(Exists(sub + "/TABLETWO.DAT"));
+  // A name the platform cannot hold is refused before any file is touched.
+  EXPECT_FALSE(CreateFileblockFiles(Path(sub + "/" + std::string(300, 'y')), 24, 0, nullptr));
+  EXPECT_EQ(EngineError, kEngineAccessDenied);
+  EXPECT_EQ(LatchedSystemError(), 206);
+}
+
+TEST_F(FileblockTest, KeyHeaderChecksAtOpen) {
+  KeyDefinition key[1] = {{1, false}};
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::vector<std::uint8_t> bytes;
+    std::int32_t code;  // 0: opens
+  } cases[] = {
+      {"entries per page 0 reads as 62", 26, {0, 0}, 0},
+      {"more than 62 entries per page", 26, {63, 0}, kEngineHeaderEntriesPerPage},
+      {"page length not fitting", 12, {0x73, 0x02, 0, 0}, kEngineHeaderPageLength},
+      {"key length above 50", 26, {2, 0}, kEngineHeaderKeyLength},
+      {"root outside the pages", 16, {5, 0, 0, 0}, kEngineNotClosedProperly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(CreateFileblockFiles(Path("K"), 24, 1, key));
+    PatchFile("K.IX", c.offset, c.bytes);
+    Fileblock* fb = Open("K");
+    if (c.code == 0) {
+      ASSERT_NE(fb, nullptr) << EngineError;
+      EXPECT_EQ(fb->descriptors[1].entriesPerPage, 62);
+      EXPECT_EQ(fb->descriptors[1].keyLength, 1);
+      ASSERT_TRUE(CloseFileblockFiles(fb));
+    } else {
+      EXPECT_EQ(fb, nullptr);
+      EXPECT_EQ(EngineError, c.code);
+    }
+  }
+}
+
+TEST_F(FileblockTest, MissingIndexFileIsUnusable) {
+  KeyDefinition key[1] = {{4, false}};
+  ASSERT_TRUE(CreateFileblockFiles(Path("M"), 24, 1, key));
+  std::filesystem::remove(dir_ / "M.IX");
+  EXPECT_EQ(Open("M"), nullptr);
+  EXPECT_EQ(EngineError, kEngineNotClosedProperly);
+  std::filesystem::remove(dir_ / "M.DAT");
+  EXPECT_EQ(Open("M"), nullptr);
+  EXPECT_EQ(EngineError, kEngineFileNotFound);
+}
+
+TEST_F(FileblockTest, CloseOfAnUnknownFileblockIsRefused) {
+  Fileblock stranger;
+  EXPECT_FALSE(CloseFileblockFiles(&stranger));
+  EXPECT_EQ(EngineError, kEngineNotOpen);
+}
+
+TEST_F(FileblockTest, ReadOnlyOpenWritesNothingAtClose) {
+  ASSERT_TRUE(CreateFileblockFiles(Path("O"), 24, 0, nullptr));
+  auto before = ReadFile("O.DAT");
+  Fileblock* fb = OpenFileblockFiles(Path("O"), true, false, false, false);
+  ASSERT_NE(fb, nullptr);
+  EXPECT_TRUE(fb->readOnly);
+  ASSERT_TRUE(CloseFileblockFiles(fb));
+  EXPECT_EQ(ReadFile("O.DAT"), before);
+}
+
+}  // namespace
