@@ -385,7 +385,6 @@ ZKRKeyStr BuildKey(DataTable* table, int keyNr) {
 
 void AddRecord(DataTable* table) {
   if (BeginTableOperation(table, 0x400E)) {
-    WritingOperation writing(table);
     SubOperation sub(2);
     DataTable* t = table;
     const std::int32_t previousRef = t->CurrentRef;
@@ -393,6 +392,7 @@ void AddRecord(DataTable* table) {
       PushCode(t, kShellAddHeadNotZero, 1);
     } else if (AssignAutoNumbers(t)) {
       NoteCursorMoved(t);
+      MarkWritingOperation(t);
       if (t->AddRecordRaw() != 0) {
         PushError(t, -1, 3, t->CurrentRef, 0, EngineError);
         t->CurrentRef = previousRef;
@@ -420,7 +420,6 @@ void AddRecord(DataTable* table) {
 
 void ModifyRecord(DataTable* table) {
   if (BeginTableOperation(table, 0x4007)) {
-    WritingOperation writing(table);
     SubOperation sub(3);
     DataTable* t = table;
     if (t->CurrentRef <= 0) {
@@ -428,6 +427,7 @@ void ModifyRecord(DataTable* table) {
     } else if (HeadOf(t->RecordBuffer) != 0) {
       PushCode(t, kShellModifyHeadNotZero, 2);
     } else if (!WorkEqualsCopy(t)) {
+      MarkWritingOperation(t);
       std::vector<KeyChange> changes;
       bool failed = false;
       for (int k = 1; k <= t->KeyCount && !failed; ++k) {
@@ -470,7 +470,6 @@ void ModifyRecord(DataTable* table) {
 
 void DeleteRecord(DataTable* table, int mode) {
   if (BeginTableOperation(table, 0x400D)) {
-    WritingOperation writing(table);
     SubOperation sub(4);
     DataTable* t = table;
     if (!WorkEqualsCopy(t) || t->CurrentRef != t->CopyRef) {
@@ -478,6 +477,7 @@ void DeleteRecord(DataTable* table, int mode) {
     } else if (t->CurrentRef <= 0) {
       PushCode(t, kShellDeleteNoCurrent, 2);
     } else {
+      MarkWritingOperation(t);
       const std::int32_t ref = t->CurrentRef;
       bool failed = false;
       for (int k = 1; k <= t->KeyCount; ++k) {

@@ -34,7 +34,7 @@ std::vector<int> useOrder;  // slot numbers, least recently used first
 int handlesInUse = 0;
 int maxOpenFiles = 0;
 
-// The table of the record change in progress (see WritingOperation).
+// The table of the record change in progress (see MarkWritingOperation).
 DataTable* writingTable = nullptr;
 
 void MakeMostRecent(int slot) {
@@ -106,6 +106,9 @@ void FatalHalt() {
     std::error_code ec;
     std::filesystem::remove(name + ".IX", ec);
   }
+  // Only for a hook that returns (tests): the shell is left idle, with every
+  // table closed.
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) FreeSlot(static_cast<int>(slot));
   operationActive = false;
   writingTable = nullptr;
   if (exitHook)
@@ -169,8 +172,7 @@ bool OpenTableFiles(DataTable* t) {
 
 }  // namespace
 
-WritingOperation::WritingOperation(DataTable* table) { writingTable = table; }
-WritingOperation::~WritingOperation() { writingTable = nullptr; }
+void MarkWritingOperation(DataTable* table) { writingTable = table; }
 
 bool ShellOperationActive() { return operationActive; }
 bool FileManagerStarted() { return fileManagerStarted; }
@@ -204,6 +206,7 @@ void EndTableOperation(DataTable*) {
   ErrorHandler().InitialTable = nullptr;
   ErrorHandler().OperationCode = 0;
   operationActive = false;
+  writingTable = nullptr;
 }
 
 bool BeginGlobalOperation(std::uint16_t code) {
