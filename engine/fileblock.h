@@ -100,8 +100,12 @@ std::string FileblockFileName(std::string_view name, std::string_view extension,
 // exercising the tree with small pages.
 bool CreateFileblockFiles(std::string_view name, std::int32_t recordLength, int keyCount,
                           const KeyDefinition* keys, int entriesPerPage = kMaxEntriesPerPage);
+// acceptChanged opens a data file whose status byte says changed (a table
+// being reindexed) instead of refusing it.
 Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceReadOnly,
-                              bool saveMode, bool shared);
+                              bool saveMode, bool shared, bool acceptChanged = false);
+// Writes a fresh N.IX holding only the key headers.
+bool CreateEmptyIndexFile(std::string_view name, int keyCount, const KeyDefinition* keys);
 bool CloseFileblockFiles(Fileblock* fb);
 bool CloseAllFileblockFiles();
 void DeleteFileblockFileSet(std::string_view name);
