@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "engine.h"
 #include "engineerror.h"
 #include "shellerror.h"
 #include "tableinternal.h"
@@ -15,6 +16,8 @@
 namespace {
 
 DataTable* firstTable = nullptr;
+// The size last asked for the engine's shared buffer of variable records.
+std::int32_t variableBufferSize = 0;
 RetryHandlerProc defaultRetryHandler = [](const std::string&, std::uint8_t) { return false; };
 
 std::int32_t HeadOf(const std::uint8_t* record) {
@@ -230,6 +233,12 @@ DataTable* InitDataTable(const std::string& alias, const std::string& fileName, 
   } catch (const std::bad_alloc&) {
     return fail(t, kShellNoKeyMemory, 6);
   }
+  if (variableRecords && variableBufferSize < recordLength) {
+    ReleaseVariableBuffer();
+    variableBufferSize = 0;
+    if (!SetVariableBuffer(recordLength)) return fail(t, kShellNoVariableBuffer, 7);
+    variableBufferSize = recordLength;
+  }
 
   t->Next = nullptr;
   DataTable** tail = &firstTable;
@@ -267,6 +276,17 @@ void DoneDataTable(DataTable* table) {
     SubOperation sub(1);
     CloseTable(table);
     Unlist(table);
+    if (table->VariableRecords) {
+      // The shared buffer shrinks to the largest remaining variable table.
+      std::int32_t largest = 0;
+      for (const DataTable* t = firstTable; t; t = t->Next)
+        if (t->VariableRecords && t->RecordLength > largest) largest = t->RecordLength;
+      if (largest < variableBufferSize) {
+        ReleaseVariableBuffer();
+        variableBufferSize = 0;
+        if (largest > 0 && SetVariableBuffer(largest)) variableBufferSize = largest;
+      }
+    }
     table->FreeKeyDescriptors();
     FreeBuffers(table);
     table->Identity = 0;

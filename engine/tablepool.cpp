@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datatable.h"
-#include "engineaccess.h"
+#include "engine.h"
 #include "engineerror.h"
 #include "shellerror.h"
 #include "tableinternal.h"
@@ -78,7 +78,7 @@ bool IsIndexDamageCode(std::int32_t code) {
 // pool's bookkeeping.
 void CloseEveryFileblock() {
   for (DataTable* t = FirstTable(); t; t = t->Next)
-    if (t->Fileblock) AccessCloseFileblock(t->Fileblock);
+    if (t->Fileblock) EngineCloseFileblock(t->Fileblock);
 }
 
 // The index files that may be damaged: that of a record change the halt
@@ -322,7 +322,7 @@ void InitFileManager(int pageBuffers, int maxOpen) {
       PushCode(nullptr, kShellVersionDiffers, 2);
     } else if (maxOpen <= 6) {
       PushCode(nullptr, kShellTooFewOpenFiles, 3);
-    } else if (!AccessStartEngine(pageBuffers)) {
+    } else if (StartEngine(pageBuffers) == 0) {
       PushError(nullptr, -1, EngineError == 10310 ? 5 : 6, 0, 0,
                 EngineError == 10310 ? kShellEngineStartFailed310 : kShellEngineStartFailed);
     } else {
@@ -347,8 +347,8 @@ void ExitFileManager() {
       slots.clear();
       useOrder.clear();
       handlesInUse = 0;
-      AccessReleaseVariableBuffer();
-      AccessStopEngine();
+      ReleaseVariableBuffer();
+      StopEngine();
     }
   }
   EndGlobalOperation();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "datatable.h"
+#include "engine.h"
 #include "engineerror.h"
 #include "tablefixture.h"
 
@@ -117,6 +120,66 @@ TEST_F(FileManagerTest, RefusesWorkBeforeItStarts) {
   EXPECT_FALSE(FileManagerStarted());
   EXPECT_TRUE(Exists("ZKRErr.Dmp"));
   SetShellExitHook(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablePoolTest, DamagedOrMissingIndexIsRebuiltWhenGranted) {
+  DataTable* t = Make();
+  for (const char* n : {"C", "A", "B"}) Add(t, n);
+  CloseAllTables();
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"index deleted", [this] { std::filesystem::remove(Path("QZTEST.IX")); }},
+      {"left changed", [this] { PatchFile("QZTEST.DAT", 20, {1}); }},
+  };
+  for (const Case& c : cases) {
+    c.damage();
+    asked.clear();
+    std::vector<int> states;
+    SetRebuildProgress(t, [&](const std::string& alias, int state, int, int, const std::uint8_t*,
+                              std::int32_t, std::int32_t) {
+      EXPECT_EQ(alias, "TEST");
+      if (states.empty() || states.back() != state) states.push_back(state);
+    });
+    EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"A", "B", "C"})) << c.name;
+    EXPECT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex}) << c.name;
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 2})) << c.name;
+    EXPECT_EQ(Add(t, "D"), 4) << c.name;
+    DeleteRecord(t, 0);
+    CloseAllTables();
+  }
+}
+
+TEST_F(TablePoolTest, VariableRecordsAreReadWhole) {
+  DataTable* t = InitDataTable("PROFILE", "QZPRO", false, false, true, true, 30, 1, nullptr, 200,
+                               BuildTestKey, 32);
+  ASSERT_NE(t, nullptr);
+  tables.push_back(t);
+  DefineKey(t, 1, 5, false);
+  EnsureTableOpen(t);
+  std::vector<std::uint8_t> record(100);
+  for (std::size_t i = 8; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i);
+  PutInt(record.data(), 4, 9);
+  std::int32_t ref = 0;
+  ASSERT_TRUE(EngineAddVariableRecord(t->Fileblock, ref, record.data(), 100));
+  ASSERT_TRUE(EngineAddKey(t->Fileblock, 1, ref, LongToKeyStr(9)));
+  FindRecord(t, 1, LongToKeyStr(9));
+  ASSERT_EQ(ShellStatus, 0);
+  EXPECT_EQ(t->WorkLength, 100);
+  EXPECT_EQ(std::vector<std::uint8_t>(t->RecordBuffer, t->RecordBuffer + 100), record);
+  SetVarReadLimit(t, 10);
+  GetRecord(t, ref);
+  EXPECT_EQ(t->WorkLength, 10);
+  GetRecord(t, ref);
+  EXPECT_EQ(t->WorkLength, 100);  // the limit holds for one operation
+  EXPECT_THROW(SetVarReadLimit(t, 3), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellReadLimitTooSmall);
 }
 
 }  // namespace
