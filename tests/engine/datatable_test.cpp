@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <random>
+
+#include "engine.h"
 #include "engineerror.h"
+#include "indexcheck.h"
 #include "tablefixture.h"
 
 namespace {
@@ -275,6 +279,59 @@ TEST_F(DataTableTest, ATableOperationInsideACallbackEndsTheProgram) {
   EXPECT_THROW(AddRecord(t), Halted);
   EXPECT_EQ(GetErrorEntry(1).code, kShellNested);
   EXPECT_FALSE(ShellOperationActive());
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<KeyDefinition> kTestKeys = {{5, false}, {20, true}, {6, false}};
+const BuildKeyCallback kBuildTestKey = [](const std::uint8_t* r, std::int32_t, int k,
+                                          std::string& key) {
+  BuildTestKey(r, k, key);
+  return true;
+};
+
+TEST_F(DataTableTest, IndexesStayEqualToAFreshBuild) {
+  DataTable* t = Make();
+  SetFlushAfterChange(t, false);
+  std::mt19937 rng(7);
+  std::vector<std::int32_t> refs;
+  for (int i = 0; i < 400; ++i) {
+    const int op = static_cast<int>(rng() % 10);
+    const std::string name(1 + rng() % 3, static_cast<char>('A' + rng() % 5));
+    if (op < 5 || refs.empty()) {
+      Add(t, name, static_cast<char>('A' + rng() % 3));
+      ASSERT_EQ(ShellStatus, 0);
+      refs.push_back(t->CurrentRef);
+      continue;
+    }
+    const std::size_t at = rng() % refs.size();
+    GetRecord(t, refs[at]);
+    ASSERT_EQ(ShellStatus, 0);
+    if (op < 8) {
+      std::memset(t->RecordBuffer + 8, 0, 20);
+      std::memcpy(t->RecordBuffer + 8, name.data(), name.size());
+      ModifyRecord(t);
+      ASSERT_EQ(ShellStatus, 0);
+    } else {
+      DeleteRecord(t, static_cast<int>(rng() % 5));
+      ASSERT_LE(ShellStatus, 1);
+      refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+  CloseAllTables();
+  EXPECT_EQ(CompareWithReindexedCopy(Path("QZTEST"), kTestKeys, kBuildTestKey), "");
+
+  // The check sees an index entry that went missing.
+  Fileblock* fb = nullptr;
+  ASSERT_TRUE(EngineOpenFileblock(fb, Path("QZTEST"), false, false, false, false));
+  std::int32_t ref = 0;
+  std::string key;
+  ASSERT_TRUE(EngineNextKey(fb, 2, ref, key));
+  ASSERT_TRUE(EngineDeleteKey(fb, 2, ref, key));
+  ASSERT_TRUE(EngineCloseFileblock(fb));
+  EXPECT_NE(CompareWithReindexedCopy(Path("QZTEST"), kTestKeys, kBuildTestKey), "");
 }
 
 }  // namespace
