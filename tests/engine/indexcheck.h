@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "engineerror.h"
 #include "rebuild.h"
 
 using KeyPairs = std::set<std::pair<std::string, std::int32_t>>;
