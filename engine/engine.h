@@ -39,7 +39,9 @@ bool EngineCloseFileblock(Fileblock*& handle);
 bool EngineDeleteFileblockFiles(std::string_view name);
 bool EngineFlushFileblock(Fileblock* fb);
 
-// Fixed-length records of the record length.
+// Fixed-length records of the record length. A reference outside 1..record
+// slots gives 10135 (reading past the last slot included), reference 0 on a
+// write 10130; deleting a slot that holds no record gives 10170.
 bool EngineAddRecord(Fileblock* fb, std::int32_t& reference, const void* buffer);
 bool EngineReadRecord(Fileblock* fb, std::int32_t reference, void* buffer);
 // As EngineReadRecord; when the plain read is refused, the record is read
@@ -60,6 +62,7 @@ bool ReleaseVariableBuffer();
 bool EnsureVariableBuffer(std::int32_t size);
 bool EngineAddVariableRecord(Fileblock* fb, std::int32_t& reference, const void* record,
                              std::uint16_t length);
+// Refuses (10170) to rewrite a slot that holds no record.
 bool EngineWriteVariableRecord(Fileblock* fb, std::int32_t reference, const void* record,
                                std::uint16_t length);
 bool EngineDeleteVariableRecord(Fileblock* fb, std::int32_t reference);

@@ -23,15 +23,15 @@ bool ChainBroken() {
 
 std::int32_t MaxSections(std::int32_t r) { return (65525 - r) / (r - 6) + 2; }
 
-// Adds the continuation sections of the bytes, last piece first, so that
+// Adds the continuation sections of the bytes, last one first, so that
 // each links to the slot its successor received.
 bool WriteChain(Fileblock* fb, const std::uint8_t* bytes, std::int32_t n, std::int32_t& start) {
   const std::int32_t r = fb->descriptors[0].length;
   const std::int32_t c = r - 7;
-  const std::int32_t pieces = (n + c - 1) / c;
+  const std::int32_t parts = (n + c - 1) / c;
   std::int32_t next = 0;
-  for (std::int32_t i = pieces - 1; i >= 0; --i) {
-    const std::int32_t count = i == pieces - 1 ? n - c * (pieces - 1) : c;
+  for (std::int32_t i = parts - 1; i >= 0; --i) {
+    const std::int32_t count = i == parts - 1 ? n - c * (parts - 1) : c;
     std::memset(sectionBuffer, 0, static_cast<std::size_t>(r));
     sectionBuffer[0] = 1;
     std::memcpy(sectionBuffer + 1, bytes + i * c, static_cast<std::size_t>(count));
@@ -126,6 +126,14 @@ bool WriteVariableRecord(Fileblock* fb, std::int32_t reference, const void* reco
   }
   std::int32_t oldChain = 0;
   if (!ReadLink(fb, reference, oldChain)) return false;
+  // Only a record in use has a chain to replace: a free slot's old link may
+  // name sections that other records hold by now.
+  std::int32_t head = 0;
+  if (!ReadDataRecordHead(fb, reference, head)) return false;
+  if (head != 0) {
+    SetEngineError(kEngineFreeListDamaged);
+    return false;
+  }
   if (!PrepareFirstSection(fb, static_cast<const std::uint8_t*>(record), length)) return false;
   // The old chain's slots go to the free list before the first section is
   // written, so they are the next ones reused.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "engine.h"
@@ -28,7 +31,7 @@ class VarRecordTest : public TempDirTest {
   static std::vector<std::uint8_t> Bytes(int n, int seed) {
     std::vector<std::uint8_t> v(static_cast<std::size_t>(n));
     std::iota(v.begin(), v.end(), static_cast<std::uint8_t>(seed));
-    if (n >= 4) std::fill(v.begin(), v.begin() + 4, 0);
+    std::fill(v.begin(), v.begin() + std::min(n, 4), 0);
     return v;
   }
   std::vector<std::uint8_t> Read(std::int32_t ref, std::uint16_t limit = 65520) {
@@ -129,6 +132,52 @@ TEST_F(VarRecordTest, NoSectionBufferIsReported) {
   EXPECT_EQ(EngineError, kEngineNoSectionBuffer);
   ASSERT_TRUE(EnsureVariableBuffer(21));
   EXPECT_TRUE(EngineAddVariableRecord(fb_, ref, record.data(), 10));
+}
+
+}  // namespace
+
+namespace {
+
+// Random adds, rewrites and deletes against a model of the records.
+TEST_F(VarRecordTest, RandomizedAgainstModel) {
+  std::mt19937 rng(99);
+  std::map<std::int32_t, std::vector<std::uint8_t>> model;
+  for (int op = 0; op < 1500; ++op) {
+    const int kind = model.empty() ? 0 : static_cast<int>(rng() % 3);
+    auto record = Bytes(static_cast<int>(rng() % 120), static_cast<int>(rng()));
+    auto pick = [&] {
+      auto it = model.begin();
+      std::advance(it, static_cast<long>(rng() % model.size()));
+      return it;
+    };
+    if (kind == 0) {
+      std::int32_t ref = 0;
+      ASSERT_TRUE(EngineAddVariableRecord(fb_, ref, record.data(), static_cast<std::uint16_t>(record.size())));
+      ASSERT_FALSE(model.count(ref));
+      model[ref] = record;
+    } else if (kind == 1) {
+      auto it = pick();
+      ASSERT_TRUE(EngineWriteVariableRecord(fb_, it->first, record.data(), static_cast<std::uint16_t>(record.size())));
+      it->second = record;
+    } else {
+      auto it = pick();
+      ASSERT_TRUE(EngineDeleteVariableRecord(fb_, it->first));
+      model.erase(it);
+    }
+  }
+  std::int32_t sections = 0;
+  for (const auto& [ref, record] : model) {
+    EXPECT_EQ(Read(ref), record);
+    sections += SectionCount(21, static_cast<std::int32_t>(record.size()));
+  }
+  EXPECT_EQ(EngineUsedRecords(fb_), sections);
+  // A deleted record's slot cannot be rewritten.
+  std::int32_t ref = 0;
+  auto record = Bytes(40, 1);
+  ASSERT_TRUE(EngineAddVariableRecord(fb_, ref, record.data(), 40));
+  ASSERT_TRUE(EngineDeleteVariableRecord(fb_, ref));
+  EXPECT_FALSE(EngineWriteVariableRecord(fb_, ref, record.data(), 40));
+  EXPECT_EQ(EngineError, kEngineFreeListDamaged);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "contestqsorecord.h"
+
+#include <cstring>
+
+#include "recordbytes.h"
+
+namespace {
+
+template <class Record, class Io>
+void MapFields(Record& r, const Io& io) {
+  io.Long(4, r.RecordId);
+  io.String(8, 12, r.Call);
+  io.String(21, 6, r.Locator);
+  io.Long(28, r.QsoDate);
+  io.Long(32, r.QsoTime);
+  io.String(36, 6, r.Mode);
+  io.String(43, 7, r.SentExchange4);
+  io.String(51, 7, r.ReceivedExchange4);
+  io.String(59, 6, r.MultiText2);
+  io.Long(66, r.Distance);
+  io.String(70, 6, r.MatchedPrefix);
+  io.String(77, 6, r.Prefix);
+  io.String(84, 30, r.NameQth);
+  io.Byte(115, r.Marked);
+  io.String(116, 2, r.StateOrPlz);
+  io.String(119, 2, r.Reserved119);
+  io.String(122, 2, r.Continent);
+  io.String(125, 6, r.DokPart1);
+  io.Char(132, r.Band);
+  io.Long(133, r.BandSerial);
+  io.Small(137, r.Points);
+  io.Char(139, r.QslReceived);
+  io.String(140, 12, r.Call2);
+  io.String(153, 6, r.MultiText1);
+  io.Long(160, r.BandQsoNumber);
+  io.Byte(164, r.PrefixFixed);
+  io.Char(165, r.BandChangeMark);
+  io.Long(166, r.QsoNumber);
+  io.Char(170, r.DistrictLetter);
+  io.Char(171, r.DistrictLetter2);
+  io.Byte(172, r.SpecialPrefix);
+  io.String(173, 9, r.SentExchange1);
+  io.String(183, 9, r.ReceivedExchange1);
+  io.Char(193, r.QslSent);
+  io.String(194, 2, r.DokPart2);
+  io.String(197, 2, r.ReceivedExchange2);
+  io.String(200, 2, r.SentExchange2);
+  io.Single(203, r.Frequency);
+  io.String(207, 2, r.ReceivedExchange3);
+  io.String(210, 2, r.SentExchange3);
+  io.Word(213, r.ModeSerial);
+  io.Byte(215, r.NotCounted);
+}
+
+std::string Cut(std::string text, std::size_t width) {
+  if (text.size() > width) text.resize(width);
+  return text;
+}
+
+// Characters first..last (counted from 1) of the text; empty when the text
+// ends before the first.
+std::string Piece(const std::string& text, std::size_t first, std::size_t last) {
+  if (text.size() < first) return {};
+  return text.substr(first - 1, last - first + 1);
+}
+
+std::string JoinExchange(const std::string& p1, const std::string& p2, const std::string& p3,
+                         const std::string& p4) {
+  std::string text = p1;
+  text = Cut(text + p2, 11);
+  text = Cut(text + p3, 13);
+  return Cut(text + p4, 20);
+}
+
+void SplitExchange(const std::string& text, std::string& p1, std::string& p2, std::string& p3,
+                   std::string& p4) {
+  p1 = Piece(text, 1, 9);
+  p2 = Piece(text, 10, 11);
+  p3 = Piece(text, 12, 13);
+  p4 = Piece(text, 14, 20);
+}
+
+}  // namespace
+
+void ContestQsoRecord::ReadFrom(const std::uint8_t* record) {
+  std::memcpy(Bytes.data(), record, Size);
+  MapFields(*this, RecordReader(record));
+}
+
+void ContestQsoRecord::WriteTo(std::uint8_t* record) const {
+  std::memcpy(record, Bytes.data(), Size);
+  MapFields(*this, RecordWriter(record));
+}
+
+std::string ContestQsoRecord::GetSentExchange() const {
+  return JoinExchange(SentExchange1, SentExchange2, SentExchange3, SentExchange4);
+}
+
+std::string ContestQsoRecord::GetReceivedExchange() const {
+  return JoinExchange(ReceivedExchange1, ReceivedExchange2, ReceivedExchange3,
+                      ReceivedExchange4);
+}
+
+void ContestQsoRecord::SetSentExchange(const std::string& text) {
+  SplitExchange(text, SentExchange1, SentExchange2, SentExchange3, SentExchange4);
+}
+
+void ContestQsoRecord::SetReceivedExchange(const std::string& text) {
+  SplitExchange(text, ReceivedExchange1, ReceivedExchange2, ReceivedExchange3,
+                ReceivedExchange4);
+}
+
+std::string ContestQsoRecord::DokText() const { return Cut(DokPart1 + DokPart2, 8); }

@@ -1,0 +1,45 @@
+// Qt windows and menus handed to the user-interface service.
+//
+// Forms open their dialogs with ShowModal(dialog) and pop their menus up
+// with PopupMenu(menu, point) instead of calling exec() themselves, so that
+// a test's ScriptedUi answers in place of the user. A script's modal handler
+// reaches the dialog through dynamic_cast<QtModalDialog&>(d).Dialog().
+#pragma once
+
+#include "uiservice.h"
+
+#include <QPoint>
+
+class QAction;
+class QDialog;
+class QMenu;
+
+class QtModalDialog : public ModalDialog {
+ public:
+  explicit QtModalDialog(QDialog& dialog) : dialog_(dialog) {}
+  QDialog& Dialog() const { return dialog_; }
+  std::string Caption() const override;
+  int RunModal() override;
+
+ private:
+  QDialog& dialog_;
+};
+
+// The menu's items are its enabled, visible actions that are no separators.
+class QtPopupMenu : public PopupMenuSource {
+ public:
+  explicit QtPopupMenu(QMenu& menu) : menu_(menu) {}
+  std::vector<std::string> ItemTexts() const override;
+  int RunPopup(int screenX, int screenY) override;
+  void Choose(int index) override;
+
+ private:
+  QList<QAction*> Items() const;
+  QMenu& menu_;
+};
+
+// Runs the dialog modally through the service; its modal result.
+int ShowModal(QDialog& dialog);
+// Pops the menu up at the screen point through the service; the chosen
+// item has been carried out. Its index among the items, -1 when dismissed.
+int PopupMenu(QMenu& menu, QPoint screenPoint);

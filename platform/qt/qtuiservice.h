@@ -1,0 +1,32 @@
+// The production UiService: Qt's message boxes, modal dialogs, file and
+// print dialogs, popup menus and the desktop's opener.
+#pragma once
+
+#include "uiservice.h"
+
+#include <QString>
+#include <string>
+
+class QPrinter;
+
+class QtUiService : public UiService {
+ public:
+  void ShowInformation(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  int ShowModal(ModalDialog& dialog) override;
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  bool ChoosePrinter() override;
+  int PopupMenu(PopupMenuSource& menu, int screenX, int screenY) override;
+  void Beep() override;
+  bool OpenDocument(const std::string& path) override;
+  bool OpenAddress(const std::string& url) override;
+};
+
+// The program's printer, which the print dialog sets up and the printed
+// outputs draw on; created at first use.
+QPrinter& ApplicationPrinter();
+
+// A filter of the class library's form ("ADIF (*.adi)|*.ADI;*.ADIF|...") in
+// Qt's form ("ADIF (*.adi) (*.ADI *.ADIF);;...").
+QString QtFileFilter(const std::string& filter);
