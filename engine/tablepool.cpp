@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -332,6 +333,8 @@ void InitFileManager(int pageBuffers, int maxOpen) {
       handlesInUse = 0;
       maxOpenFiles = maxOpen;
       ErrorHandler().DumpFileName = "ZKRErr.Dmp";
+      AttemptCounter = 0;
+      SeedRetryRandom(std::random_device{}());
       fileManagerStarted = true;
     }
   }

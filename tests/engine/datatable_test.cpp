@@ -269,6 +269,19 @@ TEST_F(DataTableTest, FatalErrorInAChangeDropsTheIndexFile) {
   EXPECT_TRUE(Exists("ZKRErr.Dmp"));
 }
 
+TEST_F(DataTableTest, DamagedIndexFoundByAReadIsDropped) {
+  DataTable* t = Make();
+  for (int i = 0; i < 3; ++i) Add(t, "A");
+  CloseAllTables();
+  // Page 1 of key 2 claims more entries than a page holds.
+  const int indexRecord = (62 * 14 + 6) + (62 * 29 + 6) + (62 * 15 + 6);
+  PatchFile("QZTEST.IX", indexRecord + 62 * 14 + 6, {0xFF, 0xFF});
+  EXPECT_THROW(FindRecord(t, 2, "A"), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kEngineShortRead);
+  EXPECT_FALSE(Exists("QZTEST.IX"));
+  EXPECT_EQ(Walk(t, 2).size(), 3u);  // rebuilt at the next open
+}
+
 TEST_F(DataTableTest, ATableOperationInsideACallbackEndsTheProgram) {
   DataTable* t = Make();
   t->BuildKeyProc = [t](const std::uint8_t* r, int k, std::string& key) {
