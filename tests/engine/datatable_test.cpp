@@ -266,7 +266,10 @@ TEST_F(DataTableTest, FatalErrorInAChangeDropsTheIndexFile) {
   EXPECT_EQ(GetErrorEntry(1).code, kEngineKeyTooLong);
   EXPECT_FALSE(Exists("QZTEST.IX"));
   EXPECT_TRUE(Exists("QZTEST.DAT"));
-  EXPECT_TRUE(Exists("ZKRErr.Dmp"));
+  const std::vector<std::uint8_t> dump = ReadFile("ZKRErr.Dmp");
+  const std::string expected = "     Fileblock  " + Path("QZTEST") +
+                               "\r\n     - Err: 10125 (4)  MP: 0/14  [SP: 2  SN: 1]  KN: 3  RN: 2";
+  EXPECT_NE(std::string(dump.begin(), dump.end()).find(expected), std::string::npos);
 }
 
 TEST_F(DataTableTest, DamagedIndexFoundByAReadIsDropped) {
