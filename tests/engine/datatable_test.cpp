@@ -151,6 +151,19 @@ TEST_F(DataTableTest, ModifyMovesOnlyChangedKeys) {
   EXPECT_EQ(UsedKeys(t, 2), 2);
 }
 
+TEST_F(DataTableTest, OldKeyMissingFromTheIndexIsPassedOverAndNoted) {
+  DataTable* t = Make();
+  Add(t, "A");
+  ASSERT_TRUE(EngineDeleteKey(t->Fileblock, 2, t->CurrentRef, "A"));
+  ErrorHandler().PosErrorDeleteKey = false;
+  std::memcpy(t->RecordBuffer + 8, "B", 1);
+  ModifyRecord(t);
+  EXPECT_EQ(ShellStatus, 0);
+  EXPECT_TRUE(ErrorHandler().PosErrorDeleteKey);
+  EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"B"}));
+  ErrorHandler().PosErrorDeleteKey = false;
+}
+
 TEST_F(DataTableTest, ModifyIntoATakenUniqueKeyKeepsTheOldRecord) {
   DataTable* t = Make();
   Add(t, "A", 'A');
