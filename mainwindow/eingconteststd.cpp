@@ -346,6 +346,9 @@ void TEingContestStd::FormCreate() {
   if (contest.DateTo == 0) contest.DateTo = ReadContestDate(rules.WindowDateTo);
   if (contest.TimeFrom == 0) contest.TimeFrom = ReadContestTime(rules.WindowTimeFrom);
   if (contest.TimeTo == 0) contest.TimeTo = ReadContestTime(rules.WindowTimeTo);
+  // The rules were built from the buffer as it was before; a new contest's
+  // name takes the year of its own start date.
+  if (mode_ == NewContest) binding_.RefreshRules();
   // 3.
   eName->SetValue(contest.ContestName);
   eCall->SetValue(contest.StationCall);
