@@ -278,4 +278,58 @@ TEST_F(ConfigDialogTest, ExtraNumberFieldsCheckTheirValue) {
   EXPECT_EQ(binding.contests.begin()->second.ExtraNumber, -1);
 }
 
+TEST_F(ConfigDialogTest, PartyQuestionsReportsAndMemberLookup) {
+  // 'U': a DOK of the district preselects "ja"; another DOK does not undo it.
+  binding.code = 'U';
+  binding.RefreshRules();
+  {
+    TEingContestStd d(binding, TEingContestStd::NewContest, false, 'U');
+    EXPECT_TRUE(d.eHMnein->isChecked());
+    d.eDOK->clear();
+    Type(*d.eDOK, "U12");
+    EXPECT_TRUE(d.eHMja->isChecked());
+    d.eDOK->clear();
+    Type(*d.eDOK, "V01");
+    EXPECT_TRUE(d.eHMja->isChecked());
+    EXPECT_EQ(binding.contest.YesNo, 0xFF);
+  }
+  // 'j': free reports and unlocked reports, whatever the record said.
+  binding.code = 'j';
+  binding.RefreshRules();
+  {
+    TEingContestStd d(binding, TEingContestStd::NewContest, false, 'j');
+    EXPECT_TRUE(d.crstsnichtsperren->isChecked());
+    EXPECT_FALSE(d.eaktrsts->isChecked());
+    EXPECT_TRUE(d.crstsnichtsperren->isHidden());
+    EXPECT_TRUE(d.checkboxgroupzusatz3->isHidden());
+  }
+  // '7': leaving the call fills the member number from the call data file.
+  binding.code = '7';
+  binding.callData["DL1ABC    "] = "1234";
+  binding.RefreshRules();
+  {
+    TEingContestStd d(binding, TEingContestStd::NewContest, false, '7');
+    EXPECT_EQ(d.eJahre->text(), "0");
+    d.eCallExit();
+    EXPECT_EQ(d.eJahre->text(), "1234");
+    d.eCall->SetValue("DL9XYZ");
+    d.eJahre->SetValue("0");
+    d.eCallExit();
+    EXPECT_EQ(d.eJahre->text(), "0");
+  }
+  // 'i': the non-Naval class needs no club code.
+  binding.code = 'i';
+  binding.RefreshRules();
+  {
+    TEingContestStd d(binding, TEingContestStd::NewContest, false, 'i');
+    FillRequired(d);
+    d.eLoc->SetValue("JO64AC");
+    d.eteilnahmeart->SetItemIndex(4);
+    ui.ClearEvents();
+    d.btnstart->click();
+    EXPECT_TRUE(ui.Texts(UiEventKind::Information).empty());
+    EXPECT_EQ(d.result(), mrOk);
+  }
+}
+
 }  // namespace
