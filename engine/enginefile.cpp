@@ -243,10 +243,10 @@ bool EngineFileWriteZeros(EngineFile& file, std::int64_t position, std::size_t n
     }
   }
   while (n > 0) {
-    std::size_t piece = n < sizeof zeros ? n : sizeof zeros;
-    if (!EngineFileWrite(file, position, zeros, piece)) return false;
-    position += static_cast<std::int64_t>(piece);
-    n -= piece;
+    std::size_t chunk = n < sizeof zeros ? n : sizeof zeros;
+    if (!EngineFileWrite(file, position, zeros, chunk)) return false;
+    position += static_cast<std::int64_t>(chunk);
+    n -= chunk;
   }
   return true;
 }

@@ -85,6 +85,31 @@ bool ReferenceInFile(const Fileblock* fb, std::int32_t reference) {
   return reference >= 1 && reference <= fb->descriptors[0].slotsInUse;
 }
 
+bool CreateIndexFileOnly(const std::string& indexName, int keyCount, const KeyDefinition* keys,
+                         int entriesPerPage) {
+  std::int32_t indexRecordSize = 0;
+  for (int k = 0; k < keyCount; ++k) indexRecordSize += PageLengthFor(entriesPerPage, keys[k].length);
+  std::vector<std::uint8_t> indexRecord0(static_cast<std::size_t>(indexRecordSize), 0);
+  std::int32_t offset = 0;
+  for (int k = 0; k < keyCount; ++k) {
+    Descriptor d;
+    d.length = PageLengthFor(entriesPerPage, keys[k].length);
+    d.duplicates = keys[k].duplicates;
+    d.entriesPerPage = static_cast<std::uint16_t>(entriesPerPage);
+    PackKeyHeader(d, indexRecord0.data() + offset);
+    offset += d.length;
+  }
+  EngineFile index;
+  bool ok = EngineFileCreate(index, indexName);
+  if (ok) ok = EngineFileWrite(index, 0, indexRecord0.data(), indexRecord0.size());
+  if (ok) ok = EngineFileClose(index);
+  if (!ok) {
+    CloseQuietly(index);
+    Quietly([&] { EngineFileDelete(indexName); });
+  }
+  return ok;
+}
+
 }  // namespace
 
 std::int32_t GetLong(const std::uint8_t* p) {
@@ -184,31 +209,21 @@ bool CreateFileblockFiles(std::string_view name, std::int32_t recordLength, int 
   }
   if (keyCount == 0) return true;
 
-  std::int32_t indexRecordSize = 0;
-  for (int k = 0; k < keyCount; ++k) indexRecordSize += PageLengthFor(entriesPerPage, keys[k].length);
-  std::vector<std::uint8_t> indexRecord0(static_cast<std::size_t>(indexRecordSize), 0);
-  std::int32_t offset = 0;
-  for (int k = 0; k < keyCount; ++k) {
-    Descriptor d;
-    d.length = PageLengthFor(entriesPerPage, keys[k].length);
-    d.duplicates = keys[k].duplicates;
-    d.entriesPerPage = static_cast<std::uint16_t>(entriesPerPage);
-    PackKeyHeader(d, indexRecord0.data() + offset);
-    offset += d.length;
-  }
-  EngineFile index;
-  ok = EngineFileCreate(index, indexName);
-  if (ok) ok = EngineFileWrite(index, 0, indexRecord0.data(), indexRecord0.size());
-  if (ok) ok = EngineFileClose(index);
-  if (!ok) {
-    CloseQuietly(index);
-    Quietly([&] {
-      EngineFileDelete(indexName);
-      EngineFileDelete(dataName);
-    });
+  if (!CreateIndexFileOnly(indexName, keyCount, keys, entriesPerPage)) {
+    Quietly([&] { EngineFileDelete(dataName); });
     return false;
   }
   return true;
+}
+
+bool CreateEmptyIndexFile(std::string_view name, int keyCount, const KeyDefinition* keys) {
+  for (int k = 0; k < keyCount; ++k) {
+    if (keys[k].length == 0 || keys[k].length > kMaxKeyLength) {
+      SetEngineError(kEngineBadKeyLength);
+      return false;
+    }
+  }
+  return CreateIndexFileOnly(FileblockFileName(name, "IX", true), keyCount, keys, kMaxEntriesPerPage);
 }
 
 bool ReadHeader(Fileblock* fb, int keyNr) {
@@ -301,7 +316,7 @@ bool ReadKeyHeaders(Fileblock* fb) {
 }  // namespace
 
 Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceReadOnly,
-                              bool saveMode, bool shared) {
+                              bool saveMode, bool shared, bool acceptChanged) {
   (void)shared;  // files are never shared
   // Journal writing is not built: every table runs with save mode off, and a
   // journal left by another program is replayed and removed below.
@@ -388,11 +403,11 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
     if (!ReadKeyHeaders(fb)) return fail();
   }
 
-  if (header[20] != 0) {
+  if (header[20] != 0 && !(acceptChanged && !readOnly)) {
     SetEngineError(kEngineNotClosedProperly);
     return fail();
   }
-  fb->changed = false;
+  fb->changed = header[20] != 0;
   fb->validity = kFileblockValid;
   AppendOpen(fb);
 

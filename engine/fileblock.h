@@ -18,6 +18,22 @@
 //   number of the next free slot there (-1 at the end; never 0); the rest of
 //   a free slot keeps its old bytes. The free list is last in, first out.
 //
+// Index file N.IX as written here (pages and the tree: see btree.h):
+//   Index record 0 holds the 28-byte header of key k at the key's page offset
+//   (the sum of the page lengths P = E*(L+9)+6 of keys 1..k-1), the rest is
+//   zero:
+//     0  LongInt  first free page, -1 when none
+//     4  LongInt  number of free pages
+//     8  LongInt  pages allocated
+//    12  LongInt  page length P
+//    16  LongInt  root page, 0 when the tree is empty
+//    20  byte     duplicates allowed (0/1)
+//    21  byte     reserved, 0
+//    22  LongInt  number of entries
+//    26  word     entries per page E (62)
+//   New pages come in whole zero-filled index records appended to the file.
+//   A free page or record slot holds the next free slot in its first LongInt.
+//
 // The functions here are the engine's internal operations: they report
 // through EngineOk/EngineError but run no guard (see engine.h for the public
 // entry points).
@@ -100,8 +116,12 @@ std::string FileblockFileName(std::string_view name, std::string_view extension,
 // exercising the tree with small pages.
 bool CreateFileblockFiles(std::string_view name, std::int32_t recordLength, int keyCount,
                           const KeyDefinition* keys, int entriesPerPage = kMaxEntriesPerPage);
+// acceptChanged opens a data file whose status byte says changed (a table
+// being reindexed) instead of refusing it.
 Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceReadOnly,
-                              bool saveMode, bool shared);
+                              bool saveMode, bool shared, bool acceptChanged = false);
+// Writes a fresh N.IX holding only the key headers.
+bool CreateEmptyIndexFile(std::string_view name, int keyCount, const KeyDefinition* keys);
 bool CloseFileblockFiles(Fileblock* fb);
 bool CloseAllFileblockFiles();
 void DeleteFileblockFileSet(std::string_view name);

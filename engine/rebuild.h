@@ -1,0 +1,58 @@
+// Restructure, reindex and rebuild of a table's files.
+//
+// Restructure copies the records of N.DAT into a fresh data file: N.DAT is
+// renamed to N.SAV, a new N.DAT is built (records numbered 1, 2, 3 ... in the
+// old order, empty free list, no index), and N.SAV is deleted when the copy
+// succeeded or renamed back when it failed. Reindex builds every index of
+// N.IX anew from the records, one pass per key. A record whose key is refused
+// as a duplicate is logged to N.MSG and deleted with its keys.
+//
+// Duplicate-key log N.MSG: Windows-1252 text with CR LF line ends, created at
+// the first entry (an old one is deleted when a reindex starts). Per refused
+// key:
+//   Key:<key> KeyNr: k Ref: n not added
+//   Data record deleted - Dump follows
+//   <the record's bytes as they are>, then CR LF CR LF
+// A data file that ends in a partial record (a crash during an append) is
+// copied from its whole slots; the dropped tail is logged as
+//   Partial record of n bytes at the end of the data file dropped - Dump follows
+//   <the tail's bytes>, then CR LF CR LF
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "fileblock.h"
+
+// Builds key keyNr of a record; false (or EngineOk left false) fails the
+// reindex with 10470.
+using BuildKeyCallback =
+    std::function<bool(const std::uint8_t* record, std::int32_t length, int keyNr, std::string& key)>;
+
+// Told after every record: key number (0 while copying records), records
+// read, records written or keys added, record length, the record. Leaving
+// EngineOk false stops the rebuild with 10460.
+using RebuildProgressCallback = std::function<void(int keyNr, std::int32_t read, std::int32_t written,
+                                                   std::int32_t recordLength, const std::uint8_t* record)>;
+
+// Decides whether and how an old record goes into the new file: true writes
+// newRecord with length bytes. Leaving EngineOk false fails with 10475.
+using ChangeRecordCallback =
+    std::function<bool(const std::uint8_t* oldRecord, std::uint8_t* newRecord, std::int32_t& length)>;
+
+// The progress hook of the engine, empty by default.
+void SetRebuildProgressHook(RebuildProgressCallback hook);
+
+// Copies a record whose first LongInt is 0 (a record in use); drops others.
+bool CopyUsedRecord(const std::uint8_t* oldRecord, std::uint8_t* newRecord, std::int32_t& length);
+
+bool RestructureFile(std::string_view name, std::int32_t newRecordLength, std::int32_t oldRecordLength,
+                     const ChangeRecordCallback& change, bool variable);
+bool ReindexFile(std::string_view name, int keyCount, const KeyDefinition* keys, bool& logWritten,
+                 bool deleteDuplicates, const BuildKeyCallback& buildKey, bool variable);
+bool RebuildFixedFile(std::string_view name, std::int32_t recordLength, int keyCount,
+                      const BuildKeyCallback& buildKey, const KeyDefinition* keys);
+bool RebuildVariableFile(std::string_view name, std::int32_t recordLength, int keyCount,
+                         const BuildKeyCallback& buildKey, const KeyDefinition* keys);
