@@ -133,6 +133,27 @@ TEST_F(DataFileBindingTest, DialogStoresBothRecordsAndTheSetup) {
   }
   EXPECT_EQ(UsedRecords(ContestTable), 1);
   EXPECT_EQ(StoredContest().ContestName, "Umbenannt");
+
+  // A companion that was not read is never written, and the contest stays as it was.
+  StoredContest();
+  ClearRecordBuffer(ContestExtraTable);
+  ui_.ClearEvents();
+  ui_.AnswerModal([](ModalDialog& modal) {
+    auto& d = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    d.eName->SetValue("Nochmal");
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), 0);
+    d.btnAbbruch->click();
+    return d.result();
+  });
+  {
+    DataFileConfigBinding binding(rules_, 'V', RuleDataVariant::Standard);
+    EXPECT_FALSE(EditStdContest(binding, TEingContestStd::ExistingContest, false, 'V'));
+  }
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information),
+            std::vector<std::string>{"Fehler bei Dateneingabe. Datensatz evtl. schon vorhanden."});
+  EXPECT_EQ(StoredContest().ContestName, "Umbenannt");
+  EXPECT_EQ(UsedRecords(ContestExtraTable), 1);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
