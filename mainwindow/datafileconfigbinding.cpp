@@ -1,5 +1,6 @@
 #include "datafileconfigbinding.h"
 
+#include "contestrules.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
@@ -107,6 +108,4 @@ std::optional<std::string> DataFileConfigBinding::CallDataField(const std::strin
 
 std::string DataFileConfigBinding::ProgramDirectory() const { return ::ProgramDirectory; }
 
-void DataFileConfigBinding::ShowRules(char contestCode) {
-  if (RulesViewer) RulesViewer(contestCode);
-}
+void DataFileConfigBinding::ShowRules(char contestCode) { ShowContestRules(contestCode); }

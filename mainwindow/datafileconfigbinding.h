@@ -18,8 +18,6 @@ class DataFileConfigBinding : public ContestConfigBinding {
   DataFileConfigBinding(const DataFileConfigBinding&) = delete;
   DataFileConfigBinding& operator=(const DataFileConfigBinding&) = delete;
 
-  // Shows the rules of a contest; nothing happens while it is empty.
-  std::function<void(char contestCode)> RulesViewer;
   // Looks a call up in the call data file; none while it is empty.
   std::function<std::optional<std::string>(const std::string& call, int field)> CallDataLookup;
 

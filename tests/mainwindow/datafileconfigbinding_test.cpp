@@ -12,6 +12,7 @@
 #include "datatable.h"
 #include "eingconteststd.h"
 #include "globalsettings.h"
+#include "initcontestruleset.h"
 #include "opdate.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
@@ -155,6 +156,20 @@ TEST_F(DataFileBindingTest, DialogStoresBothRecordsAndTheSetup) {
   EXPECT_EQ(StoredContest().ContestName, "Umbenannt");
   EXPECT_EQ(UsedRecords(ContestExtraTable), 1);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(DataFileBindingTest, RuleSetIsBuiltFromTheContestBuffer) {
+  ContestRecord contest;
+  contest.ContestCode = '6';
+  contest.Category = 4;
+  contest.WriteTo(ContestBuffer);
+  OwnLocator = "JO64AC";
+  InitContestRuleSet(rules_, '6');
+  EXPECT_EQ(rules_.ContestName, "HSC-CW-Contest");
+  ContestRecord after;
+  after.ReadFrom(ContestBuffer);
+  EXPECT_EQ(after.TotalsInExtraRecord, 255);  // kept in the companion for this contest
+  EXPECT_EQ(after.Category, 4);
 }
 
 }  // namespace
