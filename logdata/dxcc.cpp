@@ -158,12 +158,14 @@ int Resolver::SearchPrefix(const std::string& call) {
   return 1;
 }
 
-// Rule 3 reads two ways: "the character of the key at position length(s)".
-// Taken here as the character just behind the part, with the whole part
-// agreeing: an entry "DL?" then matches the part "DL" of a call "DLA...",
-// which the part "DLA" cannot match, as the prefix data intends; the other
-// reading (the part's own last place, its first length - 1 characters
-// agreeing) never matches "DL?" from "DL" and would let "DM?" answer for "DL".
+// Matches the part against the first entry of key 1 at or after it: the
+// entry itself; an entry of the same length that differs in the last place
+// by a range or a wildcard there; or a longer entry that begins with the
+// whole part and has a wildcard just behind it. For the longer entry the
+// wildcard is the character behind the part (so "DL?" answers the part "DL"
+// of a call "DLA...", which the part "DLA" cannot match, since letters sort
+// after '?'), and the whole part must agree: agreeing on all but its last
+// character would let an entry "DM?" answer for "DL".
 MatchResult Resolver::MatchByKey1(std::string s) {
   MatchResult m;
   if (const std::size_t dash = s.find('-'); dash != std::string::npos && dash + 1 < s.size() &&

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kMaxRows = 30;
 constexpr int kRowHeight = 18;
-constexpr int kTop = 70;  // the header line; the rows follow it
+constexpr int kTop = 76;  // the header line; the rows follow it
 // Unit columns of the six columns.
 constexpr int kColumns[] = {2, 6, 14, 17, 21, 46};
 

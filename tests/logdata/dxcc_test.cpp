@@ -245,6 +245,22 @@ TEST_F(DxccTest, SharedPrefixIsSettledInTheChoiceDialog) {
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
+TEST_F(DxccTest, ChoiceForACallIsRememberedAndAnsweredWithoutTheDialog) {
+  AddHandWritten();
+  ui_.AnswerModal([](ModalDialog& d) {
+    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+    dialog.TakeChoiceRow(1);
+    return dialog.result();
+  });
+  EXPECT_TRUE(ChooseDxcc("VP8", "VP8ABC", "", 0, "", ""));
+  EXPECT_EQ(Result().DxccPrefix, "VP8G");
+  std::uint8_t made = 0;
+  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
+  EXPECT_EQ(Result().DxccPrefix, "VP8G");
+  EXPECT_EQ(Result().PrefixKey, "VP8ABC");
+  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
+}
+
 TEST_F(DxccTest, NotYetValidEntryIsListedAsNotCurrent) {
   AddHandWritten();
   FindRecord(PrefixTable, 1, "Z6    ");
