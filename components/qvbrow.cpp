@@ -257,7 +257,9 @@ TqvBrow::TqvBrow(QWidget* owner) : QFrame(owner) {
 }
 
 TqvBrow::~TqvBrow() {
-  CloseFiles();
+  // Only tables that this browser opened are closed, and only once: the
+  // data files count their users.
+  if (filesOpen_) CloseFiles();
   engine_.reset();
 }
 
@@ -283,12 +285,16 @@ bool TqvBrow::Open(BrowseTable* table, int keyNr, std::int32_t value, std::int32
   openCalled_ = true;
   int step = 0;
   const auto fail = [this](bool close) {
-    if (close) CloseFiles();
+    if (close) {
+      CloseFiles();
+      filesOpen_ = false;
+    }
     throw EConstructorInvalid("");
   };
   try {
     step = 1;
     if (!InitFiles()) fail(true);
+    filesOpen_ = true;
     step = 2;
     BrowseSetup.Table = table;
     BrowseSetup.Opened = 1;

@@ -224,6 +224,7 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   std::string footerText_;
   bool opened_ = false;
   bool openCalled_ = false;
+  bool filesOpen_ = false;  // the form's tables were opened for this browser
   bool closeArmed_ = false;
   bool searchChangeLock_ = false;
   int wheelRemainder_ = 0;

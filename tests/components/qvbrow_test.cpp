@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
@@ -220,19 +222,35 @@ TEST(QvBrowOpen, ConstructionErrorsNameTheStep) {
   for (const Case& c : cases) {
     SmallTable small({"A"});
     small.table.failOpen = c.openFails;
-    Form form(small.table, false);
     int closed = 0;
-    form.brow->OnInit_brDats = [&c] { return !c.initFails; };
-    form.brow->OnEntf_brDats = [&closed] { ++closed; };
-    try {
-      form.brow->Open(c.noTable ? nullptr : &small.table, 1, 0, 0, "", "");
-      ADD_FAILURE() << c.name;
-    } catch (const EConstructorInvalid& e) {
-      EXPECT_EQ(std::string(e.what()), c.text) << c.name;
+    {
+      Form form(small.table, false);
+      form.brow->OnInit_brDats = [&c] { return !c.initFails; };
+      form.brow->OnEntf_brDats = [&closed] { ++closed; };
+      try {
+        form.brow->Open(c.noTable ? nullptr : &small.table, 1, 0, 0, "", "");
+        ADD_FAILURE() << c.name;
+      } catch (const EConstructorInvalid& e) {
+        EXPECT_EQ(std::string(e.what()), c.text) << c.name;
+      }
     }
-    EXPECT_EQ(closed, 1) << c.name;
-    form.brow->OnEntf_brDats = nullptr;
+    EXPECT_EQ(closed, 1) << c.name;  // closed at the failure, not again when destroyed
   }
+}
+
+TEST(QvBrowOpen, TablesAreClosedWhenTheBrowserGoes) {
+  SmallTable small({"A"});
+  int opened = 0;
+  int closed = 0;
+  {
+    Form form(small.table, false);
+    form.brow->OnInit_brDats = [&opened] { return ++opened > 0; };
+    form.brow->OnEntf_brDats = [&closed] { ++closed; };
+    form.Open();
+    EXPECT_EQ(closed, 0);
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST(QvBrowOpen, OneSortEntryHidesTheCombobox) {
@@ -375,9 +393,12 @@ TEST(QvBrowKeys, RoutingOfTheChildren) {
   EXPECT_EQ(enters, 1);
   EXPECT_EQ(search->text(), "");
   // Up and Down in the combobox move its selection, not the row.
+  brow.SetSortlistItemIndex(1);  // set by the program: no sort change
+  EXPECT_EQ(brow.GetKeyNr(), 1);
   brow.SetSortlistItemIndex(0);
-  form.Press(brow.SortCombo, Qt::Key_Down);
+  form.Press(brow.SortCombo, Qt::Key_Down);  // chosen by the user
   EXPECT_EQ(brow.SortlistItemIndex(), 1);
+  EXPECT_EQ(brow.GetKeyNr(), 2);
   EXPECT_EQ(brow.Engine()->CurrentRow, 1);
   // Down in the grid moves the row.
   form.Press(brow.Grid, Qt::Key_Down);
@@ -495,6 +516,106 @@ TEST(QvBrowShow, Screenshot) {
   form.Press(form.brow->Grid, Qt::Key_Down);
   const QImage image = form.window.grab().toImage();
   EXPECT_TRUE(image.save("qvbrow.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QvBrowColumns, ColumnKeysMoveTheLeftColumn) {
+  SmallTable small({"A", "B"});
+  Form form(small.table, false);
+  form.brow->OnSetHeaderFooter = [&form] {
+    form.brow->SetHeaderFooterText("Eins;Zwei;Drei;Vier;F\xFCnf;Sechs", "", {}, {});
+  };
+  form.brow->OnBrowColWidths = [](int) { return 300; };
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  EXPECT_EQ(brow.HeaderCaption(4), QString::fromUtf8("F\xC3\xBCnf"));
+  EXPECT_EQ(brow.HorzScrollBar->maximum(), 5);
+  form.Press(brow.Grid, Qt::Key_Right);
+  form.Press(brow.Grid, Qt::Key_Right);
+  EXPECT_EQ(brow.LeftColumn(), 2);
+  EXPECT_EQ(brow.HorzScrollBar->value(), 2);
+  form.Press(brow.Grid, Qt::Key_Left);
+  EXPECT_EQ(brow.LeftColumn(), 1);
+  form.Press(brow.Grid, Qt::Key_Home);
+  EXPECT_EQ(brow.LeftColumn(), 0);
+  form.Press(brow.Grid, Qt::Key_Left);  // not into the fixed columns
+  EXPECT_EQ(brow.LeftColumn(), 0);
+  brow.HorzScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(brow.LeftColumn(), 1);
+  form.Press(brow.Grid, Qt::Key_Down);  // the rows move, the columns stay
+  EXPECT_EQ(brow.LeftColumn(), 1);
+  EXPECT_TRUE(form.posted.empty());
+}
+
+TEST(QvBrowToolbar, ButtonsScrollAfterTellingTheForm) {
+  std::vector<std::string> records;
+  for (int i = 0; i < 50; ++i) records.push_back("R" + std::to_string(100 + i));
+  SmallTable small(records);
+  Form form(small.table, false);
+  int scrolls = 0;
+  form.brow->OnBrowScroll = [&scrolls] { ++scrolls; };
+  form.Open();
+  const QList<QAction*> buttons = form.brow->NavToolBar->actions();
+  ASSERT_EQ(buttons.size(), 6);
+  EXPECT_EQ(ToCp1252(buttons[3]->toolTip()), "n\xE4" "chster Datensatz");
+  buttons[5]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R149");
+  buttons[2]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R148");
+  buttons[0]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R100");
+  buttons[4]->trigger();
+  EXPECT_EQ(form.Highlighted(), "R" + std::to_string(100 + form.brow->VisibleRows()));
+  EXPECT_EQ(scrolls, 4);
+}
+
+TEST(QvBrowBottomBar, NarrowBarShowsTheSecondCloseButton) {
+  SmallTable small({"A"});
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  EXPECT_FALSE(brow.NavToolBar->isHidden());
+  EXPECT_TRUE(brow.CloseButton2->isHidden());
+  form.window.resize(190, 300);
+  QApplication::processEvents();
+  ASSERT_LT(brow.BottomBar->width(), 200);
+  EXPECT_TRUE(brow.NavToolBar->isHidden());
+  EXPECT_FALSE(brow.CloseButton2->isHidden());
+  EXPECT_EQ(brow.CloseButton2->x(), brow.SearchEdit->x());
+  form.window.resize(640, 300);
+  QApplication::processEvents();
+  EXPECT_FALSE(brow.NavToolBar->isHidden());
+  // A toolbar that the form hid stays hidden.
+  brow.NavToolBar->hide();
+  form.window.resize(600, 300);
+  QApplication::processEvents();
+  EXPECT_TRUE(brow.NavToolBar->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QvBrowReady, WhileADatabaseOperationRunsOnlyKeysAndPaintingWork) {
+  SmallTable small({"A", "B", "C", "D"});
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  small.table.active = true;
+  EXPECT_FALSE(brow.IsReady());
+  brow.GotoKey("C", 0);
+  EXPECT_EQ(brow.Engine()->CurrentRow, 1);
+  EXPECT_EQ(brow.GetCurrentKey(), "");
+  const QRect third = brow.Grid->visualRect(brow.Grid->model()->index(2, 0));
+  Click(brow.Grid->viewport(), third.center());
+  EXPECT_EQ(brow.Engine()->CurrentRow, 1);
+  form.Press(brow.Grid, Qt::Key_Down);
+  EXPECT_EQ(brow.Engine()->CurrentRow, 2);
+  small.table.active = false;
+  EXPECT_EQ(brow.GetCurrentKey(), "B");
 }
 
 }  // namespace
