@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "engine.h"
 #include "engineerror.h"
 #include "shellerror.h"
 #include "tableinternal.h"
@@ -15,6 +16,8 @@
 namespace {
 
 DataTable* firstTable = nullptr;
+// The size last asked for the engine's shared buffer of variable records.
+std::int32_t variableBufferSize = 0;
 RetryHandlerProc defaultRetryHandler = [](const std::string&, std::uint8_t) { return false; };
 
 std::int32_t HeadOf(const std::uint8_t* record) {
@@ -230,6 +233,12 @@ DataTable* InitDataTable(const std::string& alias, const std::string& fileName, 
   } catch (const std::bad_alloc&) {
     return fail(t, kShellNoKeyMemory, 6);
   }
+  if (variableRecords && variableBufferSize < recordLength) {
+    ReleaseVariableBuffer();
+    variableBufferSize = 0;
+    if (!SetVariableBuffer(recordLength)) return fail(t, kShellNoVariableBuffer, 7);
+    variableBufferSize = recordLength;
+  }
 
   t->Next = nullptr;
   DataTable** tail = &firstTable;
@@ -267,6 +276,17 @@ void DoneDataTable(DataTable* table) {
     SubOperation sub(1);
     CloseTable(table);
     Unlist(table);
+    if (table->VariableRecords) {
+      // The shared buffer shrinks to the largest remaining variable table.
+      std::int32_t largest = 0;
+      for (const DataTable* t = firstTable; t; t = t->Next)
+        if (t->VariableRecords && t->RecordLength > largest) largest = t->RecordLength;
+      if (largest < variableBufferSize) {
+        ReleaseVariableBuffer();
+        variableBufferSize = 0;
+        if (largest > 0 && SetVariableBuffer(largest)) variableBufferSize = largest;
+      }
+    }
     table->FreeKeyDescriptors();
     FreeBuffers(table);
     table->Identity = 0;
@@ -385,7 +405,6 @@ ZKRKeyStr BuildKey(DataTable* table, int keyNr) {
 
 void AddRecord(DataTable* table) {
   if (BeginTableOperation(table, 0x400E)) {
-    WritingOperation writing(table);
     SubOperation sub(2);
     DataTable* t = table;
     const std::int32_t previousRef = t->CurrentRef;
@@ -393,6 +412,7 @@ void AddRecord(DataTable* table) {
       PushCode(t, kShellAddHeadNotZero, 1);
     } else if (AssignAutoNumbers(t)) {
       NoteCursorMoved(t);
+      MarkWritingOperation(t);
       if (t->AddRecordRaw() != 0) {
         PushError(t, -1, 3, t->CurrentRef, 0, EngineError);
         t->CurrentRef = previousRef;
@@ -420,7 +440,6 @@ void AddRecord(DataTable* table) {
 
 void ModifyRecord(DataTable* table) {
   if (BeginTableOperation(table, 0x4007)) {
-    WritingOperation writing(table);
     SubOperation sub(3);
     DataTable* t = table;
     if (t->CurrentRef <= 0) {
@@ -428,6 +447,7 @@ void ModifyRecord(DataTable* table) {
     } else if (HeadOf(t->RecordBuffer) != 0) {
       PushCode(t, kShellModifyHeadNotZero, 2);
     } else if (!WorkEqualsCopy(t)) {
+      MarkWritingOperation(t);
       std::vector<KeyChange> changes;
       bool failed = false;
       for (int k = 1; k <= t->KeyCount && !failed; ++k) {
@@ -470,7 +490,6 @@ void ModifyRecord(DataTable* table) {
 
 void DeleteRecord(DataTable* table, int mode) {
   if (BeginTableOperation(table, 0x400D)) {
-    WritingOperation writing(table);
     SubOperation sub(4);
     DataTable* t = table;
     if (!WorkEqualsCopy(t) || t->CurrentRef != t->CopyRef) {
@@ -478,6 +497,7 @@ void DeleteRecord(DataTable* table, int mode) {
     } else if (t->CurrentRef <= 0) {
       PushCode(t, kShellDeleteNoCurrent, 2);
     } else {
+      MarkWritingOperation(t);
       const std::int32_t ref = t->CurrentRef;
       bool failed = false;
       for (int k = 1; k <= t->KeyCount; ++k) {

@@ -20,12 +20,6 @@ void ReadNextAtKey(DataTable* t, int keyNr, bool forward);
 // key-only operation: the next record step places it again.
 void NoteCursorMoved(DataTable* t);
 
-// Marks a record change in progress on the table, so that a fatal halt
-// during it drops the table's index file.
-class WritingOperation {
- public:
-  explicit WritingOperation(DataTable* table);
-  ~WritingOperation();
-  WritingOperation(const WritingOperation&) = delete;
-  WritingOperation& operator=(const WritingOperation&) = delete;
-};
+// Marks a record change in progress on the table until the operation ends,
+// so that a fatal halt during it drops the table's index file.
+void MarkWritingOperation(DataTable* table);

@@ -169,6 +169,9 @@ void ReadNextAtKey(DataTable* t, int keyNr, bool forward) {
   }
   const int cls = forward ? t->NextKeyRaw(keyNr, ref, key) : t->PrevKeyRaw(keyNr, ref, key);
   if (cls != 0) {
+    // A step past an end leaves the engine's cursor before the first entry;
+    // the next step starts again from the record read last.
+    t->CursorMoved = true;
     PushError(t, -1, 4, t->CopyRef, kn, EngineError);
     return;
   }

@@ -5,8 +5,9 @@
 
 #include <cstring>
 
-#include "engineaccess.h"
+#include "engine.h"
 #include "engineerror.h"
+#include "rebuild.h"
 #include "shellerror.h"
 
 namespace {
@@ -36,9 +37,9 @@ int TableObject::ReadRecordAt(std::int32_t reference) {
   const int cls = Retried([&] {
     if (VariableRecords) {
       std::uint16_t length = VarReadLimit < BufferSize ? VarReadLimit : BufferSize;
-      if (AccessReadVariableRecord(Fileblock, reference, ReadBuffer, length)) ReadLength = length;
+      if (EngineReadVariableRecord(Fileblock, reference, ReadBuffer, length)) ReadLength = length;
     } else {
-      AccessReadRecord(Fileblock, reference, ReadBuffer);
+      EngineReadRecord(Fileblock, reference, ReadBuffer);
     }
   });
   VarReadLimit = 65520;
@@ -59,9 +60,9 @@ int TableObject::AddRecordRaw() {
   std::int32_t reference = -1;
   const int cls = Retried([&] {
     if (VariableRecords)
-      AccessAddVariableRecord(Fileblock, reference, RecordBuffer, VarWriteLength);
+      EngineAddVariableRecord(Fileblock, reference, RecordBuffer, VarWriteLength);
     else
-      AccessAddRecord(Fileblock, reference, RecordBuffer);
+      EngineAddRecord(Fileblock, reference, RecordBuffer);
   });
   if (VariableRecords && cls == 0) WorkLength = VarWriteLength;
   VarWriteLength = 0;
@@ -76,9 +77,9 @@ int TableObject::PutRecordRaw() {
   }
   const int cls = Retried([&] {
     if (VariableRecords)
-      AccessWriteVariableRecord(Fileblock, CurrentRef, RecordBuffer, VarWriteLength);
+      EngineWriteVariableRecord(Fileblock, CurrentRef, RecordBuffer, VarWriteLength);
     else
-      AccessWriteRecord(Fileblock, CurrentRef, RecordBuffer);
+      EngineWriteRecord(Fileblock, CurrentRef, RecordBuffer);
   });
   if (VariableRecords && cls == 0) WorkLength = VarWriteLength;
   VarWriteLength = 0;
@@ -88,29 +89,29 @@ int TableObject::PutRecordRaw() {
 int TableObject::DeleteRecordRaw() {
   return Retried([&] {
     if (VariableRecords)
-      AccessDeleteVariableRecord(Fileblock, CurrentRef);
+      EngineDeleteVariableRecord(Fileblock, CurrentRef);
     else
-      AccessDeleteRecord(Fileblock, CurrentRef);
+      EngineDeleteRecord(Fileblock, CurrentRef);
   });
 }
 
 int TableObject::ReadRecordStatus(std::int32_t reference, std::int32_t& head) {
-  return Retried([&] { AccessReadRecordHead(Fileblock, reference, head); });
+  return Retried([&] { EngineReadRecordHead(Fileblock, reference, head); });
 }
 
 int TableObject::SlotCount(std::int32_t& count) {
-  return Retried([&] { count = AccessSlotCount(Fileblock); });
+  return Retried([&] { count = EngineSlotCount(Fileblock); });
 }
 
 int TableObject::FindKeyRaw(int keyNr, std::int32_t& reference, const ZKRKeyStr& key) {
-  return Retried([&] { AccessFindKey(Fileblock, keyNr, reference, key); });
+  return Retried([&] { EngineFindKey(Fileblock, keyNr, reference, key); });
 }
 
 int TableObject::SearchKeyRaw(int keyNr, std::int32_t& reference, ZKRKeyStr& key) {
   const ZKRKeyStr wanted = key;
   return Retried([&] {
     key = wanted;
-    AccessSearchKey(Fileblock, keyNr, reference, key);
+    EngineSearchKey(Fileblock, keyNr, reference, key);
   });
 }
 
@@ -121,7 +122,7 @@ int TableObject::FindKeyAndRefRaw(int keyNr, std::int32_t& reference, int direct
   return Retried([&] {
     key = wantedKey;
     reference = wantedRef;
-    AccessFindKeyAndRef(Fileblock, keyNr, reference, direction, key);
+    EngineFindKeyAndRef(Fileblock, keyNr, reference, direction, key);
   });
 }
 
@@ -129,57 +130,57 @@ int TableObject::FirstKeyRaw(int keyNr, std::int32_t& reference, ZKRKeyStr& key)
   return Retried([&] {
     key.clear();
     reference = 0;
-    AccessFindKeyAndRefOrNear(Fileblock, keyNr, reference, key);
+    EngineFindKeyAndRefOrNear(Fileblock, keyNr, reference, key);
   });
 }
 
 int TableObject::NextKeyRaw(int keyNr, std::int32_t& reference, ZKRKeyStr& key) {
-  return Retried([&] { AccessNextKey(Fileblock, keyNr, reference, key); });
+  return Retried([&] { EngineNextKey(Fileblock, keyNr, reference, key); });
 }
 
 int TableObject::PrevKeyRaw(int keyNr, std::int32_t& reference, ZKRKeyStr& key) {
-  return Retried([&] { AccessPrevKey(Fileblock, keyNr, reference, key); });
+  return Retried([&] { EnginePrevKey(Fileblock, keyNr, reference, key); });
 }
 
 int TableObject::ResetKeyRaw(int keyNr) {
-  return Retried([&] { AccessResetKey(Fileblock, keyNr); });
+  return Retried([&] { EngineResetKey(Fileblock, keyNr); });
 }
 
 int TableObject::AddKeyRaw(int keyNr, std::int32_t reference, const ZKRKeyStr& key) {
-  return Retried([&] { AccessAddKey(Fileblock, keyNr, reference, key); });
+  return Retried([&] { EngineAddKey(Fileblock, keyNr, reference, key); });
 }
 
 int TableObject::DeleteKeyRaw(int keyNr, std::int32_t reference, const ZKRKeyStr& key) {
-  return Retried([&] { AccessDeleteKey(Fileblock, keyNr, reference, key); });
+  return Retried([&] { EngineDeleteKey(Fileblock, keyNr, reference, key); });
 }
 
 int TableObject::UsedRecordsRaw(std::int32_t& count) {
-  return Retried([&] { count = AccessUsedRecords(Fileblock); });
+  return Retried([&] { count = EngineUsedRecords(Fileblock); });
 }
 
 int TableObject::UsedKeysRaw(int keyNr, std::int32_t& count) {
-  return Retried([&] { count = AccessUsedKeys(Fileblock, keyNr); });
+  return Retried([&] { count = EngineUsedKeys(Fileblock, keyNr); });
 }
 
 int TableObject::KeyToPositionRaw(int keyNr, std::uint16_t& position, std::int32_t reference,
                                   const ZKRKeyStr& key, std::uint16_t scale) {
   const ZKRKeyStr cut = key.substr(0, kMaxKeyStrLength);
   return Retried(
-      [&] { AccessKeyToPosition(Fileblock, keyNr, position, reference, cut, scale); });
+      [&] { EngineKeyToPosition(Fileblock, keyNr, position, reference, cut, scale); });
 }
 
 int TableObject::PositionToKeyRaw(int keyNr, std::uint16_t position, std::int32_t& reference,
                                   ZKRKeyStr& key, std::uint16_t scale) {
   return Retried(
-      [&] { AccessPositionToKey(Fileblock, keyNr, position, reference, key, scale); });
+      [&] { EnginePositionToKey(Fileblock, keyNr, position, reference, key, scale); });
 }
 
 int TableObject::FlushRaw() {
-  return Retried([&] { AccessFlushFileblock(Fileblock); });
+  return Retried([&] { EngineFlushFileblock(Fileblock); });
 }
 
 int TableObject::CloseRaw() {
-  return Retried([&] { AccessCloseFileblock(Fileblock); });
+  return Retried([&] { EngineCloseFileblock(Fileblock); });
 }
 
 std::int32_t TableObject::ValidateTable() const {
@@ -200,10 +201,18 @@ std::int32_t TableObject::ValidateTable() const {
 
 namespace {
 
-std::vector<AccessKeyDefinition> KeyList(const std::vector<KeyDescriptor>& keys, int count) {
-  std::vector<AccessKeyDefinition> list;
+std::vector<KeyDefinition> KeyList(const std::vector<KeyDescriptor>& keys, int count) {
+  std::vector<KeyDefinition> list;
   for (int k = 0; k < count; ++k) list.push_back({keys[k].KeyLength, keys[k].AllowDuplicates});
   return list;
+}
+
+// The key lengths and duplicates flags read from the open index file.
+std::vector<KeyDefinition> StoredKeyLayout(const struct Fileblock* fb) {
+  std::vector<KeyDefinition> keys;
+  for (int k = 1; k <= fb->keyCount; ++k)
+    keys.push_back({fb->descriptors[k].keyLength, fb->descriptors[k].duplicates});
+  return keys;
 }
 
 }  // namespace
@@ -212,10 +221,10 @@ std::vector<AccessKeyDefinition> KeyList(const std::vector<KeyDescriptor>& keys,
 // Fileblock is closed again and the difference becomes the current error.
 bool TableObject::CheckTableLayout() {
   std::int32_t code = 0;
-  if (AccessRecordLength(Fileblock) != RecordLength) {
+  if (EngineRecordLength(Fileblock) != RecordLength) {
     code = kShellRecordLengthDiffers;
   } else {
-    const std::vector<AccessKeyDefinition> stored = AccessKeyLayout(Fileblock);
+    const std::vector<KeyDefinition> stored = StoredKeyLayout(Fileblock);
     if (stored.size() != KeyCount) {
       code = kShellKeyLayoutDiffers;
     } else {
@@ -236,7 +245,7 @@ int TableObject::OpenTableFileblock() {
     SetEngineError(code);
     return CurrentErrorClass();
   }
-  const int cls = Retried([&] { AccessOpenFileblock(Fileblock, FileName, SaveMode, Shared); },
+  const int cls = Retried([&] { EngineOpenFileblock(Fileblock, FileName, false, false, SaveMode, Shared); },
                           /*isOpen=*/true);
   if (cls != 0) return cls;
   if (!CheckTableLayout()) return CurrentErrorClass();
@@ -248,8 +257,8 @@ int TableObject::CreateTableFileblock() {
     SetEngineError(code);
     return CurrentErrorClass();
   }
-  const std::vector<AccessKeyDefinition> keys = KeyList(Keys, KeyCount);
-  return Retried([&] { AccessCreateFileblock(FileName, RecordLength, keys); });
+  const std::vector<KeyDefinition> keys = KeyList(Keys, KeyCount);
+  return Retried([&] { EngineCreateFileblock(FileName, RecordLength, KeyCount, keys.data()); });
 }
 
 int TableObject::DeleteTableFileblock() {
@@ -257,27 +266,33 @@ int TableObject::DeleteTableFileblock() {
     SetEngineError(code);
     return CurrentErrorClass();
   }
-  return Retried([&] { AccessDeleteFileblockFiles(FileName); });
+  return Retried([&] { EngineDeleteFileblockFiles(FileName); });
 }
 
 int TableObject::RebuildTableFiles() {
-  const std::vector<AccessKeyDefinition> keys = KeyList(Keys, KeyCount);
-  AccessProgress forward;
+  const std::vector<KeyDefinition> keys = KeyList(Keys, KeyCount);
   if (RebuildProgressProc) {
     RebuildProgressProc(Alias, 0, 0, 0, RecordBuffer, 0, 0);
-    forward = [this](int keyNr, std::int32_t read, std::int32_t written, int recordLength,
-                     const std::uint8_t* record) {
+    SetRebuildProgressHook([this](int keyNr, std::int32_t read, std::int32_t written,
+                                  std::int32_t recordLength, const std::uint8_t* record) {
       RebuildProgressProc(Alias, 1, keyNr, recordLength, record, written, read);
-    };
+    });
   }
-  const AccessBuildKey buildKey = [this](const std::uint8_t* record, int keyNr,
-                                         std::string& key) {
+  const BuildKeyCallback buildKey = [this](const std::uint8_t* record, std::int32_t, int keyNr,
+                                           std::string& key) {
     key = CallBuildKeyProc(record, keyNr);
+    return true;
   };
   const int cls = Retried([&] {
-    AccessRebuildFiles(FileName, RecordLength, keys, buildKey, forward, VariableRecords);
+    if (VariableRecords)
+      RebuildVariableFile(FileName, RecordLength, KeyCount, buildKey, keys.data());
+    else
+      RebuildFixedFile(FileName, RecordLength, KeyCount, buildKey, keys.data());
   });
-  if (RebuildProgressProc) RebuildProgressProc(Alias, 2, 0, 0, RecordBuffer, 0, 0);
+  if (RebuildProgressProc) {
+    RebuildProgressProc(Alias, 2, 0, 0, RecordBuffer, 0, 0);
+    SetRebuildProgressHook(nullptr);
+  }
   return cls;
 }
 

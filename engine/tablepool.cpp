@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datatable.h"
-#include "engineaccess.h"
+#include "engine.h"
 #include "engineerror.h"
 #include "shellerror.h"
 #include "tableinternal.h"
@@ -34,7 +34,7 @@ std::vector<int> useOrder;  // slot numbers, least recently used first
 int handlesInUse = 0;
 int maxOpenFiles = 0;
 
-// The table of the record change in progress (see WritingOperation).
+// The table of the record change in progress (see MarkWritingOperation).
 DataTable* writingTable = nullptr;
 
 void MakeMostRecent(int slot) {
@@ -78,7 +78,7 @@ bool IsIndexDamageCode(std::int32_t code) {
 // pool's bookkeeping.
 void CloseEveryFileblock() {
   for (DataTable* t = FirstTable(); t; t = t->Next)
-    if (t->Fileblock) AccessCloseFileblock(t->Fileblock);
+    if (t->Fileblock) EngineCloseFileblock(t->Fileblock);
 }
 
 // The index files that may be damaged: that of a record change the halt
@@ -106,6 +106,9 @@ void FatalHalt() {
     std::error_code ec;
     std::filesystem::remove(name + ".IX", ec);
   }
+  // Only for a hook that returns (tests): the shell is left idle, with every
+  // table closed.
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) FreeSlot(static_cast<int>(slot));
   operationActive = false;
   writingTable = nullptr;
   if (exitHook)
@@ -169,8 +172,7 @@ bool OpenTableFiles(DataTable* t) {
 
 }  // namespace
 
-WritingOperation::WritingOperation(DataTable* table) { writingTable = table; }
-WritingOperation::~WritingOperation() { writingTable = nullptr; }
+void MarkWritingOperation(DataTable* table) { writingTable = table; }
 
 bool ShellOperationActive() { return operationActive; }
 bool FileManagerStarted() { return fileManagerStarted; }
@@ -204,6 +206,7 @@ void EndTableOperation(DataTable*) {
   ErrorHandler().InitialTable = nullptr;
   ErrorHandler().OperationCode = 0;
   operationActive = false;
+  writingTable = nullptr;
 }
 
 bool BeginGlobalOperation(std::uint16_t code) {
@@ -319,7 +322,7 @@ void InitFileManager(int pageBuffers, int maxOpen) {
       PushCode(nullptr, kShellVersionDiffers, 2);
     } else if (maxOpen <= 6) {
       PushCode(nullptr, kShellTooFewOpenFiles, 3);
-    } else if (!AccessStartEngine(pageBuffers)) {
+    } else if (StartEngine(pageBuffers) == 0) {
       PushError(nullptr, -1, EngineError == 10310 ? 5 : 6, 0, 0,
                 EngineError == 10310 ? kShellEngineStartFailed310 : kShellEngineStartFailed);
     } else {
@@ -344,8 +347,8 @@ void ExitFileManager() {
       slots.clear();
       useOrder.clear();
       handlesInUse = 0;
-      AccessReleaseVariableBuffer();
-      AccessStopEngine();
+      ReleaseVariableBuffer();
+      StopEngine();
     }
   }
   EndGlobalOperation();
