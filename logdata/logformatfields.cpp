@@ -7,8 +7,9 @@
 #include "bandnames.h"
 #include "boundedrecord.h"
 #include "callsign.h"
-#include "dxccprefixtable.h"
+#include "dxcc.h"
 #include "globalsettings.h"
+#include "lookupfiles.h"
 #include "modecode.h"
 #include "numbertext.h"
 #include "opdate.h"
@@ -33,14 +34,12 @@ constexpr std::size_t kLogFormatNameOffset = 2133;
 constexpr std::size_t kTextRecordStart = 23;
 constexpr std::size_t kLongTextLengthOffset = 8;
 
-std::string_view CurrentProfileBytes() { return {}; }
+// The record buffer of the profile file holds the current profile.
+constexpr std::size_t kProfileBufferSize = 54699;
 
-// PENDING-MERGE: replaced by DxccNumberToPrefix once it lands.
-std::string DxccNumberToPrefix(const std::string& number) {
-  const std::string digits = TrimBlanks(number);
-  std::int32_t n = 0;
-  if (digits.empty() || ValLongInt(digits, n) != 0 || n < 1 || n > 516) return {};
-  return std::string(DxccPrefixTable[n - 1]);
+std::string_view CurrentProfileBytes() {
+  if (ProfileBuffer == nullptr) return {};
+  return std::string_view(reinterpret_cast<const char*>(ProfileBuffer), kProfileBufferSize);
 }
 
 // The parts of a profile that the field access reads.
