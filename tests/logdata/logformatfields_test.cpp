@@ -14,8 +14,8 @@ namespace {
 
 using namespace std::string_literals;
 
-struct FieldSpec {
-  FieldSpec(int number, std::string name, char type = ' ', int width = 0)
+struct ProfileField {
+  ProfileField(int number, std::string name, char type = ' ', int width = 0)
       : number(number), name(std::move(name)), type(type), width(width) {}
   int number;
   std::string name;
@@ -24,11 +24,11 @@ struct FieldSpec {
 };
 
 // A profile record: kind, separator, log format name and field definitions.
-Bytes MakeProfile(int kind, const std::string& formatName, const std::vector<FieldSpec>& fields,
+Bytes MakeProfile(int kind, const std::string& formatName, const std::vector<ProfileField>& fields,
                   char separator = ';') {
   Bytes profile(2980);
   profile.U8(2013, kind).U8(2126, separator).Str(2133, formatName);
-  for (const FieldSpec& f : fields) {
+  for (const ProfileField& f : fields) {
     const std::size_t at = 264 + 33 * f.number;
     profile.Str(at, f.name).U8(at + 12, f.type).U8(at + 17, f.width);
   }
