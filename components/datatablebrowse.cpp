@@ -6,9 +6,11 @@
 
 namespace {
 
-// Rows of a page are read with few attempts, and a locked record is given
-// up at once: its row shows as unreadable instead of blocking the list.
+// Rows of a page are read with few attempts and short waits, and a locked
+// record is given up at once: its row shows as unreadable instead of
+// blocking the list.
 constexpr std::uint16_t kRowReadRetries = 6;
+constexpr std::uint16_t kRowReadBackoff = 6;
 constexpr std::uint16_t kVarReadLimit = 65520;
 
 }  // namespace
@@ -65,6 +67,8 @@ int DataTableBrowse::ReadRecord(std::int32_t ref, bool ownRetry) {
   std::uint16_t retries = 0;
   RetryHandlerProc previous;
   GetRetryHandler(table_, retries, previous);
+  const std::uint16_t backoff = RetryBackoffBase;
+  RetryBackoffBase = kRowReadBackoff;
   SetRetryHandler(table_, kRowReadRetries, [previous](const std::string& alias, std::uint8_t reason) {
     if (reason == kRetryLocked || reason == kRetryRecordLockFailed || reason == kRetryFileLockFailed) return false;
     return previous ? previous(alias, reason) : false;
@@ -72,6 +76,7 @@ int DataTableBrowse::ReadRecord(std::int32_t ref, bool ownRetry) {
   GetRecord(table_, ref);
   const int result = ShellStatus;
   SetRetryHandler(table_, retries, previous);
+  RetryBackoffBase = backoff;
   return result;
 }
 

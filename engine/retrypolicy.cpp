@@ -1,4 +1,5 @@
 // The retry loop of the table object base and its random back-off.
+#include <algorithm>
 #include <random>
 
 #include "engineerror.h"
@@ -7,6 +8,7 @@
 #include "tableobject.h"
 
 std::uint16_t AttemptCounter = 0;
+std::uint16_t RetryBackoffBase = 30;
 
 namespace {
 
@@ -23,8 +25,8 @@ void SetRetryDelayHook(std::function<void(int)> hook) { delayHook = std::move(ho
 void SeedRetryRandom(unsigned seed) { randomSource.seed(seed); }
 
 void RandomDelay(int p) {
-  constexpr int kBase = 30;
-  const int ms = p >= 0 ? 3 * kBase - Random(3 * kBase) : kBase - Random(kBase);
+  const int base = std::max<int>(1, RetryBackoffBase);
+  const int ms = p >= 0 ? 3 * base - Random(3 * base) : base - Random(base);
   if (delayHook)
     delayHook(ms);
   else

@@ -57,7 +57,11 @@ extern std::uint16_t AttemptCounter;
 void SetRetryDelayHook(std::function<void(int milliseconds)> hook);
 // Seeds the random source of the waits (done once at program start).
 void SeedRetryRandom(unsigned seed);
-// Waits 1..90 ms when p >= 0, 1..30 ms when p < 0.
+// The base of the waits between attempts, in milliseconds (30). A caller
+// that must not be held up long lowers it around one call and restores it.
+extern std::uint16_t RetryBackoffBase;
+// Waits 1..3 x base ms when p >= 0, 1..base ms when p < 0 (1..90 and 1..30
+// with the usual base).
 void RandomDelay(int p);
 
 class TableObject {

@@ -168,6 +168,28 @@ TEST_F(RealTable, DeletedBehindTheBrowsersBack) {
   EXPECT_EQ(Names(browser), (std::vector<std::string>{"A1", "A3"}));
 }
 
+TEST_F(RealTable, RowReadsLeaveTheTablesRetrySettingsAsTheyWere) {
+  for (const char* name : {"A", "B", "C"}) Add(name);
+  int asked = 0;
+  SetRetryHandler(table_, 32, [&asked](const std::string&, std::uint8_t) { return ++asked > 0; });
+  DataTableBrowse view(table_);
+  NameOwner owner(table_);
+  TKBrowser browser(view, 1, 100, 1, "", "");
+  browser.PageRows = 10;
+  ASSERT_EQ(browser.FirstPage(owner), 0);
+  ASSERT_EQ(Names(browser), (std::vector<std::string>{"A", "B", "C"}));
+  std::uint16_t retries = 0;
+  RetryHandlerProc handler;
+  GetRetryHandler(table_, retries, handler);
+  EXPECT_EQ(retries, 32);
+  EXPECT_EQ(RetryBackoffBase, 30);
+  // The table's own handler again: it is asked about a lock, which the
+  // handler of the row reads would refuse without asking.
+  ASSERT_TRUE(handler);
+  EXPECT_TRUE(handler("BROWSE", kRetryLocked));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(RealTable, PagingAndTheScrollBarOverManyRecords) {
   std::vector<std::string> names;
   for (int i = 0; i < 600; ++i) names.push_back("N" + std::to_string(1000 + i));

@@ -52,6 +52,18 @@ TEST_F(RetryTest, HandlerAskedAfterRetryCountAttempts) {
   for (int ms : waits) EXPECT_GE(ms, 1);
 }
 
+TEST_F(RetryTest, LowerBackoffBaseShortensEveryWait) {
+  table.RetryCount = 6;
+  RetryBackoffBase = 6;
+  EXPECT_EQ(Run(10397, 1000), 2);
+  RetryBackoffBase = 30;
+  ASSERT_EQ(waits.size(), 6u);
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    EXPECT_GE(waits[i], 1);
+    EXPECT_LE(waits[i], i < 3 ? 18 : 6) << i;
+  }
+}
+
 TEST_F(RetryTest, TrueStartsAFurtherSeries) {
   table.RetryCount = 32;
   answers = {true};
