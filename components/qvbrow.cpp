@@ -186,6 +186,7 @@ TqvBrow::TqvBrow(QWidget* owner) : QFrame(owner) {
   SortLabel->adjustSize();
   SortLabel->move(2, 5);
   SortCombo = new QComboBox(BottomBar);
+  SortCombo->setInsertPolicy(QComboBox::NoInsert);
   SortCombo->setPlaceholderText("Sortierung");
   SortCombo->setFixedWidth(80);
   SearchImage = new QLabel(BottomBar);
@@ -336,7 +337,7 @@ bool TqvBrow::Open(BrowseTable* table, int keyNr, std::int32_t value, std::int32
     step = 15;
     SetSortlistItemIndex(-1);
     step = 16;
-    SortCombo->setPlaceholderText("Sortierung");
+    ShowSortPrompt();
     step = 17;
     QPalette palette = Grid->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 239));
@@ -442,12 +443,23 @@ int TqvBrow::CountVisibleRows() const {
   return rows;
 }
 
+// When not even one row fits, the browser grows by one row height at a time
+// until one does (or its grid stops growing with it).
 void TqvBrow::AdjustRows() {
   if (!engine_) return;
   ArrangeBottomBar();
-  visibleRows_ = std::clamp(CountVisibleRows(), 1, engine_->BufferCount);
+  const int rows = CountVisibleRows();
+  visibleRows_ = std::clamp(rows, 1, engine_->BufferCount);
   engine_->PageRows = visibleRows_;
   model_->SetSize(visibleRows_, model_->columnCount());
+  if (rows == 0 && !growing_) {
+    growing_ = true;
+    for (int before = -1; CountVisibleRows() == 0 && Grid->height() != before;) {
+      before = Grid->height();
+      resize(width(), height() + rowHeight_);
+    }
+    growing_ = false;
+  }
   Grid->viewport()->update();
 }
 

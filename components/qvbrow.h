@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,10 @@ class TqvEdit;
 class BrowsePageModel;
 class DataTable;
 class DataTableBrowse;
+
+// The format of the data that a dragged browser carries (none: a drop
+// target takes the browser from the drop event's source).
+inline constexpr const char* kBrowserDragFormat = "application/x-kiv-record-browser";
 
 struct BrowseSetupRec {
   BrowseTable* Table = nullptr;
@@ -177,6 +182,10 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   int ColumnSortIndex(int column);
   void ArrangeBottomBar();
   void Paint();
+  // Starts dragging the browser (the drag's source is the browser): run by
+  // a left button held on a data row and moved past the system's drag
+  // distance, unless NoDrag is set.
+  virtual void BeginDrag();
 
   // ---- state, read by forms and tests
   TKBrowser* Engine() const { return engine_.get(); }
@@ -216,6 +225,9 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   void ToolbarClick(int index);
   void WheelSteps(int delta);
   bool GridMousePress(QMouseEvent* event);
+  bool GridMouseMove(QMouseEvent* event);
+  void SetSortComboEditable(bool editable);
+  void ShowSortPrompt();
   void GridDoubleClick();
   int DataRows() const;
 
@@ -234,4 +246,7 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   bool closeArmed_ = false;
   bool searchChangeLock_ = false;
   int wheelRemainder_ = 0;
+  bool growing_ = false;    // the browser is growing to fit one row
+  bool dragArmed_ = false;  // a left press on a row may become a drag
+  QPoint dragStart_;
 };

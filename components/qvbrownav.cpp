@@ -1,10 +1,13 @@
 // The record browser's navigation: the key dispatcher, the routing of keys
 // from the grid, the sort combobox and the quick-search field, the toolbar,
 // the mouse, the wheel and the two scroll bars.
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -339,6 +342,7 @@ void TqvBrow::wheelEvent(QWheelEvent* event) {
 }
 
 bool TqvBrow::GridMousePress(QMouseEvent* event) {
+  dragArmed_ = false;
   if (!IsReady()) return true;
   const QModelIndex index = Grid->indexAt(event->position().toPoint());
   if (!index.isValid()) return true;
@@ -351,8 +355,32 @@ bool TqvBrow::GridMousePress(QMouseEvent* event) {
   ShowRow(engine_->CurrentRow, true);
   UpdateVertScrollBar();
   UpdateHorzScrollBar();
+  // The drag itself starts only once the mouse has moved far enough.
+  dragArmed_ = !NoDrag && !right;
+  dragStart_ = event->position().toPoint();
   RepaintRows(false);
   return true;
+}
+
+bool TqvBrow::GridMouseMove(QMouseEvent* event) {
+  if (!dragArmed_) return false;
+  if (event->buttons() == Qt::NoButton) {
+    dragArmed_ = false;
+    return false;
+  }
+  if ((event->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+    dragArmed_ = false;
+    BeginDrag();
+  }
+  return true;
+}
+
+void TqvBrow::BeginDrag() {
+  auto* drag = new QDrag(this);  // disposed of by Qt when the drag ends
+  auto* data = new QMimeData;
+  data->setData(kBrowserDragFormat, QByteArray());
+  drag->setMimeData(data);
+  drag->exec(Qt::MoveAction);
 }
 
 void TqvBrow::keyPressEvent(QKeyEvent* event) {
@@ -382,6 +410,8 @@ bool TqvBrow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == Grid->viewport()) {
     if (type == QEvent::MouseButtonPress) return GridMousePress(static_cast<QMouseEvent*>(event));
+    if (type == QEvent::MouseMove) return GridMouseMove(static_cast<QMouseEvent*>(event));
+    if (type == QEvent::MouseButtonRelease) dragArmed_ = false;
     if (type == QEvent::MouseButtonDblClick) {
       GridDoubleClick();
       return true;
@@ -416,6 +446,18 @@ bool TqvBrow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- bottom bar
 
+void TqvBrow::SetSortComboEditable(bool editable) {
+  if (SortCombo->isEditable() == editable) return;
+  SortCombo->setEditable(editable);
+  ShowSortPrompt();
+}
+
+// With no order chosen the combobox reads "Sortierung".
+void TqvBrow::ShowSortPrompt() {
+  SortCombo->setPlaceholderText("Sortierung");
+  if (SortCombo->isEditable() && SortCombo->currentIndex() < 0) SortCombo->setEditText("Sortierung");
+}
+
 void TqvBrow::ArrangeBottomBar() {
   if (!BottomBar) return;
   const int width = BottomBar->width();
@@ -434,10 +476,14 @@ void TqvBrow::ArrangeBottomBar() {
   SortLabel->setVisible(!SortCombo->isHidden());
   SortLabel->move(2, 5);
   int comboLeft = SortLabel->x() + SortLabel->width() + 9;
-  if (comboLeft + comboWidth + SearchImage->width() + 8 + fieldWidth + toolbar.width() > width) {
+  // Without room for the label, the combobox stands in its place as an
+  // editable field that names itself "Sortierung".
+  const bool narrow = comboLeft + comboWidth + SearchImage->width() + 8 + fieldWidth + toolbar.width() > width;
+  if (narrow) {
     comboLeft = 2;
     SortLabel->hide();
   }
+  SetSortComboEditable(narrow);
   SortLabel->setEnabled(SortCombo->isEnabled());
   int fieldLeft = comboLeft + comboWidth + SearchImage->width() + 8;
   if (fieldLeft + fieldWidth + toolbar.width() > width) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -649,6 +650,132 @@ TEST(QvBrowResize, RowsFollowTheHeight) {
   EXPECT_EQ(small.table.reads, reads);
   EXPECT_EQ(form.Highlighted(), current);  // the current row stays, as the last row
   EXPECT_EQ(brow.Engine()->CurrentRow, brow.VisibleRows());
+}
+
+}  // namespace
+
+namespace {
+
+// A browser over a small table, placed by hand (no layout) so that its
+// height is its own.
+struct LoneBrowser {
+  template <typename Browser = TqvBrow>
+  Browser* Make(int height) {
+    auto* b = new Browser(&window);
+    brow = b;
+    window.resize(400, 600);
+    brow->setGeometry(0, 0, 400, height);
+    brow->NoDrag = true;
+    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = small.table.Buffer(); };
+    brow->OnSetHeaderFooter = [this] { brow->SetHeaderFooterText("Name", "", {}, {}); };
+    window.show();
+    return b;
+  }
+  explicit LoneBrowser(const std::vector<std::string>& records) : small(records) {}
+
+  SmallTable small;
+  QWidget window;
+  TqvBrow* brow = nullptr;
+};
+
+TEST(QvBrowResize, TooLowForOneRowGrowsByOneRow) {
+  std::vector<std::string> records;
+  for (int i = 0; i < 30; ++i) records.push_back("R" + std::to_string(100 + i));
+  LoneBrowser lone(records);
+  TqvBrow& brow = *lone.Make(40);
+  const int rowHeight = brow.DefaultRowHeight();
+  brow.Open(&lone.small.table, 1, 0, 0, "", "");
+  const int grown = brow.height();
+  EXPECT_GT(grown, 40);
+  EXPECT_EQ((grown - 40) % rowHeight, 0);
+  EXPECT_EQ(brow.VisibleRows(), 1);
+  EXPECT_EQ(brow.CellText(0, 0), "R100");
+
+  brow.resize(400, 300);
+  EXPECT_EQ(brow.height(), 300);  // room for rows: the height stays
+  EXPECT_GT(brow.VisibleRows(), 1);
+  // One row height less than the grown height holds no row: it grows back.
+  brow.resize(400, grown - rowHeight);
+  EXPECT_EQ(brow.height(), grown);
+  EXPECT_EQ(brow.VisibleRows(), 1);
+}
+
+TEST(QvBrowBottomBar, NarrowBarMakesTheSortListAnEditableField) {
+  SmallTable small({"A", "B", "C"});
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  EXPECT_FALSE(brow.SortCombo->isEditable());
+  EXPECT_FALSE(brow.SortLabel->isHidden());
+
+  form.window.resize(190, 300);
+  QApplication::processEvents();
+  EXPECT_TRUE(brow.SortCombo->isEditable());
+  EXPECT_EQ(brow.SortCombo->currentText(), "Sortierung");
+  EXPECT_TRUE(brow.SortLabel->isHidden());
+  EXPECT_EQ(brow.SortCombo->x(), 2);
+  // It still routes keys as the combobox: Down changes no row.
+  form.Press(brow.SortCombo, Qt::Key_Down);
+  EXPECT_EQ(brow.Engine()->CurrentRow, 1);
+  // A choice is shown in the field; typed text adds no entry.
+  brow.SetSortlistItemIndex(1);
+  EXPECT_EQ(brow.SortCombo->currentText(), "Rufzeichen");
+  brow.SortCombo->setEditText("xyz");
+  form.Press(brow.SortCombo, Qt::Key_Return);
+  EXPECT_EQ(brow.SortListCount(), 2);
+
+  form.window.resize(640, 300);
+  QApplication::processEvents();
+  EXPECT_FALSE(brow.SortCombo->isEditable());
+  EXPECT_FALSE(brow.SortLabel->isHidden());
+  EXPECT_EQ(brow.SortlistItemIndex(), 1);
+}
+
+// Counts the drags that the browser starts instead of running them.
+class DragProbe : public TqvBrow {
+ public:
+  using TqvBrow::TqvBrow;
+  void BeginDrag() override { ++drags; }
+  int drags = 0;
+};
+
+TEST(QvBrowMouse, DraggingStartsPastTheDragDistance) {
+  const int distance = QApplication::startDragDistance();
+  struct Case {
+    bool noDrag;
+    Qt::MouseButton button;
+    int moveBy;
+    int drags;
+  };
+  const Case cases[] = {
+      {false, Qt::LeftButton, distance, 1},
+      {false, Qt::LeftButton, distance - 1, 0},
+      {true, Qt::LeftButton, 3 * distance, 0},
+      {false, Qt::RightButton, 3 * distance, 0},
+  };
+  for (const Case& c : cases) {
+    LoneBrowser lone({"A", "B", "C"});
+    DragProbe& brow = *lone.Make<DragProbe>(300);
+    brow.Open(&lone.small.table, 1, 0, 0, "", "");
+    brow.NoDrag = c.noDrag;
+    QWidget* viewport = brow.Grid->viewport();
+    const QPoint at = brow.Grid->visualRect(brow.Grid->model()->index(1, 0)).center();
+    Click(viewport, at, c.button);
+    const QPoint to = at + QPoint(c.moveBy, 0);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, c.button, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QApplication::sendEvent(viewport, &move);  // one drag per press
+    EXPECT_EQ(brow.drags, c.drags) << c.noDrag << " " << c.button << " " << c.moveBy;
+    EXPECT_EQ(brow.Engine()->CurrentRow, 2);  // the row is highlighted in every case
+  }
+}
+
+TEST(QvBrowMouse, ADragReturnsWithoutADropTarget) {
+  LoneBrowser lone({"A", "B"});
+  TqvBrow& brow = *lone.Make(300);
+  brow.Open(&lone.small.table, 1, 0, 0, "", "");
+  brow.BeginDrag();
+  EXPECT_EQ(brow.Engine()->CurrentRow, 1);
 }
 
 }  // namespace
