@@ -51,10 +51,6 @@ void ColourBrowser(TqvBrow& browser) {
 
 }  // namespace
 
-QColor ColourOf(std::uint32_t colourRef) {
-  return QColor(colourRef & 0xFF, (colourRef >> 8) & 0xFF, (colourRef >> 16) & 0xFF);
-}
-
 int WidgetTag(const QWidget& widget) { return widget.property("Tag").toInt(); }
 
 void SetWidgetTag(QWidget& widget, int tag) { widget.setProperty("Tag", tag); }

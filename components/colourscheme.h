@@ -8,8 +8,9 @@
 // panel colour.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
+
+#include "screencolour.h"
 
 class QLabel;
 class QWidget;
@@ -17,8 +18,6 @@ class QWidget;
 // The notice naming the maker, shown in the notice label.
 extern const char* const MakerNotice;
 
-// A Windows colour value (red in the low byte) as a QColor.
-QColor ColourOf(std::uint32_t colourRef);
 int WidgetTag(const QWidget& widget);
 void SetWidgetTag(QWidget& widget, int tag);
 

@@ -8,10 +8,12 @@
 
 #include "datatable.h"
 #include "dxcc.h"
+#include "globalsettings.h"
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "opstring.h"
 #include "qtmodal.h"
+#include "screencolour.h"
 #include "screentext.h"
 #include "shellerror.h"
 #include "textroutines.h"
@@ -103,6 +105,11 @@ void TPrefAuswahl::BuildChoiceGrid() {
   for (int c = 0; c < 6; ++c) MakeLabel(this, headers[c])->move(kColumns[c] * unit, kTop);
   grid_ = new QWidget(this);
   grid_->setGeometry(0, kTop + kRowHeight, width, kRowHeight * RowCount());
+  // The grid is a panel of the colour scheme.
+  QPalette panel = grid_->palette();
+  panel.setColor(QPalette::Window, ColourOf(PanelColour));
+  grid_->setPalette(panel);
+  grid_->setAutoFillBackground(true);
   for (int i = 0; i < RowCount(); ++i) {
     Row& row = rows_[static_cast<std::size_t>(i)];
     row.panel = new QFrame(grid_);
@@ -128,10 +135,11 @@ void TPrefAuswahl::SelectChoiceRow(int row) {
   if (row < 0 || row >= RowCount()) return;
   selected_ = row;
   for (int i = 0; i < RowCount(); ++i) {
-    QPalette palette = rows_[static_cast<std::size_t>(i)].panel->palette();
-    const bool on = i == row;
-    palette.setColor(QPalette::Window, on ? QColor(0, 0, 128) : QWidget::palette().color(QPalette::Window));
-    palette.setColor(QPalette::WindowText, on ? Qt::white : QWidget::palette().color(QPalette::WindowText));
+    QPalette palette = grid_->palette();
+    if (i == row) {
+      palette.setColor(QPalette::Window, QColor(0, 0, 128));
+      palette.setColor(QPalette::WindowText, Qt::white);
+    }
     rows_[static_cast<std::size_t>(i)].panel->setPalette(palette);
     for (QLabel* label : rows_[static_cast<std::size_t>(i)].labels) label->setPalette(palette);
   }

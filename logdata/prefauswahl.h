@@ -35,6 +35,8 @@ class TPrefAuswahl : public QDialog {
   // Puts the row's entry into the PrefixBuffer and closes with OK.
   void TakeChoiceRow(int row);
   QPushButton* TakeButton() const { return btnUebernehmen_; }
+  // The panel that holds the rows.
+  QWidget* GridPanel() const { return grid_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
