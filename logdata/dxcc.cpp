@@ -7,6 +7,7 @@
 #include "callsign.h"
 #include "datatable.h"
 #include "dxccprefixtable.h"
+#include "logbookfilelookups.h"
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "prefauswahl.h"
@@ -305,10 +306,22 @@ int FindDxccForCall(const std::string& call, std::int32_t date, int choiceMode,
   return resolver.Run(choiceMade);
 }
 
+// Modes 1 and 2 show the current QSO of logbook record set 1 or 2, read
+// through the profile that describes that logbook: the current profile for
+// set 1, the second profile for set 2.
 bool OfferDxccChoiceFor(std::int32_t date, int choiceMode) {
   lastChoice = ChoiceOutcome::Default;
-  if (choiceMode != 0) return false;
-  return ChooseDxcc(BufferEntry().PrefixKey, "", "", date, "", "");
+  if (choiceMode == 0) return ChooseDxcc(BufferEntry().PrefixKey, "", "", date, "", "");
+  if (choiceMode != 1 && choiceMode != 2) return false;
+  LogbookFileLookups lookups;
+  const auto field = [&](int logical) {
+    return GetQsoFieldText(choiceMode, logical, static_cast<std::uint16_t>(choiceMode), lookups);
+  };
+  const std::string text20 = field(20);
+  const std::string qsoDxccPrefix = field(3);
+  const std::string text19 = field(19);
+  const std::string call = field(2);
+  return ChooseDxcc(BufferEntry().PrefixKey, call, text19, date, qsoDxccPrefix, text20);
 }
 
 bool ChooseDxcc(const std::string& prefix, const std::string& call, const std::string& qsoText19,

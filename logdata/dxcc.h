@@ -18,8 +18,9 @@ extern bool OfferDxccChoice;
 // 0 found (the PrefixBuffer holds the entry, its PrefixKey rewritten to the
 // call's own prefix), 1 not found, 2 found but not valid at the date. A date
 // of 0 or less means today. choiceMode 0 shows nothing of the QSO in the
-// choice dialog (the only mode these programs use). choiceMade tells whether
-// the dialog was closed with a choice.
+// choice dialog (the only mode these programs use); 1 and 2 show the current
+// QSO of that logbook record set and settle the choice by its DXCC prefix
+// when it has one. choiceMade tells whether a choice was made.
 int FindDxccForCall(const std::string& call, std::int32_t date, int choiceMode,
                     std::uint8_t& choiceMade);
 
@@ -29,7 +30,9 @@ int FindDxccForCall(const std::string& call, std::int32_t date, int choiceMode,
 // True when a choice was made.
 bool ChooseDxcc(const std::string& prefix, const std::string& call, const std::string& qsoText19,
                 std::int32_t date, const std::string& qsoDxccPrefix, const std::string& qsoText20);
-// The choice for the entry in the PrefixBuffer; modes other than 0 give false.
+// The choice for the entry in the PrefixBuffer. Modes 1 and 2 pass the
+// current QSO of record set 1 or 2 (its call, DXCC prefix and logical
+// fields 19 and 20); other modes than 0, 1 and 2 give false.
 bool OfferDxccChoiceFor(std::int32_t date, int choiceMode);
 
 // The entry of the PrefixBuffer as it applies at the date: copy becomes the

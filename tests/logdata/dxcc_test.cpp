@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,10 +20,14 @@
 #include "clock.h"
 #include "databaseerror.h"
 #include "datatable.h"
+#include "globalsettings.h"
+#include "logformatfields.h"
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "prefauswahl.h"
 #include "qtmodal.h"
+#include "recordbuilder.h"
+#include "screentext.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -110,6 +116,9 @@ class DxccTest : public ::testing::Test {
     InstallErrorHandler(nullptr);
     ResetErrorStack();
     ClearFixedClock();
+    ResetGlobalSettings();
+    LogbookRecordSets = {};
+    SecondProfileRecord.clear();
     OfferDxccChoice = true;
     std::filesystem::current_path(previous_);
     std::error_code ec;
@@ -205,11 +214,13 @@ TEST_F(DxccTest, RememberedAndFixedAssignmentsComeFirst) {
 
 TEST_F(DxccTest, SharedPrefixIsSettledInTheChoiceDialog) {
   AddHandWritten();
+  PanelColour = 0x123456;
   std::vector<std::vector<std::string>> rows;
   std::string caption;
   // Down from the last row wraps to the first; the taken row is South Georgia.
   ui_.AnswerModal([&](ModalDialog& d) {
     auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+    EXPECT_EQ(dialog.GridPanel()->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
     for (int i = 0; i < dialog.RowCount(); ++i) rows.push_back(dialog.RowTexts(i));
     EXPECT_FALSE(dialog.TakeButton()->isEnabled());
     dialog.SelectChoiceRow(1);
@@ -258,6 +269,53 @@ TEST_F(DxccTest, ChoiceForACallIsRememberedAndAnsweredWithoutTheDialog) {
   EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
   EXPECT_EQ(Result().DxccPrefix, "VP8G");
   EXPECT_EQ(Result().PrefixKey, "VP8ABC");
+  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
+}
+
+// The choice modes that show a logbook's current QSO: a logbook of
+// separated texts whose profile maps the call to field 1, the DXCC prefix to
+// field 2 and the logical fields 19 and 20 to fields 3 and 4.
+std::string SeparatedTextProfile() {
+  return Bytes(2980).U8(2013, 2).U8(2126, ';').I32(2386, 1).I32(2515, 2).U8(2812, 3).U8(2813, 4).str();
+}
+
+std::string SeparatedTextQso(const std::string& fields) { return Bytes(80, 23).Str(0, fields).str(); }
+
+TEST_F(DxccTest, ChoiceModesShowTheLogbooksCurrentQso) {
+  AddHandWritten();
+  // Mode 1: record set 1 through the current profile. The QSO has no DXCC
+  // prefix, so the dialog names it.
+  std::vector<std::uint8_t> currentProfile(54699, 0);
+  const std::string profile = SeparatedTextProfile();
+  std::copy(profile.begin(), profile.end(), currentProfile.begin());
+  ProfileBuffer = currentProfile.data();
+  LogbookRecordSets[0].Raw = SeparatedTextQso("VP8ABC;;QTH Stanley;Op Jim");
+  std::vector<std::string> labels;
+  ui_.AnswerModal([&labels](ModalDialog& d) {
+    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+    for (const char* name : {"lQSO1", "lQSO2"}) labels.push_back(ToCp1252(dialog.findChild<QLabel*>(name)->text()));
+    dialog.TakeChoiceRow(1);
+    return dialog.result();
+  });
+  std::uint8_t made = 0;
+  EXPECT_EQ(FindDxccForCall("VP8XYZ", 0, 1, made), 0);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Result().EntityName, "South Georgia");
+  EXPECT_EQ(labels, (std::vector<std::string>{"VP8ABC  04.12.2026", "QTH Stanley  Op Jim"}));
+  // The choice is remembered for the QSO's call.
+  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
+  EXPECT_EQ(Result().PrefixKey, "VP8ABC");
+  EXPECT_EQ(Result().DxccPrefix, "VP8G");
+  ProfileBuffer = nullptr;
+
+  // Mode 2: record set 2 through the second profile. The QSO's DXCC prefix,
+  // here an ADIF number, settles the choice without the dialog.
+  SecondProfileRecord = SeparatedTextProfile();
+  LogbookRecordSets[1].Raw = SeparatedTextQso("VP8ABC;141;;");
+  EXPECT_EQ(FindDxccForCall("VP8XYZ", 0, 2, made), 0);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Result().EntityName, "Falkland Islands");
+  EXPECT_FALSE(OfferDxccChoiceFor(0, 3));
   EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
 }
 
