@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -455,7 +456,10 @@ void TqvBrow::SetSortComboEditable(bool editable) {
 // With no order chosen the combobox reads "Sortierung".
 void TqvBrow::ShowSortPrompt() {
   SortCombo->setPlaceholderText("Sortierung");
-  if (SortCombo->isEditable() && SortCombo->currentIndex() < 0) SortCombo->setEditText("Sortierung");
+  if (SortCombo->isEditable() && SortCombo->currentIndex() < 0) {
+    SortCombo->setEditText("Sortierung");
+    SortCombo->lineEdit()->setCursorPosition(0);  // the word's start in view
+  }
 }
 
 void TqvBrow::ArrangeBottomBar() {
