@@ -1,0 +1,185 @@
+#include "tablepool.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "datatable.h"
+#include "engine.h"
+#include "engineerror.h"
+#include "tablefixture.h"
+
+namespace {
+
+using TablePoolTest = TableTest;
+
+TEST_F(TablePoolTest, LeastRecentlyUsedTableIsClosedFirst) {
+  std::vector<DataTable*> open;
+  for (int i = 0; i < 17; ++i) {
+    DataTable* t = Make("T" + std::to_string(i), "QZT" + std::to_string(i));
+    ASSERT_NE(t, nullptr);
+    open.push_back(t);
+  }
+  for (int i = 0; i < 15; ++i) EnsureTableOpen(open[i]);
+  EXPECT_EQ(PoolHandlesInUse(), 30);
+  EnsureTableOpen(open[0]);  // used again: now the most recent
+  EnsureTableOpen(open[15]);
+  EXPECT_EQ(open[1]->Fileblock, nullptr);
+  EXPECT_NE(open[0]->Fileblock, nullptr);
+  EnsureTableOpen(open[16]);
+  EXPECT_EQ(open[2]->Fileblock, nullptr);
+  EXPECT_NE(open[0]->Fileblock, nullptr);
+  EXPECT_EQ(PoolHandlesInUse(), 30);
+  // A closed table keeps its record state and opens again on use.
+  Add(open[1], "X");
+  EXPECT_EQ(ShellStatus, 0);
+  EXPECT_EQ(UsedRecords(open[1]), 1);
+}
+
+TEST_F(TablePoolTest, MissingDataFile) {
+  DataTable* t = InitDataTable("NOCREATE", "QZNONE", false, false, false, false, 40, 3, nullptr,
+                               40, BuildTestKey, 32);
+  tables.push_back(t);
+  for (int k = 1; k <= 3; ++k) DefineKey(t, k, k == 2 ? 20 : 6, k == 2);
+  EnsureTableOpen(t);
+  EXPECT_EQ(ShellStatus, 1);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellDataFileMissing);
+  EXPECT_TRUE(asked.empty());
+
+  DataTable* refused = Make("REFUSED", "QZREF");
+  SetRetryHandler(refused, 32, [](const std::string&, std::uint8_t) { return false; });
+  EnsureTableOpen(refused);
+  EXPECT_EQ(ShellStatus, 1);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellCreateRefused);
+  EXPECT_FALSE(Exists("QZREF.DAT"));
+
+  DataTable* created = Make("CREATED", "QZNEW");
+  EnsureTableOpen(created);
+  EXPECT_EQ(ShellStatus, 0);
+  EXPECT_TRUE(Exists("QZNEW.DAT"));
+  EXPECT_TRUE(Exists("QZNEW.IX"));
+}
+
+TEST_F(TablePoolTest, StoredLayoutMustMatchTheDefinition) {
+  DataTable* t = Make();
+  Add(t, "A");
+  DoneDataTable(t);
+  delete t;
+  tables.clear();
+  asked.clear();
+
+  // Another record length: not repaired, the program ends.
+  DataTable* longer = InitDataTable("LONG", "QZTEST", false, false, false, true, 44, 0, nullptr,
+                                    44, nullptr, 32);
+  tables.push_back(longer);
+  EXPECT_THROW(EnsureTableOpen(longer), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellRecordLengthDiffers);
+
+  // Another key layout: a rebuild is offered; refused, the program ends.
+  DataTable* keys = InitDataTable("KEYS", "QZTEST", false, false, false, true, 40, 1, nullptr, 40,
+                                  BuildTestKey, 32);
+  tables.push_back(keys);
+  DefineKey(keys, 1, 5, true);
+  SetRetryHandler(keys, 32, [this](const std::string&, std::uint8_t reason) {
+    asked.push_back(reason);
+    return false;
+  });
+  EXPECT_THROW(EnsureTableOpen(keys), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellKeyLayoutDiffers);
+  EXPECT_EQ(GetErrorEntry(1).errorClass, 4);
+  EXPECT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex});
+}
+
+TEST_F(TablePoolTest, FileManagerMisuseEndsTheProgram) {
+  EXPECT_THROW(InitFileManager(160, 32), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellStartedTwice);
+  Make();
+  EXPECT_THROW(ExitFileManager(), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellTablesRemain);
+  EXPECT_THROW(UsedRecords(nullptr), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellNotLiveTable);
+  EXPECT_EQ(halts, 3);
+}
+
+using FileManagerTest = TempDirTest;
+
+TEST_F(FileManagerTest, RefusesWorkBeforeItStarts) {
+  SetDumpFileName(Path("ZKRErr.Dmp"));
+  int status = 0;
+  SetShellExitHook([&](int s) {
+    status = s;
+    throw Halted{s};
+  });
+  EXPECT_THROW(FindTable("X"), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellNotStarted);
+  EXPECT_THROW(InitFileManager(160, 6), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellTooFewOpenFiles);
+  EXPECT_THROW(InitFileManager(7, 32), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellEngineStartFailed);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(FileManagerStarted());
+  EXPECT_TRUE(Exists("ZKRErr.Dmp"));
+  SetShellExitHook(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablePoolTest, DamagedOrMissingIndexIsRebuiltWhenGranted) {
+  DataTable* t = Make();
+  for (const char* n : {"C", "A", "B"}) Add(t, n);
+  CloseAllTables();
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"index deleted", [this] { std::filesystem::remove(Path("QZTEST.IX")); }},
+      {"left changed", [this] { PatchFile("QZTEST.DAT", 20, {1}); }},
+  };
+  for (const Case& c : cases) {
+    c.damage();
+    asked.clear();
+    std::vector<int> states;
+    SetRebuildProgress(t, [&](const std::string& alias, int state, int, int, const std::uint8_t*,
+                              std::int32_t, std::int32_t) {
+      EXPECT_EQ(alias, "TEST");
+      if (states.empty() || states.back() != state) states.push_back(state);
+    });
+    EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"A", "B", "C"})) << c.name;
+    EXPECT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex}) << c.name;
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 2})) << c.name;
+    EXPECT_EQ(Add(t, "D"), 4) << c.name;
+    DeleteRecord(t, 0);
+    CloseAllTables();
+  }
+}
+
+TEST_F(TablePoolTest, VariableRecordsAreReadWhole) {
+  DataTable* t = InitDataTable("PROFILE", "QZPRO", false, false, true, true, 30, 1, nullptr, 200,
+                               BuildTestKey, 32);
+  ASSERT_NE(t, nullptr);
+  tables.push_back(t);
+  DefineKey(t, 1, 5, false);
+  EnsureTableOpen(t);
+  std::vector<std::uint8_t> record(100);
+  for (std::size_t i = 8; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i);
+  PutInt(record.data(), 4, 9);
+  std::int32_t ref = 0;
+  ASSERT_TRUE(EngineAddVariableRecord(t->Fileblock, ref, record.data(), 100));
+  ASSERT_TRUE(EngineAddKey(t->Fileblock, 1, ref, LongToKeyStr(9)));
+  FindRecord(t, 1, LongToKeyStr(9));
+  ASSERT_EQ(ShellStatus, 0);
+  EXPECT_EQ(t->WorkLength, 100);
+  EXPECT_EQ(std::vector<std::uint8_t>(t->RecordBuffer, t->RecordBuffer + 100), record);
+  SetVarReadLimit(t, 10);
+  GetRecord(t, ref);
+  EXPECT_EQ(t->WorkLength, 10);
+  GetRecord(t, ref);
+  EXPECT_EQ(t->WorkLength, 100);  // the limit holds for one operation
+  EXPECT_THROW(SetVarReadLimit(t, 3), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellReadLimitTooSmall);
+}
+
+}  // namespace
