@@ -1,9 +1,10 @@
 #include "datafilekeys.h"
 
-#include "callsign.h"
 #include "calllistrecord.h"
+#include "callsign.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
+#include "keystr.h"
 #include "modecode.h"
 #include "oldcontestqsorecord.h"
 #include "opdate.h"
@@ -13,20 +14,6 @@
 namespace {
 
 constexpr std::size_t MaxKeyLength = 50;
-
-// Five characters that sort like the signed number and contain no NUL: the
-// top four bits with the sign inverted and a low nibble 1, then four groups
-// of seven bits with the top bit set.
-std::string LongToKeyStr(std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  std::string key(5, '\0');
-  key[0] = static_cast<char>((((u >> 28) ^ 0x8) << 4) | 0x1);
-  key[1] = static_cast<char>(0x80 | ((u >> 21) & 0x7F));
-  key[2] = static_cast<char>(0x80 | ((u >> 14) & 0x7F));
-  key[3] = static_cast<char>(0x80 | ((u >> 7) & 0x7F));
-  key[4] = static_cast<char>(0x80 | (u & 0x7F));
-  return key;
-}
 
 // L(99999999 - n), with the difference wrapped to 32 bits.
 std::string DescendingKeyStr(std::int32_t value) {
