@@ -1,0 +1,788 @@
+#include "eingconteststd.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "baender.h"
+#include "contestconfigcheck.h"
+#include "contestextrafields.h"
+#include "helpcontext.h"
+#include "inputcompletion.h"
+#include "messageboxes.h"
+#include "opdate.h"
+#include "opstring.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvedit.h"
+#include "radiogroup.h"
+#include "screentext.h"
+#include "textroutines.h"
+
+ConfigDialogStep AfterOptionsLoadedStep;
+ConfigDialogStep AfterDatesReadStep;
+ConfigDialogStep OutputMenuStep;
+
+namespace {
+
+const char* const kMissingHeading = "Eingabedaten unvollst\xE4ndig!";
+constexpr std::uint8_t kYes = 0xFF;
+
+std::uint8_t YesNo(bool value) { return value ? kYes : 0; }
+
+std::string Text(TqvEdit& edit) {
+  std::string text;
+  edit.GetValue(text);
+  return text;
+}
+
+TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false) {
+  auto* edit = new TqvEdit(parent);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  if (upperCase) edit->SetCharCase(ecUpperCase);
+  return edit;
+}
+
+TqvBitBtn* MakeButton(QWidget* parent, const char* caption) {
+  auto* button = new TqvBitBtn(parent);
+  button->SetCaption(caption);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(FromCp1252(text), parent); }
+
+void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field) {
+  grid->addWidget(MakeLabel(parent, caption), row, 0);
+  grid->addWidget(field, row, 1);
+}
+
+}  // namespace
+
+TEingContestStd::TEingContestStd(ContestConfigBinding& binding, std::uint8_t mode, bool afterLog, char contestCode,
+                                 QWidget* parent)
+    : QDialog(parent), binding_(binding), mode_(mode), afterLog_(afterLog), code_(contestCode) {
+  BuildForm();
+  FormCreate();
+}
+
+void TEingContestStd::BuildForm() {
+  auto* outer = new QVBoxLayout(this);
+
+  auto* contestGroup = new QGroupBox("Contest", this);
+  auto* contestGrid = new QGridLayout(contestGroup);
+  eName = MakeEdit(contestGroup, kContestNameWidth);
+  eDatumvon = MakeEdit(contestGroup, 10);
+  eDatumbis = MakeEdit(contestGroup, 10);
+  eDatumvon->SetPictureMask("DD.MM.YYYY");
+  eDatumbis->SetPictureMask("DD.MM.YYYY");
+  eZeitvon = MakeEdit(contestGroup, 5);
+  eZeitvon->SetPictureMask("HH:MM");
+  eZeitbis = MakeEdit(contestGroup, 5);
+  btnregeln = MakeButton(contestGroup, "Regeln");
+  AddRow(contestGrid, 0, contestGroup, "Contest-Name:", eName);
+  contestGrid->addWidget(btnregeln, 0, 2);
+  AddRow(contestGrid, 1, contestGroup, "Datum von:", eDatumvon);
+  AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
+  AddRow(contestGrid, 3, contestGroup, "Zeit von:", eZeitvon);
+  AddRow(contestGrid, 4, contestGroup, "Zeit bis:", eZeitbis);
+  outer->addWidget(contestGroup);
+
+  auto* stationGroup = new QGroupBox("Teilnehmer", this);
+  auto* stationGrid = new QGridLayout(stationGroup);
+  eCall = MakeEdit(stationGroup, kContestCallWidth, true);
+  eCall->setEnabled(false);
+  eCall->setReadOnly(true);
+  eSWL = MakeEdit(stationGroup, kSwlWidth);
+  eDOK = MakeEdit(stationGroup, kContestDokWidth, true);
+  leDOK = MakeLabel(stationGroup, "DOK");
+  ecname = MakeEdit(stationGroup, kSetupTextWidth);
+  eStrasse = MakeEdit(stationGroup, kSetupTextWidth);
+  ePLZ = MakeEdit(stationGroup, kPostCodeWidth);
+  eOrt = MakeEdit(stationGroup, kTownWidth);
+  eLand = MakeEdit(stationGroup, kSetupTextWidth);
+  eLoc = MakeEdit(stationGroup, kLocatorWidth, true);
+  AddRow(stationGrid, 0, stationGroup, "Rufzeichen:", eCall);
+  AddRow(stationGrid, 1, stationGroup, "SWL-Nr:", eSWL);
+  stationGrid->addWidget(leDOK, 2, 0);
+  stationGrid->addWidget(eDOK, 2, 1);
+  AddRow(stationGrid, 3, stationGroup, "Name:", ecname);
+  AddRow(stationGrid, 4, stationGroup, "Stra\xDF" "e:", eStrasse);
+  AddRow(stationGrid, 5, stationGroup, "PLZ:", ePLZ);
+  AddRow(stationGrid, 6, stationGroup, "Ort:", eOrt);
+  AddRow(stationGrid, 7, stationGroup, "Land:", eLand);
+  AddRow(stationGrid, 8, stationGroup, "Locator:", eLoc);
+  outer->addWidget(stationGroup);
+
+  groupteilnahmeart = new QGroupBox("Teilnahme", this);
+  auto* categoryLayout = new QVBoxLayout(groupteilnahmeart);
+  eteilnahmeart = new TRadioGroup(groupteilnahmeart);
+  eteilnahmeart->setTitle("Teilnahmeart   ");
+  eteilnahmeart->OnClick = [this] { eteilnahmeartClick(); };
+  categoryLayout->addWidget(eteilnahmeart);
+  outer->addWidget(groupteilnahmeart);
+
+  // Extra groups, hidden until a contest's set-up shows one.
+  groupZusatz = new QGroupBox(this);
+  auto* extraLayout = new QGridLayout(groupZusatz);
+  Label15 = MakeLabel(groupZusatz, "Anzahl der Jahre seit 1.Sende-");
+  Label16 = MakeLabel(groupZusatz, "genehmigung:");
+  eJahre = MakeEdit(groupZusatz, 2, true);
+  extraLayout->addWidget(Label15, 0, 0);
+  extraLayout->addWidget(Label16, 1, 0);
+  extraLayout->addWidget(eJahre, 1, 1);
+  groupZusatz->setVisible(false);
+  outer->addWidget(groupZusatz);
+
+  GroupZusatz2 = new QGroupBox("Wertungsgruppe", this);
+  auto* groupLayout = new QVBoxLayout(GroupZusatz2);
+  rZusatz21 = new QRadioButton("S: Single = Single OP", GroupZusatz2);
+  rZusatz22 = new QRadioButton("M: Multi = Multi OP", GroupZusatz2);
+  rZusatz23 = new QRadioButton("SWL:", GroupZusatz2);
+  rZusatz21->setChecked(true);
+  rZusatz23->setEnabled(false);
+  groupLayout->addWidget(rZusatz21);
+  groupLayout->addWidget(rZusatz22);
+  groupLayout->addWidget(rZusatz23);
+  groupLayout->addWidget(MakeLabel(GroupZusatz2, "SWL nutzen bitte die Excel-"));
+  groupLayout->addWidget(MakeLabel(GroupZusatz2, "datei des Ausschreibers."));
+  GroupZusatz2->setVisible(false);
+  outer->addWidget(GroupZusatz2);
+
+  GroupFrage = new QGroupBox("Party-Frage", this);
+  auto* questionLayout = new QHBoxLayout(GroupFrage);
+  Label4 = MakeLabel(GroupFrage, "F\xFC" "hlen Sie sich als Contester?");
+  eHMja = new QRadioButton("ja", GroupFrage);
+  eHMnein = new QRadioButton("nein", GroupFrage);
+  eHMja->setChecked(true);
+  eHMja->setVisible(false);
+  eHMnein->setVisible(false);
+  questionLayout->addWidget(Label4);
+  questionLayout->addWidget(eHMja);
+  questionLayout->addWidget(eHMnein);
+  GroupFrage->setVisible(false);
+  outer->addWidget(GroupFrage);
+
+  groupzusatz3 = new QGroupBox("Station", this);
+  auto* stationMemoLayout = new QVBoxLayout(groupzusatz3);
+  memogroupzusatz3 = new QPlainTextEdit(groupzusatz3);
+  memogroupzusatz3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memogroupzusatz3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  checkboxgroupzusatz3 = new QCheckBox("selbstgebauter Bausatz", groupzusatz3);
+  checkboxgroupzusatz3_2 = new QCheckBox("individuelles Unikat", groupzusatz3);
+  checkboxgroupzusatz3_2->setVisible(false);
+  stationMemoLayout->addWidget(memogroupzusatz3);
+  stationMemoLayout->addWidget(checkboxgroupzusatz3);
+  stationMemoLayout->addWidget(checkboxgroupzusatz3_2);
+  groupzusatz3->setVisible(false);
+  outer->addWidget(groupzusatz3);
+
+  auto* modeGroup = new QGroupBox("Mode", this);
+  auto* modeLayout = new QHBoxLayout(modeGroup);
+  modeLayout->addWidget(MakeLabel(modeGroup, "Start mit:"));
+  rcw = new QRadioButton("CW", modeGroup);
+  rssb = new QRadioButton("SSB", modeGroup);
+  rFM = new QRadioButton("FM", modeGroup);
+  rPR = new QRadioButton("PR", modeGroup);
+  rcw->setChecked(true);
+  for (QRadioButton* radio : {rcw, rssb, rFM, rPR}) modeLayout->addWidget(radio);
+  outer->addWidget(modeGroup);
+
+  auto* programGroup = new QGroupBox("Programm- Einstellungen", this);
+  auto* programLayout = new QGridLayout(programGroup);
+  edatumauto = new QCheckBox("Datum automatisch setzen", programGroup);
+  ezeitauto = new QCheckBox("Zeit automatisch setzen", programGroup);
+  eaktrsts = new QCheckBox("RST sent mit 59(9) fest vorgeben", programGroup);
+  eaktrstr = new QCheckBox("RST rcvd mit 59(9) fest vorgeben", programGroup);
+  eBandauto = new QCheckBox("Band automatisch entsprechend der Zeit setzen", programGroup);
+  crstsnichtsperren = new QCheckBox("RSTs nicht sperren", programGroup);
+  cdoppelqso = new QCheckBox("nicht gewertete Doppel-QSO in Log eintragen", programGroup);
+  cdoppelqso->setVisible(false);
+  eQSLw = MakeEdit(programGroup, 1, true);
+  eqslr = MakeEdit(programGroup, 1, true);
+  programLayout->addWidget(edatumauto, 0, 0, 1, 4);
+  programLayout->addWidget(ezeitauto, 1, 0, 1, 4);
+  programLayout->addWidget(eaktrsts, 2, 0, 1, 4);
+  programLayout->addWidget(eaktrstr, 3, 0, 1, 4);
+  programLayout->addWidget(eBandauto, 4, 0, 1, 4);
+  programLayout->addWidget(crstsnichtsperren, 5, 0, 1, 4);
+  programLayout->addWidget(cdoppelqso, 6, 0, 1, 4);
+  programLayout->addWidget(MakeLabel(programGroup, "Vorgaben f\xFCr QSL-Druck:"), 7, 0);
+  programLayout->addWidget(MakeLabel(programGroup, "QSL s"), 7, 1);
+  programLayout->addWidget(eQSLw, 7, 2);
+  programLayout->addWidget(MakeLabel(programGroup, "QSL r"), 7, 3);
+  programLayout->addWidget(eqslr, 7, 4);
+  outer->addWidget(programGroup);
+
+  grouputc = new QGroupBox("Computerzeit", this);
+  auto* clockLayout = new QVBoxLayout(grouputc);
+  rZeitOrt = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), grouputc);
+  rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
+  clockLayout->addWidget(rZeitOrt);
+  clockLayout->addWidget(rZeitUTC);
+  outer->addWidget(grouputc);
+
+  GroupAuswertung = new QGroupBox("Auswertung", this);
+  auto* resultGrid = new QGridLayout(GroupAuswertung);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Band"), 0, 0);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "QSO"), 0, 1);
+  lMultiHeaderBand = MakeLabel(GroupAuswertung, "Band");
+  lMultiHeader = MakeLabel(GroupAuswertung, "Multi");
+  resultGrid->addWidget(lMultiHeaderBand, 0, 2);
+  resultGrid->addWidget(lMultiHeader, 0, 3);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Band"), 0, 4);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Punkte"), 0, 5);
+  for (int k = 0; k < 7; ++k) {
+    QsoBandName[k] = new QLabel(GroupAuswertung);
+    QsoBandCount[k] = new QLabel(GroupAuswertung);
+    MultiBandName[k] = new QLabel(GroupAuswertung);
+    MultiBandCount[k] = new QLabel(GroupAuswertung);
+    PointsBandName[k] = new QLabel(GroupAuswertung);
+    PointsBandCount[k] = new QLabel(GroupAuswertung);
+    QLabel* row[] = {QsoBandName[k], QsoBandCount[k], MultiBandName[k], MultiBandCount[k], PointsBandName[k],
+                     PointsBandCount[k]};
+    for (int column = 0; column < 6; ++column) resultGrid->addWidget(row[column], k + 1, column);
+  }
+  lTotal = MakeLabel(GroupAuswertung, "Total");
+  lQsoTotal = new QLabel(GroupAuswertung);
+  lMultiTotal = new QLabel(GroupAuswertung);
+  lPointsTotal = new QLabel(GroupAuswertung);
+  lScore = new QLabel(GroupAuswertung);
+  lScore->setAlignment(Qt::AlignCenter);
+  resultGrid->addWidget(lTotal, 8, 0);
+  resultGrid->addWidget(lQsoTotal, 8, 1);
+  resultGrid->addWidget(lMultiTotal, 8, 3);
+  resultGrid->addWidget(lPointsTotal, 8, 5);
+  resultGrid->addWidget(lScore, 9, 0, 1, 6);
+  outer->addWidget(GroupAuswertung);
+
+  auto* buttons = new QHBoxLayout();
+  btnDruck = MakeButton(this, "Drucken / E-Log");
+  btnstart = MakeButton(this, "Contest starten");
+  btnHilfe = MakeButton(this, "Hilfe");
+  btnOK = MakeButton(this, "Beenden");
+  btnAbbruch = MakeButton(this, "Abbrechen");
+  btnAbbruch->ModalResult = mrCancel;
+  for (TqvBitBtn* button : {btnDruck, btnstart, btnHilfe, btnOK, btnAbbruch}) {
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+  }
+  btnstart->SetDefault(true);
+  outer->addLayout(buttons);
+
+  btnregeln->OnClick = [this] { btnregelnClick(); };
+  btnDruck->OnClick = [this] { btnDruckClick(); };
+  btnstart->OnClick = [this] { btnstartClick(); };
+  btnHilfe->OnClick = [this] { btnHilfeClick(); };
+  btnOK->OnClick = [this] { btnOKClick(btnOK); };
+
+  // Typing gives a refused field its normal colour again.
+  for (TqvEdit* edit : {eDatumvon, eDatumbis, eName, eCall, eLoc, ePLZ})
+    connect(edit, &QLineEdit::textEdited, this, [edit] { ClearRefused(*edit); });
+  connect(eDOK, &QLineEdit::textEdited, this, [this] { eDOKChange(); });
+  connect(rZeitOrt, &QRadioButton::clicked, this, [this] { rZeitOrtClick(); });
+  connect(rZeitUTC, &QRadioButton::clicked, this, [this] { rZeitOrtClick(); });
+  for (QObject* watched : {static_cast<QObject*>(eDatumvon), static_cast<QObject*>(eDatumbis),
+                           static_cast<QObject*>(eZeitvon), static_cast<QObject*>(eZeitbis),
+                           static_cast<QObject*>(eCall), static_cast<QObject*>(eQSLw),
+                           static_cast<QObject*>(eqslr)})
+    watched->installEventFilter(this);
+}
+
+void TEingContestStd::SetActiveControl(QWidget* control) {
+  activeControl_ = control;
+  if (control) control->setFocus();
+}
+
+void TEingContestStd::MarkRefused(QWidget& control) {
+  QPalette palette = control.palette();
+  const QColor red(255, 128, 128);
+  palette.setColor(QPalette::Base, red);
+  palette.setColor(QPalette::Window, red);
+  control.setPalette(palette);
+  control.setAutoFillBackground(true);
+}
+
+void TEingContestStd::ClearRefused(QWidget& control) {
+  control.setPalette(QPalette());
+  control.setAutoFillBackground(false);
+}
+
+bool TEingContestStd::IsMarkedRefused(const QWidget& control) {
+  return control.palette().color(QPalette::Base) == QColor(255, 128, 128);
+}
+
+void TEingContestStd::FormCreate() {
+  ContestRecord& contest = binding_.Contest();
+  ContestExtraRecord& extra = binding_.ContestExtra();
+  const StationSettings settings = binding_.Settings();
+
+  // 1. A new contest starts from cleared buffers with the presets.
+  if (mode_ == NewContest) {
+    contest = ContestRecord{};
+    extra = ContestExtraRecord{};
+    contest.StationLocator = CutText(settings.OwnLocator, kLocatorWidth);
+    contest.StationCall = CutText(settings.OwnCall, kContestCallWidth);
+    contest.Preset71 = 0xFF;
+    contest.Preset72 = 1;
+    contest.ContestCode = code_;
+    contest.AutoDate = kYes;
+    contest.AutoTime = kYes;
+    contest.WagCategory = 'D';
+    contest.Preset195 = 0xFF;
+    contest.SentRstFree = 0;
+    contest.ReceivedRstFree = 0;
+    contest.SingleEntryField = 0;  // options not locked
+  }
+  const ContestRuleSet& rules = binding_.Rules();
+  // 2. Dates and times not set yet come from the contest's window.
+  if (contest.DateFrom == 0) contest.DateFrom = ReadContestDate(rules.WindowDateFrom);
+  if (contest.DateTo == 0) contest.DateTo = ReadContestDate(rules.WindowDateTo);
+  if (contest.TimeFrom == 0) contest.TimeFrom = ReadContestTime(rules.WindowTimeFrom);
+  if (contest.TimeTo == 0) contest.TimeTo = ReadContestTime(rules.WindowTimeTo);
+  // 3.
+  eName->SetValue(contest.ContestName);
+  eCall->SetValue(contest.StationCall);
+  eCall->setEnabled(true);
+  eCall->setReadOnly(false);
+  // 4.
+  if (mode_ == ExistingContest) {
+    rZeitOrt->setChecked(settings.UtcHourOffset != 0);
+    rZeitUTC->setChecked(settings.UtcHourOffset == 0);
+  }
+  // 5.-6.
+  const bool ldk = IsLdkContest(code_, rules);
+  eDOK->SetValue(ldk ? contest.StationLdk : WithoutBlanks(contest.StationDok));
+  if (rules.MultiplierKindSet.Contains(MkArea)) leDOK->setText("Area");
+  if (rules.MultiplierKindSet.Contains(MkLdk) || code_ == 'A') leDOK->setText("LDK");
+  if (ldk) eDOK->setMaxLength(kContestLdkWidth);
+  // 7.
+  eSWL->SetValue(CutText(settings.SwlNumber, kSwlWidth));
+  eDatumvon->SetValue(ShowContestDate(contest.DateFrom));
+  eDatumbis->SetValue(ShowContestDate(contest.DateTo));
+  eZeitvon->SetValue(ShowContestTime(contest.TimeFrom));
+  eZeitbis->SetValue(ShowContestTime(contest.TimeTo));
+  // 8.
+  ezeitauto->setChecked(contest.AutoTime != 0);
+  edatumauto->setChecked(contest.AutoDate != 0);
+  eBandauto->setChecked(rules.BandByTimeOffered != 0 && contest.BandByTime != 0);
+  eaktrstr->setChecked(contest.ReceivedRstFree == 0);
+  eaktrsts->setChecked(contest.SentRstFree == 0);
+  eQSLw->SetValue(contest.QslSentDefault == 0 ? std::string() : std::string(1, contest.QslSentDefault));
+  eqslr->SetValue(contest.QslReceivedDefault == 0 ? std::string() : std::string(1, contest.QslReceivedDefault));
+  // 9. The category of a stored contest cannot be changed.
+  const int storedCategory = contest.Category;
+  if (storedCategory > 0) eteilnahmeart->setEnabled(false);
+  // 10.
+  loading_ = true;
+  std::vector<std::string> items;
+  for (const ContestCategory& category : rules.Categories)
+    if (!category.Text.empty()) items.push_back(category.Text);
+  eteilnahmeart->SetItems(items);
+  eteilnahmeart->SetColumns(items.size() > 7 ? 2 : 1);
+  if (storedCategory > 0) eteilnahmeart->SetItemIndex(storedCategory - 1);
+  loading_ = false;
+  // 11.
+  if (contest.StartSsb) rssb->setChecked(true);
+  if (contest.StartFm) rFM->setChecked(true);
+  if (contest.StartPr) rPR->setChecked(true);
+  if (contest.SingleEntryField) {
+    edatumauto->setEnabled(false);
+    ezeitauto->setEnabled(false);
+    eBandauto->setEnabled(false);
+    eaktrsts->setEnabled(true);
+    eaktrstr->setEnabled(true);
+  }
+  if (AfterOptionsLoadedStep) AfterOptionsLoadedStep(*this);
+  // 12.-14.
+  SetupBandSummary();
+  if (contest.TotalsInExtraRecord) {
+    crstsnichtsperren->setChecked(extra.RstUnlocked != 0);
+    cdoppelqso->setChecked(extra.LogUncountedDupes != 0);
+  }
+  ShowBandNumbers();
+  // 15. Name and address come from the setup record.
+  ecname->SetValue(CutText(settings.OwnName, kSetupTextWidth));
+  if (const std::optional<SetupRecord> setup = binding_.ReadSetup()) {
+    ePLZ->SetValue(CutText(TownFieldPostCode(setup->PostcodeTown), kPostCodeWidth));
+    eOrt->SetValue(CutText(TownFieldTown(setup->PostcodeTown), kTownWidth));
+    eStrasse->SetValue(setup->Street);
+    eLand->SetValue(setup->Country);
+    StationSettings updated = binding_.Settings();
+    updated.OwnLocator = setup->OwnLocator;
+    binding_.SetSettings(updated);
+    eLoc->SetValue(setup->OwnLocator);
+    const bool ldkField = code_ == '4' || ldk;
+    eDOK->SetValue(ldkField ? CutText(setup->OwnLdk, kContestLdkWidth)
+                            : CutText(WithoutBlanks(setup->OwnDok), kContestDokWidth));
+  }
+  // 16.
+  SetupExtraFields(*this, code_);
+  // 17.
+  setWindowTitle(FromCp1252("\"" + rules.ContestName + "\"  Contest-Konfiguration"));
+  if (afterLog_) {
+    btnstart->SetDefault(false);
+    btnOK->SetDefault(true);
+    SetActiveControl(btnOK);
+    btnstart->setVisible(false);
+    btnAbbruch->setVisible(false);
+    setWindowTitle(FromCp1252("\"" + rules.ContestName + "\""));
+  }
+  // 18.
+  if (rules.Periods[0].Bands[0] == 0 || rules.BandByTimeOffered == 0) eBandauto->setVisible(false);
+  // 19.-20. The layout closes the gaps of hidden rows and groups.
+  if (rules.MultiplierScope == MultiplierScope::WholeContest) {
+    lMultiHeaderBand->setVisible(false);
+    lMultiHeader->setVisible(false);
+  }
+}
+
+void TEingContestStd::SetupBandSummary() {
+  const ContestRuleSet& rules = binding_.Rules();
+  const bool multiRows = rules.MultiplierScope != MultiplierScope::WholeContest;
+  for (int k = 0; k < 7; ++k) {
+    const char letter = rules.BandLetters[k];
+    const QString name = letter == 0 ? QString() : FromCp1252(ToBaender::NameOfCode(letter, true));
+    for (QLabel* label : {QsoBandName[k], PointsBandName[k], MultiBandName[k]}) label->setText(name);
+    const bool shown = letter != 0;
+    for (QLabel* label : {QsoBandName[k], QsoBandCount[k], PointsBandName[k], PointsBandCount[k]})
+      label->setVisible(shown);
+    MultiBandName[k]->setVisible(shown && multiRows);
+    MultiBandCount[k]->setVisible(shown && multiRows);
+  }
+}
+
+void TEingContestStd::ShowBandNumbers() {
+  const ContestRuleSet& rules = binding_.Rules();
+  const BandSummary summary = ComputeBandSummary(rules, binding_.Contest(), binding_.ContestExtra());
+  auto number = [](std::int64_t value) {
+    return FromCp1252(value >= INT32_MIN && value <= INT32_MAX
+                          ? FormatLongByPicture("#####", static_cast<std::int32_t>(value))
+                          : std::to_string(value));
+  };
+  for (int k = 0; k < 7; ++k) {
+    QsoBandCount[k]->setText(number(summary.Bands[k].Qsos));
+    MultiBandCount[k]->setText(number(summary.Bands[k].Multipliers));
+    PointsBandCount[k]->setText(number(summary.Bands[k].Points));
+  }
+  const bool noMultipliers = rules.MultiplierKindSet.Empty();
+  lMultiHeaderBand->setEnabled(!noMultipliers);
+  lMultiHeader->setEnabled(!noMultipliers);
+  lMultiTotal->setEnabled(!noMultipliers);
+  for (int k = 0; k < 7; ++k) {
+    MultiBandName[k]->setEnabled(!noMultipliers);
+    MultiBandCount[k]->setEnabled(!noMultipliers);
+  }
+  lQsoTotal->setText(FromCp1252(summary.QsoTotalText));
+  lMultiTotal->setText(FromCp1252(summary.MultiplierTotalText));
+  lPointsTotal->setText(FromCp1252(summary.PointsTotalText));
+  lPointsTotal->setVisible(summary.PointsTotalVisible);
+  lScore->setText(FromCp1252(summary.ScoreText));
+  lScore->setVisible(summary.ScoreVisible);
+  if (summary.FirstMultiplierZero) MultiBandCount[0]->setText("    0");
+}
+
+void TEingContestStd::RefreshRuleSet() {
+  binding_.RefreshRules();
+  SetupBandSummary();
+}
+
+void TEingContestStd::FillPeriodOfCategory() {
+  const ContestRuleSet& rules = binding_.Rules();
+  const PeriodProposal proposal =
+      ProposePeriod(rules, eteilnahmeart->ItemIndex() + 1, binding_.Contest().ChangedByHand);
+  if (proposal.DateFrom) eDatumvon->SetValue(*proposal.DateFrom);
+  if (proposal.DateTo) eDatumbis->SetValue(*proposal.DateTo);
+  if (proposal.TimeFrom) eZeitvon->SetValue(*proposal.TimeFrom);
+  if (proposal.TimeTo) eZeitbis->SetValue(*proposal.TimeTo);
+}
+
+void TEingContestStd::eteilnahmeartClick() {
+  if (!loading_) {
+    // A category that the contest's rules refuse (a listener class the
+    // program cannot log) is not taken: its text is shown, nothing stored.
+    ContestRuleInputs probe = binding_.RuleInputs();
+    probe.Category = eteilnahmeart->ItemIndex() + 1;
+    const ContestRuleBuild build = BuildContestRuleSet(probe);
+    if (build.ResetCategory) {
+      for (const std::string& text : build.InputErrors) ShowInputError(kMissingHeading, text);
+      eteilnahmeart->SetItemIndex(-1);
+      return;
+    }
+    btnOKClick(nullptr);
+  }
+  ClearRefused(*groupteilnahmeart);
+  RefreshRuleSet();
+  // Only the modes of the contest can start the log.
+  const ContestRuleSet& rules = binding_.Rules();
+  for (QRadioButton* radio : {rcw, rssb, rFM, rPR}) radio->setEnabled(false);
+  for (const std::string& mode : rules.ModeNames) {
+    if (mode == "CW") rcw->setEnabled(true);
+    else if (mode == "SSB") rssb->setEnabled(true);
+    else if (mode == "PR") rPR->setEnabled(true);
+    else if (mode == "FM") rFM->setEnabled(true);
+    else if (mode == "DIGITAL" || mode == "FSK441" || (mode == "RTTY" && binding_.RuleInputs().Variant !=
+                                                                            RuleDataVariant::Kivnac)) {
+      rPR->setEnabled(true);
+      rPR->setText(FromCp1252(mode == "DIGITAL" ? "DIGI" : mode));
+    }
+  }
+  FillPeriodOfCategory();
+  for (QRadioButton* radio : {rcw, rssb, rFM, rPR})
+    if (!radio->isEnabled()) radio->setChecked(false);
+}
+
+void TEingContestStd::Refuse(QWidget& coloured, QWidget& focused, const std::string& text) {
+  MarkRefused(coloured);
+  if (!text.empty()) ShowInputError(kMissingHeading, text);
+  SetActiveControl(&focused);
+}
+
+void TEingContestStd::btnOKClick(QObject* sender) {
+  const bool silent = sender == nullptr;
+  ContestRecord& contest = binding_.Contest();
+  const ContestRuleSet& rules = binding_.Rules();
+  StationSettings settings = binding_.Settings();
+  const bool ldk = IsLdkContest(code_, rules);
+
+  // The checks decide first; the values of the steps before a refusal are
+  // taken over all the same.
+  std::optional<ConfigRefusal> refusal;
+  if (!silent) {
+    ConfigInput input;
+    input.ContestCode = code_;
+    input.AfterLog = afterLog_;
+    input.Name = Text(*eName);
+    input.PostCode = Text(*ePLZ);
+    input.Locator = Text(*eLoc);
+    input.Call = Text(*eCall);
+    input.Swl = Text(*eSWL);
+    input.DokField = Text(*eDOK);
+    input.RecordDok = contest.StationDok;
+    input.RecordLdk = contest.StationLdk;
+    CompleteDateInput(*eDatumvon);
+    CompleteDateInput(*eDatumbis);
+    input.DateFrom = Text(*eDatumvon);
+    input.DateTo = Text(*eDatumbis);
+    input.ClockChosen = rZeitOrt->isChecked() || rZeitUTC->isChecked();
+    input.CategoryEnabled = eteilnahmeart->isEnabled();
+    input.CategoryIndex = eteilnahmeart->ItemIndex();
+    input.LocatorRequired = SendsOwnLocator(binding_.RuleInputs());
+    refusal = CheckConfigInput(input, rules, [](const std::string& question) { return AskYesNoText(question); });
+  }
+  // How far the store takes values over: up to the refused step.
+  const int reached = !refusal                                            ? 99
+                      : refusal->Field <= ConfigField::Locator            ? 1
+                      : refusal->Field == ConfigField::Dok                ? 5
+                      : refusal->Field == ConfigField::Call               ? 8
+                      : refusal->Field == ConfigField::CategoryGroup      ? 13
+                                                                          : 10;
+  contest.ContestName = CutText(Text(*eName), kContestNameWidth);
+  if (reached >= 5) {
+    contest.StationCall = CutText(Text(*eCall), kContestCallWidth);
+    settings.OwnCall = contest.StationCall;
+    if (ldk)
+      contest.StationLdk = CutText(Text(*eDOK), kContestLdkWidth);
+    else
+      contest.StationDok = CutText(WithoutBlanks(Text(*eDOK)), kContestDokWidth);
+  }
+  if (reached >= 8) {
+    settings.OwnLocator = CutText(Text(*eLoc), kLocatorWidth);
+    contest.StationLocator = settings.OwnLocator;
+    settings.SwlNumber = Text(*eSWL);
+  }
+  binding_.SetSettings(settings);
+  if (reached >= 10) {
+    CompleteDateInput(*eDatumvon);
+    CompleteDateInput(*eDatumbis);
+    CompleteTimeInput(*eZeitvon);
+    CompleteTimeInput(*eZeitbis);
+    contest.DateFrom = ReadContestDate(Text(*eDatumvon));
+    contest.DateTo = ReadContestDate(Text(*eDatumbis));
+    contest.TimeFrom = ReadContestTime(Text(*eZeitvon));
+    contest.TimeTo = ReadContestTime(Text(*eZeitbis));
+    if (AfterDatesReadStep) AfterDatesReadStep(*this);
+  }
+  if (reached >= 13) {
+    contest.WagCategory = 'D';
+    contest.AutoTime = YesNo(ezeitauto->isChecked());
+    contest.AutoDate = YesNo(edatumauto->isChecked());
+    contest.BandByTime = YesNo(eBandauto->isChecked());
+    contest.ReceivedRstFree = YesNo(!eaktrstr->isChecked());
+    contest.SentRstFree = YesNo(!eaktrsts->isChecked());
+    const std::string sent = Text(*eQSLw);
+    const std::string received = Text(*eqslr);
+    contest.QslSentDefault = sent.empty() ? 0 : sent[0];
+    contest.QslReceivedDefault = received.empty() ? 0 : received[0];
+  }
+  if (refusal) {
+    switch (refusal->Field) {
+      case ConfigField::Name: Refuse(*eName, *eName, refusal->Text); break;
+      case ConfigField::PostCode: Refuse(*ePLZ, *ePLZ, refusal->Text); break;
+      case ConfigField::Locator: Refuse(*eLoc, *eLoc, refusal->Text); break;
+      case ConfigField::Dok: Refuse(*eDOK, *eDOK, refusal->Text); break;
+      case ConfigField::Call: Refuse(*eCall, *eCall, refusal->Text); break;
+      case ConfigField::DateFrom: Refuse(*eDatumvon, *eDatumvon, refusal->Text); break;
+      case ConfigField::DateTo: Refuse(*eDatumbis, *eDatumbis, refusal->Text); break;
+      case ConfigField::ClockGroup: Refuse(*grouputc, *grouputc, refusal->Text); break;
+      case ConfigField::CategoryGroup: Refuse(*groupteilnahmeart, *eteilnahmeart, refusal->Text); break;
+    }
+    return;
+  }
+  // 14.-16.
+  contest.Category = static_cast<std::uint8_t>(eteilnahmeart->ItemIndex() + 1);
+  settings.OwnName = CutText(Text(*ecname), kSetupTextWidth);
+  settings.UtcHourOffset = rZeitUTC->isChecked() ? 0 : rules.ClockUtcOffset;
+  binding_.SetSettings(settings);
+  contest.StartSsb = YesNo(rssb->isChecked());
+  contest.StartFm = YesNo(rFM->isChecked());
+  contest.StartPr = YesNo(rPR->isChecked());
+  // 17.-18. The participant's data become the setup's defaults.
+  if (std::optional<SetupRecord> setup = binding_.ReadSetup()) {
+    setup->OwnName = settings.OwnName;
+    setup->PostcodeTown = ComposeTownField(Text(*ePLZ), Text(*eOrt));
+    setup->Street = CutText(Text(*eStrasse), kSetupTextWidth);
+    setup->Country = CutText(Text(*eLand), kSetupTextWidth);
+    contest.PostCode = CutText(TownFieldPostCode(setup->PostcodeTown), kPostCodeWidth);
+    if (code_ == '4' || ldk)
+      setup->OwnLdk = CutText(Text(*eDOK), kContestLdkWidth);
+    else
+      setup->OwnDok = CutText(WithoutBlanks(Text(*eDOK)), kSetupDokWidth);
+    setup->OwnLocator = CutText(settings.OwnLocator, kLocatorWidth);
+    binding_.WriteSetup(*setup);
+    if (sender == btnDruck && (setup->OwnName.empty() || setup->Street.empty() || setup->PostcodeTown.empty()))
+      ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
+  }
+  // 19.-20.
+  if (!CheckExtraFields(*this, code_) && !silent) return;
+  if (sender == btnstart && code_ == 'p' && contest.Category != 0 && contest.Category != 4 &&
+      contest.MemberText.empty() &&
+      !AskYesNo("Contest", kMissingHeading,
+                "Sie haben keine DSW- bzw. Paddel-Nummer eingegeben. Trotzdem fortsetzen?", false)) {
+    SetActiveControl(eJahre);
+    return;
+  }
+  // 21.-22.
+  ContestExtraRecord& extra = binding_.ContestExtra();
+  extra.RstUnlocked = YesNo(crstsnichtsperren->isChecked());
+  extra.LogUncountedDupes = YesNo(cdoppelqso->isChecked());
+  if (!StoreRecords()) {
+    ShowErrorNote("Fehler bei Dateneingabe. Datensatz evtl. schon vorhanden.");
+    return;
+  }
+  // 23.
+  if ((code_ == 'b' || code_ == 'j') && !SaveStationMemo(*this, code_)) {
+    const auto path = StationDescriptionFile(binding_.ProgramDirectory(), code_, contest.RecordId);
+    ShowErrorNote("Die Datei " + path.value_or("") + " konnte nicht erstellt werden.");
+  }
+  // 24.
+  RefreshRuleSet();
+  if (sender == btnstart)
+    done(mrOk);
+  else if (sender == btnOK)
+    done(mrCancel);
+}
+
+bool TEingContestStd::StoreRecords() {
+  const bool stored = mode_ == NewContest ? binding_.AddContest() : binding_.ModifyContest();
+  if (stored) mode_ = ExistingContest;
+  return stored;
+}
+
+void TEingContestStd::btnstartClick() { btnOKClick(btnstart); }
+
+void TEingContestStd::btnDruckClick() {
+  btnOKClick(btnDruck);
+  if (OutputMenuStep) OutputMenuStep(*this);
+}
+
+void TEingContestStd::btnHilfeClick() { ShowHelpContext(1); }
+
+void TEingContestStd::btnregelnClick() { binding_.ShowRules(binding_.Contest().ContestCode); }
+
+void TEingContestStd::eQSLwClick() { eQSLw->selectAll(); }
+
+void TEingContestStd::eqslrClick() { eqslr->selectAll(); }
+
+void TEingContestStd::eDatumvonEnter() { rememberedDateFrom_ = Text(*eDatumvon); }
+void TEingContestStd::eDatumbisEnter() { rememberedDateTo_ = Text(*eDatumbis); }
+void TEingContestStd::eZeitvonEnter() { rememberedTimeFrom_ = Text(*eZeitvon); }
+void TEingContestStd::eZeitbisEnter() { rememberedTimeTo_ = Text(*eZeitbis); }
+
+void TEingContestStd::DateTimeExit(TqvEdit& field, const std::string& remembered, std::uint8_t bit, bool isDate) {
+  if (isDate)
+    CompleteDateInput(field);
+  else
+    CompleteTimeInput(field);
+  if (Text(field) != remembered) binding_.Contest().ChangedByHand |= bit;
+}
+
+void TEingContestStd::eDatumvonExit() { DateTimeExit(*eDatumvon, rememberedDateFrom_, ChangedDateFrom, true); }
+void TEingContestStd::eDatumbisExit() { DateTimeExit(*eDatumbis, rememberedDateTo_, ChangedDateTo, true); }
+void TEingContestStd::eZeitvonExit() { DateTimeExit(*eZeitvon, rememberedTimeFrom_, ChangedTimeFrom, false); }
+void TEingContestStd::eZeitbisExit() { DateTimeExit(*eZeitbis, rememberedTimeTo_, ChangedTimeTo, false); }
+
+void TEingContestStd::eDOKChange() {
+  ClearRefused(*eDOK);
+  if (code_ == 'U') {
+    binding_.Contest().StationDok = CutText(Text(*eDOK), 6);
+    SetupBocDistrict(*this);
+  }
+}
+
+void TEingContestStd::eCallExit() {
+  if ((code_ != '7' && code_ != 'f') || binding_.Contest().ExtraNumber != 0) return;
+  const std::optional<std::string> found = binding_.CallDataField(PadString(Text(*eCall), 10), code_ == '7' ? 1 : 2);
+  std::string number = found ? TrimBlanks(*found) : std::string();
+  if (number.empty()) number = "0";
+  if (TrimBlanks(Text(*eJahre)) == "0") eJahre->SetValue(number);
+}
+
+void TEingContestStd::rZeitOrtClick() { ClearRefused(*grouputc); }
+
+void TEingContestStd::FormKeyDown(int& key) {
+  if (key != 27) return;
+  key = 0;
+  if (AskYesNoText("\xC4nderungen \xFC" "bernehmen?"))
+    btnOKClick(btnOK);
+  else
+    done(mrCancel);
+}
+
+void TEingContestStd::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    int key = 27;
+    FormKeyDown(key);
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TEingContestStd::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn;
+  const bool out = event->type() == QEvent::FocusOut;
+  if (in || out) {
+    if (watched == eDatumvon) in ? eDatumvonEnter() : eDatumvonExit();
+    else if (watched == eDatumbis) in ? eDatumbisEnter() : eDatumbisExit();
+    else if (watched == eZeitvon) in ? eZeitvonEnter() : eZeitvonExit();
+    else if (watched == eZeitbis) in ? eZeitbisEnter() : eZeitbisExit();
+    else if (watched == eCall && out) eCallExit();
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == eQSLw) eQSLwClick();
+    else if (watched == eqslr) eqslrClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool EditStdContest(ContestConfigBinding& binding, std::uint8_t mode, bool afterLog, char contestCode) {
+  binding.RefreshRules();
+  TEingContestStd dialog(binding, mode, afterLog, contestCode);
+  return ShowModal(dialog) == mrOk;
+}
