@@ -1,0 +1,195 @@
+#include <QComboBox>
+#include <fstream>
+
+#include "contestextrarecord.h"
+#include "contestlist.h"
+#include "contestqsorecord.h"
+#include "oldcontestqsorecord.h"
+#include "opdate.h"
+#include "programfixture.h"
+
+namespace {
+
+TEST(ContestListText, RowsAndHeadersByIndex) {
+  ContestRecord contest;
+  contest.ContestName = "MVP-Contest 2013";
+  contest.DateFrom = DateFromDMY(5, 2, 2013);
+  contest.DateTo = 0;
+  const std::string blanks13(13, ' ');
+  EXPECT_EQ(BuildContestListRow(contest, 1), " MVP-Contest 2013 ;05.02.2013   ;" + blanks13);
+  EXPECT_EQ(BuildContestListRow(contest, 2), " 05.02.2013   ;MVP-Contest 2013 ;" + blanks13);
+  contest.ContestName = std::string(25, 'N');
+  EXPECT_EQ(BuildContestListRow(contest, 1).substr(0, 28), " " + std::string(25, 'N') + " ;");
+
+  struct Case {
+    std::uint8_t language;
+    int keyNr;
+    std::string start;
+    std::string footer;
+  };
+  const Case cases[] = {
+      {1, 1, "  Name                     ;Datum (von)  ;Datum (bis)  ", "Name"},
+      {1, 2, " Datum (von)  ; Name                     ;Datum (bis)  ", "Datum"},
+      {0, 2, " Date (from)  ; Name                     ; Date (to)   ", "Date"},
+  };
+  for (const Case& c : cases) {
+    LanguageFlag = c.language;
+    const ContestListHeader header = SetContestListHeader(c.keyNr);
+    EXPECT_EQ(header.Header.substr(0, c.start.size()), c.start);
+    EXPECT_EQ(header.Header.size(), 255u);
+    EXPECT_EQ(header.Footer, c.footer);
+  }
+  LanguageFlag = 1;
+}
+
+using ContestListTest = ProgramTest;
+
+TEST_F(ContestListTest, ListsOwnContestsSortedByNameOrDate) {
+  WithDatabase([&] {
+    StoreContest('V', "Zeta", DateFromDMY(1, 1, 2012), DateFromDMY(2, 1, 2012));
+    StoreContest('P', "Party", DateFromDMY(1, 2, 2013), 0);
+    StoreContest('V', "Alpha", DateFromDMY(1, 6, 2013), 0);
+  });
+  Start(KivBuild::Kivmvp);
+  ContestListView& list = *Window().Brow;
+  ASSERT_EQ(list.RowCount(), 2);
+  EXPECT_EQ(list.RowText(0), " Alpha ;01.06.2013   ;" + std::string(13, ' '));
+  EXPECT_EQ(list.RowText(1), " Zeta ;01.01.2012   ;02.01.2012   ");
+  EXPECT_EQ(list.CurrentRow(), 1);  // opened on the last contest
+
+  list.SetSortIndex(1);
+  EXPECT_EQ(list.KeyNr(), 2);
+  EXPECT_EQ(list.FooterText(), "Datum");
+  EXPECT_EQ(list.RowText(0), " 01.01.2012   ;Zeta ;02.01.2012   ");
+  EXPECT_EQ(list.CurrentRow(), 0);  // the same contest stays highlighted
+}
+
+// Stores a contest with a QSO file and its companion.
+std::int32_t ContestWithLog(ProgramTest& test, char code, const std::string& name) {
+  const std::int32_t id = test.StoreContest(code, name, DateFromDMY(5, 2, 2013), 0);
+  EXPECT_TRUE(OpenContestLog(id));
+  ClearRecordBuffer(QsoTable);
+  AddRecord(QsoTable);
+  EXPECT_EQ(ShellStatus, 0);
+  CloseContestLog();
+  EXPECT_TRUE(EnsureContestExtraRecord());
+  return id;
+}
+
+std::int32_t ExtraRecords() { return UsedRecords(ContestExtraTable); }
+
+TEST_F(ContestListTest, DeleteAsksThenRemovesFilesAndRecords) {
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+  WithDatabase([&] {
+    first = ContestWithLog(*this, 'V', "Alpha");
+    second = ContestWithLog(*this, 'V', "Beta");
+  });
+  const std::string log1 = *ContestLogName(first);
+  Start(KivBuild::Kivmvp);
+  ContestListView& list = *Window().Brow;
+  list.SetCurrentRow(0);
+
+  ui_.AnswerYesNo(false);
+  Window().btnLoeschenQz3Click();
+  EXPECT_EQ(list.RowCount(), 2);
+  EXPECT_TRUE(Exists(log1 + ".DAT"));
+
+  ui_.AnswerYesNo(true);
+  Window().btnLoeschenQz3Click();
+  EXPECT_EQ(ui_.Texts(UiEventKind::Question).back(), "Eintrag Alpha l\xF6schen?");
+  for (const char* ext : {".DAT", ".IX", ".DIA"}) EXPECT_FALSE(Exists(log1 + ext)) << ext;
+  ASSERT_EQ(list.RowCount(), 1);
+  EXPECT_EQ(list.CurrentRow(), 0);  // on the next contest
+  EXPECT_EQ(ExtraRecords(), 1);
+
+  // Del in the list deletes the same way.
+  ui_.AnswerYesNo(true);
+  EXPECT_TRUE(list.KeyDown(Qt::Key_Delete));
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_FALSE(Exists(*ContestLogName(second) + ".DAT"));
+  EXPECT_EQ(ExtraRecords(), 0);
+  EXPECT_EQ(UsedRecords(ContestTable), 0);
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(ContestListTest, StartingAContestRunsItsLogWindowAndAContestOfWNoWindow) {
+  std::int32_t id = 0;
+  WithDatabase([&] { id = StoreContest('V', "MVP", DateFromDMY(5, 2, 2013), 0); });
+  Start(KivBuild::Kivmvp);
+  ui_.AnswerModal(mrCancel);
+  EXPECT_TRUE(Window().FormKeyDown(Qt::Key_F10));  // "Starten", the dialog cancelled
+  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
+  EXPECT_TRUE(windows_.stdLogs.empty());
+
+  Window().btnStartClick();
+  EXPECT_EQ(windows_.stdLogs, std::vector<std::int32_t>{id});
+
+  // The stored contest turns into one of code 'W': a build without the WAG
+  // module opens nothing for it.
+  FindRecord(ContestTable, 3, LongToKeyStr(id));
+  ASSERT_EQ(ShellStatus, 0);
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  contest.ContestCode = 'W';
+  contest.WriteTo(ContestBuffer);
+  ModifyRecord(ContestTable);
+  ASSERT_EQ(ShellStatus, 0);
+  Window().btnStartClick();
+  Window().btnAendernQz3Click();
+  EXPECT_EQ(windows_.stdLogs.size(), 1u);
+  EXPECT_TRUE(windows_.wagLogs.empty());
+  EXPECT_EQ(windows_.wagDialogs, 0);
+  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
+}
+
+// Writes the predecessor's log of a contest with two QSOs.
+void WriteOldLog(std::int32_t id) {
+  ASSERT_TRUE(OpenOldContestLog(id));
+  for (const char* call : {"DL1ABC", "DL2XYZ"}) {
+    ClearRecordBuffer(OldLogTable);
+    OldContestQsoRecord qso;
+    qso.Call = call;
+    qso.QsoDate = DateFromDMY(5, 2, 2013);
+    qso.Band = 'b';
+    qso.WriteTo(OldLogBuffer);
+    AddRecord(OldLogTable);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+  CloseOldContestLog();
+}
+
+TEST_F(ContestListTest, ConvertTurnsTheOldLogIntoTheQsoFile) {
+  std::int32_t id = 0;
+  WithDatabase([&] {
+    id = StoreContest('V', "Alt", DateFromDMY(5, 2, 2013), 0);
+    WriteOldLog(id);
+  });
+  Start(KivBuild::Kivmvp);
+  ui_.AnswerYesNo(true);
+  Window().btnKonvertierenClick();
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information).back(), "Konvertierung erfolgreich!");
+  EXPECT_FALSE(Exists(*OldContestLogName(id) + ".DAT"));
+  EXPECT_FALSE(Exists("QZLK9999.DAT"));
+  EXPECT_TRUE(Exists(*ContestLogName(id) + ".IX"));
+
+  ASSERT_TRUE(OpenContestLog(id));
+  std::vector<std::string> calls;
+  for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+    ContestQsoRecord qso;
+    qso.ReadFrom(QsoBuffer);
+    calls.push_back(qso.Call);
+    EXPECT_EQ(qso.Band, 'b');
+  }
+  CloseContestLog();
+  EXPECT_EQ(calls, (std::vector<std::string>{"DL1ABC", "DL2XYZ"}));
+
+  // A second conversion finds the QSO file and keeps everything.
+  WriteOldLog(id);
+  ui_.AnswerYesNo(true);
+  Window().btnKonvertierenClick();
+  EXPECT_NE(ui_.Texts(UiEventKind::Information).back(), "Konvertierung erfolgreich!");
+  EXPECT_TRUE(Exists(*OldContestLogName(id) + ".DAT"));
+}
+
+}  // namespace

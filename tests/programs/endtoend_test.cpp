@@ -1,0 +1,79 @@
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "eingconteststd.h"
+#include "programfixture.h"
+#include "qtmodal.h"
+#include "qvedit.h"
+#include "radiogroup.h"
+
+namespace {
+
+// Fills the configuration dialog with valid data and clicks "Contest starten".
+int FillAndStart(ModalDialog& d) {
+  auto& dialog = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+  dialog.eName->SetValue("Testcontest");
+  dialog.eCall->SetValue("DL1ABC");
+  dialog.ePLZ->SetValue("12345");
+  dialog.eOrt->SetValue("Bad Doberan");
+  dialog.ecname->SetValue("Otto");
+  dialog.eStrasse->SetValue("Am Hafen 1");
+  dialog.eLoc->SetValue("JO64AA");
+  dialog.eDOK->SetValue("V01");
+  dialog.eDatumvon->SetValue("05.02.2013");
+  dialog.eDatumbis->SetValue("05.02.2013");
+  dialog.eZeitvon->SetValue("08:00:00");
+  dialog.eZeitbis->SetValue("10:00:00");
+  dialog.rZeitUTC->setChecked(true);
+  dialog.memogroupzusatz3->setPlainText("FT-817, 5 W, Dipol");  // the station description of O-QRP
+  if (dialog.eteilnahmeart->isEnabled() && dialog.eteilnahmeart->ItemIndex() < 0)
+    dialog.eteilnahmeart->SetItemIndex(0);
+  dialog.btnstartClick();
+  return dialog.result();
+}
+
+class EndToEndTest : public ProgramTest, public ::testing::WithParamInterface<KivBuild> {};
+
+TEST_P(EndToEndTest, CreateFindStartAndDeleteTheProgramsContest) {
+  const KivBuild build = GetParam();
+  ui_.AnswerModal(FillAndStart);
+  if (build != KivBuild::Kivnac) ui_.AnswerModal(mrCancel);  // the after-contest dialog
+  Start(build);
+  Settle();
+  ASSERT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+
+  ContestListView& list = *Window().Brow;
+  ASSERT_EQ(list.RowCount(), 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  EXPECT_EQ(list.RowText(0).substr(0, 13), " Testcontest ");
+  ASSERT_TRUE(list.LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_EQ(contest.ContestCode, BuildProfileOf(build).ContestCode);
+  EXPECT_EQ(windows_.stdLogs, std::vector<std::int32_t>{contest.RecordId});
+  FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
+  EXPECT_EQ(ShellStatus, 0);
+
+  ui_.AnswerYesNo(true);
+  Window().btnLoeschenQz3Click();
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_EQ(UsedRecords(ContestTable), 0);
+  EXPECT_EQ(UsedRecords(ContestExtraTable), 0);
+  EXPECT_TRUE(halts_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardPrograms, EndToEndTest,
+                         ::testing::Values(KivBuild::Kivagcw, KivBuild::Kivoqrp, KivBuild::Kivbb, KivBuild::Kivmvp,
+                                           KivBuild::Kivparty, KivBuild::Kivnac),
+                         [](const auto& info) { return std::string(BuildName(info.param)); });
+
+using WagEndToEndTest = ProgramTest;
+
+TEST_F(WagEndToEndTest, NewGoesToTheWagDialogWhichOpensNothingYet) {
+  Start(KivBuild::Kivwag);
+  Settle();
+  EXPECT_EQ(windows_.wagDialogs, 1);
+  EXPECT_TRUE(ui_.Texts(UiEventKind::Modal).empty());
+  EXPECT_TRUE(windows_.wagLogs.empty());
+}
+
+}  // namespace
