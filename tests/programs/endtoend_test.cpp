@@ -6,12 +6,21 @@
 #include "qtmodal.h"
 #include "qvedit.h"
 #include "radiogroup.h"
+#include "setuprecord.h"
+
+#include <algorithm>
 
 namespace {
 
-// Fills the configuration dialog with valid data and clicks "Contest starten".
+bool nameRefusedAndColoured = false;
+
+// Clicks "Contest starten" once without a name, then fills the configuration
+// dialog with valid data and clicks it again.
 int FillAndStart(ModalDialog& d) {
   auto& dialog = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+  dialog.eName->SetValue("");
+  dialog.btnstartClick();
+  nameRefusedAndColoured = dialog.result() == 0 && TEingContestStd::IsMarkedRefused(*dialog.eName);
   dialog.eName->SetValue("Testcontest");
   dialog.eCall->SetValue("DL1ABC");
   dialog.ePLZ->SetValue("12345");
@@ -36,11 +45,22 @@ class EndToEndTest : public ProgramTest, public ::testing::WithParamInterface<Ki
 
 TEST_P(EndToEndTest, CreateFindStartAndDeleteTheProgramsContest) {
   const KivBuild build = GetParam();
+  nameRefusedAndColoured = false;
   ui_.AnswerModal(FillAndStart);
   if (build != KivBuild::Kivnac) ui_.AnswerModal(mrCancel);  // the after-contest dialog
   Start(build);
   Settle();
   ASSERT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+
+  EXPECT_TRUE(nameRefusedAndColoured);
+  const auto notes = ui_.Texts(UiEventKind::Information);
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "Eingabe eines Contest-Namens notwendig."), notes.end());
+  ASSERT_TRUE(OpenSetupFile());
+  FirstRecord(SetupTable, 1);
+  SetupRecord setup;
+  setup.ReadFrom(SetupBuffer);
+  CloseSetupFile();
+  EXPECT_EQ(setup.PostcodeTown, "12345 Bad Doberan");
 
   ContestListView& list = *Window().Brow;
   ASSERT_EQ(list.RowCount(), 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
