@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "buildprofile.h"
@@ -165,7 +166,7 @@ void TContestBrow::BuildForm() {
   imgtitel->setObjectName("imgtitel");
   imglinks = new QLabel(this);
   imglinks->setObjectName("imglinks");
-  imglinks->resize(200, 200);
+  imglinks->setGeometry(100, 135, 200, 200);
   lworked = new QLabel("\"Worked All Germany\"", this);
   lworked->setObjectName("lworked");
   lworked->setFont(QFont("Arial", 14, QFont::Bold));
@@ -176,6 +177,7 @@ void TContestBrow::BuildForm() {
   lhinweisupdate->hide();
   lhinweisupdate2 = new QLabel(this);
   lhinweisupdate2->setObjectName("lhinweisupdate2");
+  lhinweisupdate2->setWordWrap(true);
   lhinweisupdate2->hide();
   btnweitere = new QPushButton(QString::fromUtf8("weitere AFU-Pogramme"), this);
   btnweitere->setObjectName("btnweitere");
@@ -404,9 +406,15 @@ void TContestBrow::FormResize() {
   btnweitere->move(btnweitere->x() < 10 ? 130 : btnweitere->x(), h - btnweitere->height() - 5);
   lhinweisupdate->setGeometry(Right(*btnweitere) + 10, btnweitere->y(), w - Right(*btnweitere) - 40,
                               btnweitere->height());
-  lhinweisupdate2->move(lhinweisupdate2->x(), lhinweisupdate->y() - lhinweisupdate2->height() - 10);
-  if (Right(*lhinweisupdate2) >= panelContest->x()) lhinweisupdate2->move(130, lhinweisupdate2->y());
   lCopyright->move(lCopyright->x() < 10 ? 130 : lCopyright->x(), btnweitere->y() - lCopyright->height() - 10);
+  lhinweisupdate2->move(Right(*lCopyright) + 30, lhinweisupdate->y() - lhinweisupdate2->height() - 10);
+  if (Right(*lhinweisupdate2) >= panelContest->x()) {
+    // Wrapped into the room left of the contest panel, above the copyright.
+    const int room = std::max(100, panelContest->x() - 140);
+    lhinweisupdate2->setFixedWidth(room);
+    lhinweisupdate2->setFixedHeight(lhinweisupdate2->heightForWidth(room));
+    lhinweisupdate2->move(130, lCopyright->y() - lhinweisupdate2->height() - 4);
+  }
   // 6.-8.
   const bool emptyCall = lCall->text().isEmpty();
   if (emptyCall) lCall->setText("DL0XXX");

@@ -134,7 +134,7 @@ void ContestListView::ShowRows(int current) {
   Grid->clear();
   Grid->setColumnCount(static_cast<int>(captions.size()));
   QStringList labels;
-  for (const std::string& caption : captions) labels << FromCp1252(caption);
+  for (const std::string& caption : captions) labels << FromCp1252(caption).trimmed();
   Grid->setHorizontalHeaderLabels(labels);
   Grid->setRowCount(RowCount());
   for (int r = 0; r < RowCount(); ++r) {
