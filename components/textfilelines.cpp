@@ -62,7 +62,7 @@ std::vector<std::string> MemoLines(const QPlainTextEdit& memo) {
 }
 
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
-  QStringList parts;
-  for (const std::string& line : lines) parts << FromCp1252(line);
-  memo.setPlainText(parts.join(QLatin1Char('\n')));
+  QString text;
+  for (const std::string& line : lines) text += FromCp1252(line) + QLatin1Char('\n');
+  memo.setPlainText(text);
 }

@@ -17,7 +17,8 @@ bool TextFileExists(const std::string& fileName);
 // Creates or replaces the file; false when it cannot be written completely.
 bool WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines);
 
-// A memo's lines and its text from lines. A line break at the very end of
-// the memo's text starts no further line, so an empty memo has no lines.
+// A memo's lines, and its text from lines, each line ended by a line break.
+// A line break at the very end of the memo's text starts no further line, so
+// an empty memo has no lines and lines survive the way through the memo.
 std::vector<std::string> MemoLines(const QPlainTextEdit& memo);
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);

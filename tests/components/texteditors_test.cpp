@@ -60,9 +60,32 @@ TEST_F(ShowTextFileTest, SavesTheEditedTextAsWindows1252WithCrLf) {
     return window.result();
   });
   EXPECT_TRUE(ShowTextFile("DL1ABC.STF"));
-  EXPECT_EQ(loaded, QStringLiteral("Zeile 1\nGr\u00FC\u00DFe\nohne Ende"));
+  EXPECT_EQ(loaded, QStringLiteral("Zeile 1\nGr\u00FC\u00DFe\nohne Ende\n"));
   EXPECT_EQ(ReadFile("DL1ABC.STF"), "Zeile 1\r\nK\xF6ln \x80\r\n");
   EXPECT_EQ(ui.Texts(UiEventKind::Modal), std::vector<std::string>{"DL1ABC.STF"});
+}
+
+TEST_F(ShowTextFileTest, SavingUnchangedTextEndsEveryLineWithCrLf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"\r\n", "\r\n"},
+      {"a", "a\r\n"},
+      {"a\r\n", "a\r\n"},
+      {"a\n\nb", "a\r\n\r\nb\r\n"},
+      {"a\rb\r", "a\r\nb\r\n"},
+      {std::string("\x80\0\xFF", 3), std::string("\x80\0\xFF\r\n", 5)},
+  };
+  for (const auto& [before, after] : cases) {
+    ScriptedUi ui;
+    WriteFile("c.txt", before);
+    ui.AnswerModal([](ModalDialog& d) {
+      auto& window = WindowOf<Twagdatei>(d);
+      window.btnspeichern->click();
+      return window.result();
+    });
+    EXPECT_TRUE(ShowTextFile("c.txt"));
+    EXPECT_EQ(ReadFile("c.txt"), after) << before;
+  }
 }
 
 TEST_F(ShowTextFileTest, ClosingWithoutTheSaveButtonKeepsTheFile) {
@@ -111,7 +134,7 @@ TEST_F(ShowTextFileTest, PrintSavesFirstAndPrintsUnderTheFileName) {
   ui.AnswerPrinter(true);
   window.Button1->click();
   EXPECT_EQ(ReadFile("b.txt"), "gedruckt\r\n");
-  EXPECT_EQ(window.RichEdit1->toPlainText(), QStringLiteral("gedruckt"));
+  EXPECT_EQ(window.RichEdit1->toPlainText(), QStringLiteral("gedruckt\n"));
   EXPECT_EQ(ReadFile("b.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(printer.docName(), QStringLiteral("b.txt"));
 }
