@@ -1,0 +1,375 @@
+#include "dxcc.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "databaseerror.h"
+#include "datatable.h"
+#include "lookupfiles.h"
+#include "opdate.h"
+#include "prefauswahl.h"
+#include "qtmodal.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+PrefixRecord Entry(const std::string& key, const std::string& dxcc, int number,
+                   const std::string& name, const std::string& continent = "EU",
+                   const std::string& cq = "14") {
+  PrefixRecord r;
+  r.PrefixKey = key;
+  r.DxccPrefix = dxcc;
+  r.DxccNumber = static_cast<std::uint16_t>(number);
+  r.EntityName = name;
+  r.Continent = continent;
+  r.CqZone = cq;
+  r.ItuZone = "28";
+  return r;
+}
+
+void Add(DataTable* table, std::uint8_t* buffer, const PrefixRecord& r) {
+  std::memset(buffer, 0, PrefixRecord::Size);
+  r.WriteTo(buffer);
+  AddRecord(table);
+  ASSERT_EQ(ShellStatus, 0) << r.PrefixKey;
+}
+
+// The fixture's prefix file: ranges, wildcards, qualifier forms, redirects,
+// validity dates, variants and a wildcard circle.
+std::vector<PrefixRecord> HandWrittenPrefixes() {
+  std::vector<PrefixRecord> v;
+  v.push_back(Entry("DL", "DL", 230, "Germany"));
+  v.push_back(Entry("DA9", "DL", 230, "Germany"));
+  v.back().RangeStart = '0';
+  v.push_back(Entry("SV", "SV", 236, "Greece"));
+  v.push_back(Entry("SV/A", "SV/A", 180, "Mount Athos"));
+  v.push_back(Entry("PY", "PY", 108, "Brazil", "SA", "11"));
+  v.push_back(Entry("PY0?", "PY0F", 56, "Fernando de Noronha", "SA", "11"));
+  v.push_back(Entry("3D2?", "3D2", 176, "Fiji", "OC", "32"));
+  v.push_back(Entry("3D", "3DA", 468, "Swaziland", "AF", "38"));
+  v.push_back(Entry("Y2", "Y2", 229, "German Democratic Republic"));
+  v.back().Redirect1 = "DL";
+  v.back().Redirect1Until = DateFromDMY(31, 12, 2099);
+  v.push_back(Entry("Z6", "Z6", 522, "Kosovo"));
+  v.back().ValidFrom = DateFromDMY(21, 1, 2018);
+  v.push_back(Entry("4W", "4W", 511, "Timor-Leste", "OC", "28"));
+  v.back().ValidTo = DateFromDMY(31, 12, 2001);
+  for (const char* variant : {"-", "1", "2"}) {
+    const bool georgia = std::string(variant) == "2";
+    v.push_back(Entry("VP8", georgia ? "VP8G" : "VP8", georgia ? 235 : 141,
+                      georgia ? "South Georgia" : "Falkland Islands", "SA", "13"));
+    v.back().VariantCode = variant;
+    v.back().Remark = georgia ? "VP8 Georgia" : "VP8 Falklands";
+    if (std::string(variant) == "1") v.back().ValidTo = DateFromDMY(1, 1, 2000);  // deleted
+  }
+  v.push_back(Entry("Q?#", "Q", 999, "Circle"));
+  v.push_back(Entry("K", "K", 291, "United States", "NA", "05"));
+  v.push_back(Entry("KG4", "KG4", 105, "Guantanamo Bay", "NA", "08"));
+  v.back().AliasPattern = "K";
+  return v;
+}
+
+void PressKey(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
+
+class DxccTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivdxccXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    ProgramDirectory = dir_.string() + "/";
+    SetFixedClock({2026, 12, 4, 9, 5, 0, 0});
+    ASSERT_TRUE(StartDatabase());
+    ASSERT_TRUE(OpenPrefixFile());
+    OfferDxccChoice = true;
+  }
+  void TearDown() override {
+    ClosePrefixFile();
+    EXPECT_EQ(FirstTable(), nullptr);
+    StopFileManager();
+    InstallErrorHandler(nullptr);
+    ResetErrorStack();
+    ClearFixedClock();
+    OfferDxccChoice = true;
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  void AddHandWritten() {
+    for (const PrefixRecord& r : HandWrittenPrefixes()) Add(PrefixTable, PrefixBuffer, r);
+  }
+  PrefixRecord Result() const {
+    PrefixRecord r;
+    r.ReadFrom(PrefixBuffer);
+    return r;
+  }
+
+  ScriptedUi ui_;
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(DxccTest, ResolvesRangesWildcardsQualifiersRedirectsAndValidity) {
+  AddHandWritten();
+  struct Case {
+    std::string call;
+    std::int32_t date;
+    int result;
+    std::string key;
+    std::string dxcc;
+  };
+  const std::int32_t y2010 = DateFromDMY(1, 6, 2010);
+  const Case cases[] = {
+      {"DL1ABC", 0, 0, "DL1", "DL"},
+      {"DA0XYZ", 0, 0, "DA0", "DL"},        // range '0' to '9'
+      {"DA5XYZ", 0, 0, "DA5", "DL"},
+      {"SV1ABC/A", 0, 0, "SV/A", "SV/A"},   // qualifier form
+      {"SV1ABC/P", 0, 0, "SV1", "SV"},
+      {"PY0FAB", 0, 0, "PY0F", "PY0F"},     // wildcard behind the part "PY0"
+      {"PY1AB", 0, 0, "PY1", "PY"},
+      {"3D21AB", 0, 0, "3D21", "3D2"},      // wildcard over a digit
+      {"3DA0RU", 0, 0, "3D", "3DA"},
+      {"Y21ABC", 0, 0, "Y2", "DL"},         // redirect, own key kept
+      {"Z61AB", y2010, 2, "", ""},          // not yet valid
+      {"Z61AB", 0, 0, "Z6", "Z6"},
+      {"4W6AB", 0, 2, "", ""},              // no longer valid
+      {"4W6AB", y2010 - 4000, 0, "4W", "4W"},
+      {"KG4AB", 0, 0, "KG4", "K"},          // alias
+      {"Q1", 0, 1, "", ""},                 // wildcards in a circle end
+      {"XX9ABC", 0, 1, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::uint8_t made = 9;
+    EXPECT_EQ(FindDxccForCall(c.call, c.date, 0, made), c.result) << c.call;
+    EXPECT_EQ(made, 0) << c.call;
+    if (c.result != 0) continue;
+    EXPECT_EQ(Result().PrefixKey, c.key) << c.call;
+    EXPECT_EQ(Result().DxccPrefix, c.dxcc) << c.call;
+  }
+  EXPECT_TRUE(ui_.Events().empty());
+}
+
+TEST_F(DxccTest, RememberedAndFixedAssignmentsComeFirst) {
+  AddHandWritten();
+  ASSERT_TRUE(OpenPrefixChoiceFile());
+  PrefixRecord remembered = Entry("DL1ABC", "SV/A", 180, "remembered");
+  Add(PrefixChoiceTable, PrefixChoiceBuffer, remembered);
+  PrefixRecord forBeginning = Entry("DL5", "4W", 511, "beginning");
+  forBeginning.EntryType = 'J';
+  Add(PrefixChoiceTable, PrefixChoiceBuffer, forBeginning);
+  PrefixRecord onlyWhole = Entry("DL7", "SV", 236, "whole call only");
+  Add(PrefixChoiceTable, PrefixChoiceBuffer, onlyWhole);
+  ClosePrefixChoiceFile();
+  ASSERT_TRUE(OpenPrefixSpecialFile());
+  Add(PrefixSpecialTable, PrefixSpecialBuffer, Entry("PY1AB", "3DA", 468, "fixed"));
+  ClosePrefixSpecialFile();
+
+  struct Case {
+    std::string call;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"DL1ABCD", "remembered"},  // the first six characters name the entry
+      {"DL1ABC", "remembered"},
+      {"DL5XY", "beginning"},
+      {"DL7XY", "Germany"},
+      {"DL7", "whole call only"},
+      {"PY1AB", "fixed"},
+  };
+  for (const Case& c : cases) {
+    std::uint8_t made = 0;
+    ASSERT_EQ(FindDxccForCall(c.call, 0, 0, made), 0) << c.call;
+    EXPECT_EQ(Result().EntityName, c.name) << c.call;
+  }
+}
+
+TEST_F(DxccTest, SharedPrefixIsSettledInTheChoiceDialog) {
+  AddHandWritten();
+  std::vector<std::vector<std::string>> rows;
+  std::string caption;
+  // Down from the last row wraps to the first; the taken row is South Georgia.
+  ui_.AnswerModal([&](ModalDialog& d) {
+    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+    for (int i = 0; i < dialog.RowCount(); ++i) rows.push_back(dialog.RowTexts(i));
+    EXPECT_FALSE(dialog.TakeButton()->isEnabled());
+    dialog.SelectChoiceRow(1);
+    PressKey(dialog, Qt::Key_Down);
+    EXPECT_EQ(dialog.SelectedRow(), 0);
+    PressKey(dialog, Qt::Key_Up);
+    EXPECT_EQ(dialog.SelectedRow(), 1);
+    EXPECT_TRUE(dialog.TakeButton()->isEnabled());
+    dialog.TakeButton()->click();
+    return dialog.result();
+  });
+  std::uint8_t made = 0;
+  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Result().DxccPrefix, "VP8G");
+  EXPECT_EQ(Result().DxccNumber, 235);
+  EXPECT_EQ(ui_.Texts(UiEventKind::Modal), std::vector<std::string>{"Auswahl DXCC"});
+  const std::vector<std::vector<std::string>> expected = {
+      {" 1", "VP8", "13", "28", "Falkland Islands", "VP8 Falklands  (deleted)"},
+      {" 2", "VP8G", "13", "28", "South Georgia", "VP8 Georgia"},
+  };
+  EXPECT_EQ(rows, expected);
+
+  // Cancel gives "not found"; without the dialog the default variant "-".
+  ui_.AnswerModal(mrCancel);
+  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 1);
+  EXPECT_EQ(made, 0);
+  OfferDxccChoice = false;
+  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(Result().EntityName, "Falkland Islands");
+  EXPECT_EQ(Result().VariantCode, "-");
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(DxccTest, ChoiceForACallIsRememberedAndAnsweredWithoutTheDialog) {
+  AddHandWritten();
+  ui_.AnswerModal([](ModalDialog& d) {
+    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+    dialog.TakeChoiceRow(1);
+    return dialog.result();
+  });
+  EXPECT_TRUE(ChooseDxcc("VP8", "VP8ABC", "", 0, "", ""));
+  EXPECT_EQ(Result().DxccPrefix, "VP8G");
+  std::uint8_t made = 0;
+  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
+  EXPECT_EQ(Result().DxccPrefix, "VP8G");
+  EXPECT_EQ(Result().PrefixKey, "VP8ABC");
+  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
+}
+
+TEST_F(DxccTest, NotYetValidEntryIsListedAsNotCurrent) {
+  AddHandWritten();
+  FindRecord(PrefixTable, 1, "Z6    ");
+  ASSERT_EQ(ShellStatus, 0);
+  PrefixRecord copy = Result();
+  CheckPrefixValidity(copy, DateFromDMY(1, 1, 2010));
+  EXPECT_EQ(copy.EntityName, "not current");
+  EXPECT_EQ(ValidDxccPrefixAt(DateFromDMY(1, 1, 2010)), "Z6");
+  FindRecord(PrefixTable, 1, "Y2    ");
+  EXPECT_EQ(ValidDxccPrefixAt(DateFromDMY(1, 1, 2010)), "DL");
+  EXPECT_EQ(Result().PrefixKey, "Y2");  // positioned on the entry again
+}
+
+TEST_F(DxccTest, DxccNumbersAndPrefixes) {
+  AddHandWritten();
+  struct Case {
+    std::string prefix;
+    std::string number;
+  };
+  const Case toNumber[] = {
+      {"DL", "230"}, {" DL ", "230"}, {"FO", "175"}, {"SV/A", "180"},
+      {"Z6", "522"}, {"", ""},        {"XYZ", ""},
+  };
+  for (const Case& c : toNumber) EXPECT_EQ(PrefixToDxccNumber(c.prefix), c.number) << c.prefix;
+  Add(PrefixTable, PrefixBuffer, Entry("FO", "FO", 508, "Austral Islands"));
+  EXPECT_EQ(PrefixToDxccNumber("FO"), "508");
+
+  const Case toPrefix[] = {
+      {"DL   ", "230"}, {"VE   ", "1"}, {"FJ   ", "516"}, {"     ", "73"},
+      {"", "0"},        {"", "517"},    {"", "x"},        {"", ""},
+  };
+  for (const Case& c : toPrefix) EXPECT_EQ(DxccNumberToPrefix(c.number), c.prefix) << c.number;
+}
+
+// The public country list: one entry per prefix, with the zones and the
+// continent of the prefix where the list overrides those of its entity.
+struct CtyPrefix {
+  std::string prefix;
+  std::string entity;
+  std::string continent;
+  std::string cq;
+  int number = 0;
+};
+
+std::vector<CtyPrefix> ReadCtyList(const std::string& path) {
+  std::vector<CtyPrefix> list;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::stringstream fields(line);
+    for (std::string s; std::getline(fields, s, ',');) f.push_back(s);
+    if (f.size() < 10 || f[0].empty() || f[0][0] == '*') continue;  // not DXCC entities
+    std::stringstream tokens(f[9].substr(0, f[9].find(';')));
+    for (std::string t; tokens >> t;) {
+      if (t[0] == '=') continue;  // single calls
+      CtyPrefix p{"", f[0].substr(0, 6), f[3], f[4], std::atoi(f[2].c_str())};
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        const char close = c == '(' ? ')' : c == '[' ? ']' : c == '<' ? '>' : c == '{' ? '}' : c == '~' ? '~' : 0;
+        if (!close) {
+          p.prefix += c;
+          continue;
+        }
+        const std::size_t end = t.find(close, i + 1);
+        const std::string value = t.substr(i + 1, end - i - 1);
+        if (c == '(') p.cq = value;
+        if (c == '{') p.continent = value;
+        i = end;
+      }
+      if (p.cq.size() == 1) p.cq = "0" + p.cq;
+      if (p.prefix.size() <= 6) list.push_back(p);
+    }
+  }
+  return list;
+}
+
+TEST_F(DxccTest, CountryListResolvesLikeALongestPrefixLookUp) {
+  const std::vector<CtyPrefix> list = ReadCtyList("/usr/share/hamradio-files/cty.csv");
+  ASSERT_GT(list.size(), 1000u);
+  std::map<std::string, const CtyPrefix*> byPrefix;
+  for (const CtyPrefix& p : list) {
+    if (!byPrefix.emplace(p.prefix, &p).second) continue;
+    PrefixRecord r = Entry(p.prefix, p.entity, p.number, p.entity, p.continent, p.cq);
+    Add(PrefixTable, PrefixBuffer, r);
+  }
+  // Every fifth prefix of the list, with a digit and with letters behind it.
+  int checked = 0;
+  int index = 0;
+  for (const auto& entry : byPrefix) {
+    if (index++ % 5 != 0) continue;
+    const std::string& prefix = entry.first;
+    for (const std::string& call : {prefix + "1AB", prefix + "XYZ"}) {
+      const CtyPrefix* longest = nullptr;
+      for (std::size_t n = std::min<std::size_t>(call.size(), 6); n > 0 && !longest; --n) {
+        const auto it = byPrefix.find(call.substr(0, n));
+        if (it != byPrefix.end()) longest = it->second;
+      }
+      ASSERT_NE(longest, nullptr);
+      std::uint8_t made = 0;
+      ASSERT_EQ(FindDxccForCall(call, 0, 0, made), 0) << call;
+      const PrefixRecord r = Result();
+      EXPECT_EQ(r.DxccNumber, longest->number) << call;
+      EXPECT_EQ(r.Continent, longest->continent) << call;
+      EXPECT_EQ(r.CqZone, longest->cq) << call;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2000);
+}
+
+}  // namespace
