@@ -73,7 +73,15 @@ TEingContestStd::TEingContestStd(ContestConfigBinding& binding, std::uint8_t mod
 }
 
 void TEingContestStd::BuildForm() {
+  // Two columns: the contest and the participant on the left, the
+  // category, options and result on the right; the buttons below.
   auto* outer = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout();
+  auto* left = new QVBoxLayout();
+  auto* right = new QVBoxLayout();
+  columns->addLayout(left);
+  columns->addLayout(right);
+  outer->addLayout(columns);
 
   auto* contestGroup = new QGroupBox("Contest", this);
   auto* contestGrid = new QGridLayout(contestGroup);
@@ -92,7 +100,9 @@ void TEingContestStd::BuildForm() {
   AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
   AddRow(contestGrid, 3, contestGroup, "Zeit von:", eZeitvon);
   AddRow(contestGrid, 4, contestGroup, "Zeit bis:", eZeitbis);
-  outer->addWidget(contestGroup);
+  contestGrid->setColumnStretch(1, 1);
+  for (TqvEdit* edit : {eName, eDatumvon, eDatumbis, eZeitvon, eZeitbis}) edit->setMinimumWidth(140);
+  left->addWidget(contestGroup);
 
   auto* stationGroup = new QGroupBox("Teilnehmer", this);
   auto* stationGrid = new QGridLayout(stationGroup);
@@ -118,7 +128,7 @@ void TEingContestStd::BuildForm() {
   AddRow(stationGrid, 6, stationGroup, "Ort:", eOrt);
   AddRow(stationGrid, 7, stationGroup, "Land:", eLand);
   AddRow(stationGrid, 8, stationGroup, "Locator:", eLoc);
-  outer->addWidget(stationGroup);
+  left->addWidget(stationGroup);
 
   groupteilnahmeart = new QGroupBox("Teilnahme", this);
   auto* categoryLayout = new QVBoxLayout(groupteilnahmeart);
@@ -126,7 +136,7 @@ void TEingContestStd::BuildForm() {
   eteilnahmeart->setTitle("Teilnahmeart   ");
   eteilnahmeart->OnClick = [this] { eteilnahmeartClick(); };
   categoryLayout->addWidget(eteilnahmeart);
-  outer->addWidget(groupteilnahmeart);
+  right->addWidget(groupteilnahmeart);
 
   // Extra groups, hidden until a contest's set-up shows one.
   groupZusatz = new QGroupBox(this);
@@ -138,7 +148,7 @@ void TEingContestStd::BuildForm() {
   extraLayout->addWidget(Label16, 1, 0);
   extraLayout->addWidget(eJahre, 1, 1);
   groupZusatz->setVisible(false);
-  outer->addWidget(groupZusatz);
+  left->addWidget(groupZusatz);
 
   GroupZusatz2 = new QGroupBox("Wertungsgruppe", this);
   auto* groupLayout = new QVBoxLayout(GroupZusatz2);
@@ -153,7 +163,7 @@ void TEingContestStd::BuildForm() {
   groupLayout->addWidget(MakeLabel(GroupZusatz2, "SWL nutzen bitte die Excel-"));
   groupLayout->addWidget(MakeLabel(GroupZusatz2, "datei des Ausschreibers."));
   GroupZusatz2->setVisible(false);
-  outer->addWidget(GroupZusatz2);
+  left->addWidget(GroupZusatz2);
 
   GroupFrage = new QGroupBox("Party-Frage", this);
   auto* questionLayout = new QHBoxLayout(GroupFrage);
@@ -167,7 +177,7 @@ void TEingContestStd::BuildForm() {
   questionLayout->addWidget(eHMja);
   questionLayout->addWidget(eHMnein);
   GroupFrage->setVisible(false);
-  outer->addWidget(GroupFrage);
+  left->addWidget(GroupFrage);
 
   groupzusatz3 = new QGroupBox("Station", this);
   auto* stationMemoLayout = new QVBoxLayout(groupzusatz3);
@@ -181,7 +191,7 @@ void TEingContestStd::BuildForm() {
   stationMemoLayout->addWidget(checkboxgroupzusatz3);
   stationMemoLayout->addWidget(checkboxgroupzusatz3_2);
   groupzusatz3->setVisible(false);
-  outer->addWidget(groupzusatz3);
+  left->addWidget(groupzusatz3);
 
   auto* modeGroup = new QGroupBox("Mode", this);
   auto* modeLayout = new QHBoxLayout(modeGroup);
@@ -192,7 +202,7 @@ void TEingContestStd::BuildForm() {
   rPR = new QRadioButton("PR", modeGroup);
   rcw->setChecked(true);
   for (QRadioButton* radio : {rcw, rssb, rFM, rPR}) modeLayout->addWidget(radio);
-  outer->addWidget(modeGroup);
+  right->addWidget(modeGroup);
 
   auto* programGroup = new QGroupBox("Programm- Einstellungen", this);
   auto* programLayout = new QGridLayout(programGroup);
@@ -218,7 +228,7 @@ void TEingContestStd::BuildForm() {
   programLayout->addWidget(eQSLw, 7, 2);
   programLayout->addWidget(MakeLabel(programGroup, "QSL r"), 7, 3);
   programLayout->addWidget(eqslr, 7, 4);
-  outer->addWidget(programGroup);
+  right->addWidget(programGroup);
 
   grouputc = new QGroupBox("Computerzeit", this);
   auto* clockLayout = new QVBoxLayout(grouputc);
@@ -226,7 +236,7 @@ void TEingContestStd::BuildForm() {
   rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
   clockLayout->addWidget(rZeitOrt);
   clockLayout->addWidget(rZeitUTC);
-  outer->addWidget(grouputc);
+  right->addWidget(grouputc);
 
   GroupAuswertung = new QGroupBox("Auswertung", this);
   auto* resultGrid = new QGridLayout(GroupAuswertung);
@@ -260,7 +270,7 @@ void TEingContestStd::BuildForm() {
   resultGrid->addWidget(lMultiTotal, 8, 3);
   resultGrid->addWidget(lPointsTotal, 8, 5);
   resultGrid->addWidget(lScore, 9, 0, 1, 6);
-  outer->addWidget(GroupAuswertung);
+  right->addWidget(GroupAuswertung);
 
   auto* buttons = new QHBoxLayout();
   btnDruck = MakeButton(this, "Drucken / E-Log");
@@ -274,6 +284,8 @@ void TEingContestStd::BuildForm() {
     buttons->addWidget(button);
   }
   btnstart->SetDefault(true);
+  left->addStretch();
+  right->addStretch();
   outer->addLayout(buttons);
 
   btnregeln->OnClick = [this] { btnregelnClick(); };
@@ -346,6 +358,9 @@ void TEingContestStd::FormCreate() {
   if (contest.DateTo == 0) contest.DateTo = ReadContestDate(rules.WindowDateTo);
   if (contest.TimeFrom == 0) contest.TimeFrom = ReadContestTime(rules.WindowTimeFrom);
   if (contest.TimeTo == 0) contest.TimeTo = ReadContestTime(rules.WindowTimeTo);
+  // The rules were built from the buffer as it was before; a new contest's
+  // name takes the year of its own start date.
+  if (mode_ == NewContest) binding_.RefreshRules();
   // 3.
   eName->SetValue(contest.ContestName);
   eCall->SetValue(contest.StationCall);

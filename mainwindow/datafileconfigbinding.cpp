@@ -1,0 +1,112 @@
+#include "datafileconfigbinding.h"
+
+#include "datafileopen.h"
+#include "datatable.h"
+#include "globalsettings.h"
+#include "initcontestruleset.h"
+#include "opdate.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+DataFileConfigBinding::DataFileConfigBinding(ContestRuleSet& rules, char programCode, RuleDataVariant variant)
+    : rules_(rules), code_(programCode), variant_(variant) {
+  if (ContestBuffer) contest_.ReadFrom(ContestBuffer);
+  if (ContestExtraBuffer) extra_.ReadFrom(ContestExtraBuffer);
+}
+
+DataFileConfigBinding::~DataFileConfigBinding() {
+  if (ContestBuffer) contest_.WriteTo(ContestBuffer);
+  if (ContestExtraBuffer) extra_.WriteTo(ContestExtraBuffer);
+}
+
+void DataFileConfigBinding::RefreshRules() {
+  InitContestRuleSet(rules_, code_, contest_, OwnLocator, OwnName, variant_);
+}
+
+ContestRuleInputs DataFileConfigBinding::RuleInputs() const {
+  return RuleInputsFor(code_, contest_, OwnLocator, OwnName, variant_);
+}
+
+StationSettings DataFileConfigBinding::Settings() const {
+  return StationSettings{OwnCall, OwnLocator, OwnName, SwlNumber, UtcHourOffset};
+}
+
+void DataFileConfigBinding::SetSettings(const StationSettings& settings) {
+  OwnCall = settings.OwnCall;
+  OwnLocator = settings.OwnLocator;
+  OwnName = settings.OwnName;
+  SwlNumber = settings.SwlNumber;
+  UtcHourOffset = settings.UtcHourOffset;
+}
+
+std::optional<SetupRecord> DataFileConfigBinding::ReadSetup() {
+  if (!OpenSetupFile()) return std::nullopt;
+  FirstRecord(SetupTable, 1);
+  if (ShellStatus != 0) {
+    ClearRecordBuffer(SetupTable);
+    AddRecord(SetupTable);
+  }
+  std::optional<SetupRecord> setup;
+  if (ShellStatus == 0) {
+    setup.emplace();
+    setup->ReadFrom(SetupBuffer);
+  }
+  CloseSetupFile();
+  return setup;
+}
+
+bool DataFileConfigBinding::WriteSetup(const SetupRecord& setup) {
+  if (!OpenSetupFile()) return false;
+  FirstRecord(SetupTable, 1);
+  if (ShellStatus == 0) {
+    setup.WriteTo(SetupBuffer);
+    ModifyRecord(SetupTable);
+  }
+  const bool written = ShellStatus == 0;
+  CloseSetupFile();
+  return written;
+}
+
+bool DataFileConfigBinding::AddContest() {
+  if (!ContestTable || !ContestExtraTable) return false;
+  contest_.RecordId = 0;
+  contest_.WriteTo(ContestBuffer);
+  AddRecord(ContestTable);
+  if (ShellStatus != 0) return false;
+  contest_.ReadFrom(ContestBuffer);  // with the id the add assigned
+  extra_.RecordId = contest_.RecordId;
+  extra_.WriteTo(ContestExtraBuffer);
+  AddRecord(ContestExtraTable);
+  if (ShellStatus == 0) {
+    extra_.ReadFrom(ContestExtraBuffer);
+    return true;
+  }
+  // No contest without its companion: take the contest record back.
+  DeleteRecord(ContestTable, 0);
+  contest_.RecordId = 0;
+  extra_.RecordId = 0;
+  return false;
+}
+
+bool DataFileConfigBinding::ModifyContest() {
+  if (!ContestTable || !ContestExtraTable) return false;
+  // Only the companion of this contest, as read or added, is written.
+  if (extra_.RecordId != contest_.RecordId || contest_.RecordId == 0) return false;
+  contest_.WriteTo(ContestBuffer);
+  ModifyRecord(ContestTable);
+  if (ShellStatus != 0) return false;
+  extra_.WriteTo(ContestExtraBuffer);
+  ModifyRecord(ContestExtraTable);
+  return ShellStatus == 0;
+}
+
+std::optional<std::string> DataFileConfigBinding::CallDataField(const std::string& call, int field) {
+  if (!CallDataLookup) return std::nullopt;
+  return CallDataLookup(call, field);
+}
+
+std::string DataFileConfigBinding::ProgramDirectory() const { return ::ProgramDirectory; }
+
+void DataFileConfigBinding::ShowRules(char contestCode) {
+  if (RulesViewer) RulesViewer(contestCode);
+}

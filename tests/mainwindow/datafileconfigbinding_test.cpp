@@ -1,0 +1,160 @@
+#include "datafileconfigbinding.h"
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "clock.h"
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "eingconteststd.h"
+#include "globalsettings.h"
+#include "opdate.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvedit.h"
+#include "radiogroup.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+// A started database in a fresh directory with the contest files open.
+class DataFileBindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivconfigXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    ProgramDirectory = dir_.string() + "/";
+    SetShellExitHook([](int status) { ADD_FAILURE() << "database exit " << status; });
+    SetTimeZoneBiasOverride(-60);
+    ASSERT_TRUE(StartDatabase());
+    ASSERT_TRUE(OpenContestFile());
+    ASSERT_TRUE(OpenContestExtraFile());
+    ResetGlobalSettings();
+    OwnCall = "DL1ABC";
+  }
+  void TearDown() override {
+    CloseContestExtraFile();
+    CloseContestFile();
+    while (FirstTable()) {
+      DataTable* t = FirstTable();
+      DoneDataTable(t);
+      delete t;
+    }
+    StopFileManager();
+    InstallErrorHandler(nullptr);
+    ResetErrorStack();
+    SetShellExitHook(nullptr);
+    ClearTimeZoneBiasOverride();
+    ResetGlobalSettings();
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static ContestRecord StoredContest() {
+    FirstRecord(ContestTable, 3);
+    ContestRecord record;
+    if (ShellStatus == 0) record.ReadFrom(ContestBuffer);
+    return record;
+  }
+
+  ScriptedUi ui_;
+  ContestRuleSet rules_;
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(DataFileBindingTest, DialogStoresBothRecordsAndTheSetup) {
+  ui_.AnswerModal([](ModalDialog& modal) {
+    auto& d = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    d.btnstart->click();  // refused: no name
+    d.eName->SetValue("Test 2013");
+    d.ePLZ->SetValue("12345");
+    d.eOrt->SetValue("Bad Doberan");
+    d.eDOK->SetValue("V01");
+    d.rZeitUTC->setChecked(true);
+    d.eteilnahmeart->SetItemIndex(0);
+    d.btnstart->click();
+    return d.result();
+  });
+  {
+    DataFileConfigBinding binding(rules_, 'V', RuleDataVariant::Standard);
+    EXPECT_TRUE(EditStdContest(binding, TEingContestStd::NewContest, false, 'V'));
+  }
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information),
+            std::vector<std::string>{"Eingabe eines Contest-Namens notwendig."});
+  EXPECT_EQ(UsedRecords(ContestTable), 1);
+  const ContestRecord stored = StoredContest();
+  EXPECT_EQ(stored.ContestCode, 'V');
+  EXPECT_EQ(stored.ContestName, "Test 2013");
+  EXPECT_EQ(stored.Category, 1);
+  EXPECT_EQ(stored.PostCode, "12345");
+  EXPECT_GT(stored.RecordId, 0);
+  FirstRecord(ContestExtraTable, 1);
+  ASSERT_EQ(ShellStatus, 0);
+  ContestExtraRecord extra;
+  extra.ReadFrom(ContestExtraBuffer);
+  EXPECT_EQ(extra.RecordId, stored.RecordId);
+  EXPECT_EQ(UsedRecords(ContestExtraTable), 1);
+  EXPECT_EQ(UtcHourOffset, 0);
+
+  ASSERT_TRUE(OpenSetupFile());
+  FirstRecord(SetupTable, 1);
+  ASSERT_EQ(ShellStatus, 0);
+  SetupRecord setup;
+  setup.ReadFrom(SetupBuffer);
+  CloseSetupFile();
+  EXPECT_EQ(setup.PostcodeTown, "12345 Bad Doberan");
+  EXPECT_EQ(setup.OwnDok, "V01");
+
+  // Opened again for the stored contest, "Beenden" modifies both records.
+  ContestRecord current = StoredContest();
+  ui_.AnswerModal([](ModalDialog& modal) {
+    auto& d = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    EXPECT_FALSE(d.eteilnahmeart->isEnabled());
+    d.eName->SetValue("Umbenannt");
+    d.btnOK->click();
+    return d.result();
+  });
+  FirstRecord(ContestExtraTable, 1);
+  {
+    DataFileConfigBinding binding(rules_, 'V', RuleDataVariant::Standard);
+    EXPECT_EQ(binding.Contest().RecordId, current.RecordId);
+    EXPECT_FALSE(EditStdContest(binding, TEingContestStd::ExistingContest, false, 'V'));
+  }
+  EXPECT_EQ(UsedRecords(ContestTable), 1);
+  EXPECT_EQ(StoredContest().ContestName, "Umbenannt");
+
+  // A companion that was not read is never written, and the contest stays as it was.
+  StoredContest();
+  ClearRecordBuffer(ContestExtraTable);
+  ui_.ClearEvents();
+  ui_.AnswerModal([](ModalDialog& modal) {
+    auto& d = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    d.eName->SetValue("Nochmal");
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), 0);
+    d.btnAbbruch->click();
+    return d.result();
+  });
+  {
+    DataFileConfigBinding binding(rules_, 'V', RuleDataVariant::Standard);
+    EXPECT_FALSE(EditStdContest(binding, TEingContestStd::ExistingContest, false, 'V'));
+  }
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information),
+            std::vector<std::string>{"Fehler bei Dateneingabe. Datensatz evtl. schon vorhanden."});
+  EXPECT_EQ(StoredContest().ContestName, "Umbenannt");
+  EXPECT_EQ(UsedRecords(ContestExtraTable), 1);
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+}  // namespace
