@@ -6,8 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
@@ -18,7 +17,9 @@
 
 #include "buildprofile.h"
 #include "contestlist.h"
-#include "contestlistview.h"
+#include "colourscheme.h"
+#include "contestrules.h"
+#include "datafileconfigbinding.h"
 #include "contestwindows.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
@@ -28,16 +29,22 @@
 #include "helpcontext.h"
 #include "helplauncher.h"
 #include "keystr.h"
+#include "lookupfields.h"
+#include "lookupfiles.h"
 #include "language.h"
 #include "messageboxes.h"
 #include "opdate.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
+#include "qvbrow.h"
+#include "qvedit.h"
 #include "screentext.h"
 #include "shellerror.h"
 #include "shellopen.h"
 #include "startupfiles.h"
 #include "tablepool.h"
+#include "textroutines.h"
+#include "virtualkeys.h"
 #include "wagprogramme.h"
 
 TContestBrow* ContestBrow = nullptr;
@@ -108,6 +115,20 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const std::string& c
   button->setText(FromCp1252(caption));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
+}
+
+// Field `field` of the call data record of the call.
+std::optional<std::string> LookUpCallData(const std::string& call, int field) {
+  if (!OpenCallDataFile()) return std::nullopt;
+  std::optional<std::string> result;
+  FindRecord(CallDataTable, 1, call);
+  if (ShellStatus == 0) {
+    std::string text;
+    ReadCallDataField(field, text);
+    result = text;
+  }
+  CloseCallDataFile();
+  return result;
 }
 
 int Right(const QWidget& w) { return w.x() + w.width(); }
@@ -195,7 +216,7 @@ void TContestBrow::BuildForm() {
   SetTextColour(*panelCaption, Qt::white);
   panelCaption->setFont(QFont("Arial", 10, QFont::Bold));
   panelLayout->addWidget(panelCaption);
-  Brow = new ContestListView(panelContest);
+  Brow = new TqvBrow(panelContest);
   Brow->setObjectName("Brow");
   panelLayout->addWidget(Brow, 1);
   PanelUnten = new QFrame(panelContest);
@@ -246,8 +267,19 @@ void TContestBrow::BuildForm() {
   connect(btnendeqz3, &QToolButton::clicked, this, [this] { btnendeqz3Click(); });
   connect(btnHilfeQz3, &QToolButton::clicked, this, [this] { btnHilfeQz3Click(); });
   connect(btnweitere, &QPushButton::clicked, this, [this] { btnweitereClick(); });
+  Brow->OnBuildRow = [this](RowRec& row) { BrowBuildRow(row); };
+  Brow->OnSetHeaderFooter = [this] { BrowSetHeaderFooter(); };
+  Brow->OnBrowDoppelKlick = [this] { BrowBrowDoppelKlick(); };
   Brow->OnBrowEnter = [this] { BrowBrowDoppelKlick(); };
-  Brow->OnBrowDelete = [this] { btnLoeschenQz3Click(); };
+  Brow->OnInitSortList = [this] { BrowInitSortList(); };
+  Brow->OnSortList2Key = [this](int index, std::string& low, std::string& high) {
+    return BrowSortList2Key(index, low, high);
+  };
+  // Del deletes a contest as "L\xF6schen" does, with its QSO file and companion.
+  Brow->OnBefore_Loesch = [this] {
+    DeleteContest();
+    return false;
+  };
   Brow->Grid->installEventFilter(this);
   Brow->SearchEdit->installEventFilter(this);
 }
@@ -261,7 +293,6 @@ void TContestBrow::FormCreate() {
   imglinks->hide();
   // 3.-5.
   ContestCode = profile.ContestCode;
-  binding_ = std::make_unique<ContestDataBinding>(Rules, ContestCode, profile.RuleData);
   setWindowTitle(FromCp1252(profile.Caption));
   if (LoadPicture(*imgtitel, std::string(profile.TitleBitmap))) imgtitel->show();
   if (const auto name = ContestDisplayName(profile.Build, ContestCode)) {
@@ -305,12 +336,13 @@ void TContestBrow::FormCreate() {
   // 22.-24.
   OpenContestFile();
   OpenContestExtraFile();
-  binding_->PullBuffers();
-  binding_->RefreshRules();
-  binding_->PushBuffers();
-  Brow->Open(ContestCode);
+  RefreshRuleSet();
+  ContestListFilter(*Brow, contestTable_, ContestCode);
   // 25.-27.
-  ApplyColours();
+  for (QWidget* w : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar),
+                     static_cast<QWidget*>(PanelUnten), static_cast<QWidget*>(panelContest)})
+    Paint(*w, PanelColour);
+  ApplyColourScheme(*this, Image2, lCopyright);
   Brow->NoDrag = true;
   Brow->SearchEdit->setFocus();
   panelbuttonsQz4->hide();
@@ -343,13 +375,9 @@ void TContestBrow::FormDestroy() {
   StopFileManager();
 }
 
-void TContestBrow::ApplyColours() {
-  for (QWidget* w : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar),
-                     static_cast<QWidget*>(PanelUnten), static_cast<QWidget*>(panelContest)})
-    Paint(*w, PanelColour);
-  Paint(*this, WindowColour);
-  SetTextColour(*lCopyright, WindowsColour(LabelColour));
-  SetTextColour(*lhinweisupdate, WindowsColour(LabelColour));
+void TContestBrow::RefreshRuleSet() {
+  DataFileConfigBinding binding(Rules, ContestCode, CurrentBuildProfile().RuleData);
+  binding.RefreshRules();
 }
 
 void TContestBrow::ShowCallLabel() {
@@ -501,20 +529,47 @@ bool TContestBrow::FormKeyDown(int key) {
     if (AskYesNoText("Programm beenden?")) close();
     return true;
   }
-  if (Brow->isAncestorOf(QApplication::focusWidget())) return Brow->KeyDown(key);
   return false;
 }
 
+void ContestListFilter(TqvBrow& browser, BrowseTable& contests, char contestCode) {
+  const std::string code(1, contestCode);
+  browser.Open(&contests, kContestNameKey, 0, 0, code, code);
+  LastRecord(ContestTable, kContestNameKey);
+  browser.GotoKey(BuildKey(ContestTable, kContestNameKey), 0);
+}
+
+void TContestBrow::BrowBuildRow(RowRec& row) {
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  row.Text.resize(std::max<std::size_t>(row.Text.size(), 1));
+  row.Text[0] = BuildContestListRow(contest, Brow->GetKeyNr());
+}
+
+void TContestBrow::BrowSetHeaderFooter() {
+  const ContestListHeader texts = SetContestListHeader(Brow->GetKeyNr());
+  Brow->SetHeaderFooterText(texts.Header, texts.Footer, {}, {});
+}
+
+void TContestBrow::BrowInitSortList() {
+  Brow->ClearSortList();
+  for (const std::string& entry : InitContestListSorts()) Brow->AddSortListEntry(entry);
+}
+
+int TContestBrow::BrowSortList2Key(int index, std::string& lowKey, std::string& highKey) {
+  return ContestListKeyRange(index, ContestCode, lowKey, highKey);
+}
+
 bool TContestBrow::EditContest(std::uint8_t mode, bool afterLog) {
-  binding_->PullBuffers();
-  const bool ok = EditStdContest(*binding_, mode, afterLog, ContestCode);
-  binding_->PushBuffers();
-  return ok;
+  DataFileConfigBinding binding(Rules, ContestCode, CurrentBuildProfile().RuleData);
+  binding.RulesViewer = ShowContestRules;
+  binding.CallDataLookup = LookUpCallData;
+  return EditStdContest(binding, mode, afterLog, ContestCode);
 }
 
 void TContestBrow::PositionOnBuffer(std::int32_t ref) {
   if (!ContestTable) return;
-  Brow->GotoKey(BuildKey(ContestTable, Brow->KeyNr()), ref);
+  Brow->GotoKey(BuildKey(ContestTable, Brow->GetKeyNr()), ref);
 }
 
 void TContestBrow::AfterLogDialog() {
@@ -560,7 +615,7 @@ bool TContestBrow::CreateContest() {
   }
   // A stored contest is highlighted by its own record; otherwise the list
   // stays where it was.
-  std::int32_t ref = Brow->CurrentRef();
+  std::int32_t ref = Brow->GetCurrentRef();
   if (ok) {
     const std::int32_t id = BufferedContest().RecordId;
     FindRecord(ContestTable, kContestIdKey, LongToKeyStr(id));
@@ -573,9 +628,7 @@ bool TContestBrow::CreateContest() {
 void TContestBrow::btnAendernQz3Click() {
   if (!Brow->LoadCurrentRecord()) return;
   EnsureContestExtraRecord();
-  binding_->PullBuffers();
-  binding_->RefreshRules();
-  binding_->PushBuffers();
+  RefreshRuleSet();
   bool ok = false;
   switch (OpensFor(BufferedContest().ContestCode)) {
     case Opens::Wag:
@@ -587,7 +640,7 @@ void TContestBrow::btnAendernQz3Click() {
     case Opens::Nothing:
       break;
   }
-  PositionOnBuffer(Brow->CurrentRef());
+  PositionOnBuffer(Brow->GetCurrentRef());
   ShowCallLabel();
   if (!ok) return;
   btnStartClick();
@@ -626,7 +679,7 @@ void TContestBrow::DeleteContest() {
   EnsureContestExtraRecord();
   const ContestRecord contest = BufferedContest();
   if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + contest.ContestName + " l\xF6schen?", false)) return;
-  const ZKRKeyStr key = BuildKey(ContestTable, Brow->KeyNr());
+  const ZKRKeyStr key = BuildKey(ContestTable, Brow->GetKeyNr());
   const DeleteOutcome outcome = DeleteContestData();
   if (outcome != DeleteOutcome::Deleted) ShowErrorNote(DeleteFailureText(outcome));
   Brow->GotoKey(key, 0);

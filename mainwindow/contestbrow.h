@@ -7,17 +7,18 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <string>
 
-#include "contestdatabinding.h"
 #include "contestruleset.h"
+#include "datatablebrowse.h"
+#include "datafileopen.h"
 
 class QLabel;
 class QFrame;
 class QPushButton;
 class QToolButton;
-class ContestListView;
+struct RowRec;
+class TqvBrow;
 class TqvBitBtn;
 
 class TContestBrow : public QWidget {
@@ -29,7 +30,6 @@ class TContestBrow : public QWidget {
   double LayoutScale = 1;
   // Filled in place by InitContestRuleSet; other windows read it here.
   ContestRuleSet Rules;
-  ContestDataBinding& Binding() { return *binding_; }
 
   // Start-up and shut-down.
   void FormCreate();
@@ -38,6 +38,12 @@ class TContestBrow : public QWidget {
   void FormShow();
   // The window's key preview: true when the key was consumed.
   bool FormKeyDown(int key);
+
+  // The contest list's events.
+  void BrowBuildRow(RowRec& row);
+  void BrowSetHeaderFooter();
+  void BrowInitSortList();
+  int BrowSortList2Key(int index, std::string& lowKey, std::string& highKey);
 
   // Commands.
   void btnNeuqz3Click();
@@ -70,7 +76,7 @@ class TContestBrow : public QWidget {
   QPushButton* btnweitere;
   QFrame* panelContest;
   QLabel* panelCaption;
-  ContestListView* Brow;
+  TqvBrow* Brow;
   QFrame* PanelUnten;
   QToolButton* btnNeuqz3;
   QToolButton* btnAendernQz3;
@@ -94,11 +100,15 @@ class TContestBrow : public QWidget {
   void PositionOnBuffer(std::int32_t ref);
   void AfterLogDialog();
   bool EditContest(std::uint8_t mode, bool afterLog);
-  void ApplyColours();
+  void RefreshRuleSet();
 
-  std::unique_ptr<ContestDataBinding> binding_;
+  DataTableBrowse contestTable_{ContestTable};
   bool started_ = false;
 };
 
 // The program's main window while it exists.
 extern TContestBrow* ContestBrow;
+
+// Opens the list on the contest file by its first index with the code as
+// low and high key, on the last contest.
+void ContestListFilter(TqvBrow& browser, BrowseTable& contests, char contestCode);

@@ -1,11 +1,12 @@
 #include "startupfiles.h"
 
-#include <filesystem>
-
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
+#include "keystr.h"
 #include "layoutrecord.h"
+#include "lookupfiles.h"
+#include "recordbytes.h"
 #include "setuprecord.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -36,11 +37,18 @@ void OpenStationSetup() {
   CloseSetupFile();
 }
 
-// The profile file's table definitions are not part of this tree yet: until
-// they are, there is no profile to open and CurrentProfileId stays as the
-// setup record set it.
-bool OpenProfileAtStart() { return true; }
-void CloseProfileAtEnd() {}
+bool OpenProfileAtStart() {
+  if (!OpenProfileFile()) return false;
+  FindRecord(ProfileTable, 1, LongToKeyStr(CurrentProfileId));
+  if (ShellStatus != 0) {
+    FirstRecord(ProfileTable, 1);
+    if (ShellStatus != 0) ClearRecordBuffer(ProfileTable);
+    CurrentProfileId = ReadLongInt(ProfileBuffer, 4);
+  }
+  return true;
+}
+
+void CloseProfileAtEnd() { CloseProfileFile(); }
 
 void LoadSettingsFromFiles() {
   if (!OpenSetupFile()) {
@@ -97,14 +105,18 @@ void OpenLayoutAtStart() {
   if (OpenSetup2File()) FirstOrAddedRecord(LayoutTable);
 }
 
-// The prefix files' table definitions are not part of this tree yet: until
-// they are, the prefix file counts as holding records when its data file is
-// there.
 bool OpenPrefixFilesAtStart() {
-  std::error_code ec;
-  return std::filesystem::exists(ProgramDirectory + "QZPREFIX.DAT", ec);
+  const bool filled = OpenPrefixFile() && UsedRecords(PrefixTable) > 0;
+  OpenPrefixChoiceFile();
+  OpenPrefixSpecialFile();
+  return filled;
 }
-void ClosePrefixFilesAtEnd() {}
+
+void ClosePrefixFilesAtEnd() {
+  ClosePrefixFile();
+  ClosePrefixSpecialFile();
+  ClosePrefixChoiceFile();
+}
 
 void HaltOnUnopenedTable() {
   if (!BeginGlobalOperation(0)) return;

@@ -51,17 +51,19 @@ TEST_F(ContestListTest, ListsOwnContestsSortedByNameOrDate) {
     StoreContest('V', "Alpha", DateFromDMY(1, 6, 2013), 0);
   });
   Start(KivBuild::Kivmvp);
-  ContestListView& list = *Window().Brow;
-  ASSERT_EQ(list.RowCount(), 2);
-  EXPECT_EQ(list.RowText(0), " Alpha ;01.06.2013   ;" + std::string(13, ' '));
-  EXPECT_EQ(list.RowText(1), " Zeta ;01.01.2012   ;02.01.2012   ");
-  EXPECT_EQ(list.CurrentRow(), 1);  // opened on the last contest
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(RowText(0), " Alpha ;01.06.2013   ;" + std::string(13, ' '));
+  EXPECT_EQ(RowText(1), " Zeta ;01.01.2012   ;02.01.2012   ");
+  EXPECT_EQ(CurrentRow(), 1);  // opened on the last contest
+  EXPECT_EQ(List().FooterText(), "Name");
 
-  list.SetSortIndex(1);
-  EXPECT_EQ(list.KeyNr(), 2);
-  EXPECT_EQ(list.FooterText(), "Datum");
-  EXPECT_EQ(list.RowText(0), " 01.01.2012   ;Zeta ;02.01.2012   ");
-  EXPECT_EQ(list.CurrentRow(), 0);  // the same contest stays highlighted
+  List().SetSortlistItemIndex(1);
+  List().ApplySortList();
+  EXPECT_EQ(List().GetKeyNr(), 2);
+  EXPECT_EQ(List().FooterText(), "Datum");
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(RowText(0), " 01.01.2012   ;Zeta ;02.01.2012   ");
+  EXPECT_EQ(CurrentRow(), 0);  // the same contest stays highlighted
 }
 
 // Stores a contest with a QSO file and its companion.
@@ -87,26 +89,25 @@ TEST_F(ContestListTest, DeleteAsksThenRemovesFilesAndRecords) {
   });
   const std::string log1 = *ContestLogName(first);
   Start(KivBuild::Kivmvp);
-  ContestListView& list = *Window().Brow;
-  list.SetCurrentRow(0);
+  Highlight(0);
 
   ui_.AnswerYesNo(false);
   Window().btnLoeschenQz3Click();
-  EXPECT_EQ(list.RowCount(), 2);
+  EXPECT_EQ(Rows(), 2);
   EXPECT_TRUE(Exists(log1 + ".DAT"));
 
   ui_.AnswerYesNo(true);
   Window().btnLoeschenQz3Click();
   EXPECT_EQ(ui_.Texts(UiEventKind::Question).back(), "Eintrag Alpha l\xF6schen?");
   for (const char* ext : {".DAT", ".IX", ".DIA"}) EXPECT_FALSE(Exists(log1 + ext)) << ext;
-  ASSERT_EQ(list.RowCount(), 1);
-  EXPECT_EQ(list.CurrentRow(), 0);  // on the next contest
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(RowText(CurrentRow()).substr(0, 6), " Beta ");  // on the next contest
   EXPECT_EQ(ExtraRecords(), 1);
 
   // Del in the list deletes the same way.
   ui_.AnswerYesNo(true);
-  EXPECT_TRUE(list.KeyDown(Qt::Key_Delete));
-  EXPECT_EQ(list.RowCount(), 0);
+  List().DeleteCurrent();
+  EXPECT_EQ(Rows(), 0);
   EXPECT_FALSE(Exists(*ContestLogName(second) + ".DAT"));
   EXPECT_EQ(ExtraRecords(), 0);
   EXPECT_EQ(UsedRecords(ContestTable), 0);

@@ -62,10 +62,9 @@ TEST_P(EndToEndTest, CreateFindStartAndDeleteTheProgramsContest) {
   CloseSetupFile();
   EXPECT_EQ(setup.PostcodeTown, "12345 Bad Doberan");
 
-  ContestListView& list = *Window().Brow;
-  ASSERT_EQ(list.RowCount(), 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
-  EXPECT_EQ(list.RowText(0).substr(0, 13), " Testcontest ");
-  ASSERT_TRUE(list.LoadCurrentRecord());
+  ASSERT_EQ(Rows(), 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  EXPECT_EQ(RowText(0).substr(0, 13), " Testcontest ");
+  ASSERT_TRUE(List().LoadCurrentRecord());
   ContestRecord contest;
   contest.ReadFrom(ContestBuffer);
   EXPECT_EQ(contest.ContestCode, BuildProfileOf(build).ContestCode);
@@ -75,7 +74,7 @@ TEST_P(EndToEndTest, CreateFindStartAndDeleteTheProgramsContest) {
 
   ui_.AnswerYesNo(true);
   Window().btnLoeschenQz3Click();
-  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(UsedRecords(ContestTable), 0);
   EXPECT_EQ(UsedRecords(ContestExtraTable), 0);
   EXPECT_TRUE(halts_.empty());

@@ -14,7 +14,6 @@
 
 #include "buildprofile.h"
 #include "contestbrow.h"
-#include "contestlistview.h"
 #include "contestrecord.h"
 #include "contestwindows.h"
 #include "clock.h"
@@ -25,6 +24,7 @@
 #include "keystr.h"
 #include "language.h"
 #include "programentry.h"
+#include "qvbrow.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "startupfiles.h"
@@ -73,12 +73,20 @@ class ProgramTest : public ::testing::Test {
   void Start(KivBuild build) {
     ApplyBuildProfile(build);
     window_ = std::make_unique<TContestBrow>();
+    window_->show();
   }
   // Lets the posted work (the automatic "Neu") run.
   void Settle() { QCoreApplication::processEvents(); }
   void Stop() { window_.reset(); }
 
   TContestBrow& Window() { return *window_; }
+  // The contest list: its filled rows, their texts, the highlighted row
+  // (all counted from 0).
+  TqvBrow& List() { return *window_->Brow; }
+  int Rows() { return List().Engine() ? List().Engine()->LastFilledRow() : 0; }
+  std::string RowText(int row) { return List().Engine()->Row(row + 1).Text.at(0); }
+  int CurrentRow() { return List().Engine()->CurrentRow - 1; }
+  void Highlight(int row) { List().Engine()->SetCurrentRow(row + 1); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
   // Stores a contest directly (the database must run); its record id.

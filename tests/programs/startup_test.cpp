@@ -7,6 +7,8 @@
 #include "contestlist.h"
 #include "opdate.h"
 #include "programfixture.h"
+#include "datatable.h"
+#include "lookupfiles.h"
 #include "setuprecord.h"
 
 namespace {
@@ -44,7 +46,7 @@ TEST_F(StartupTest, OtherProgramsContestsAreNotListedAndNoAutomaticNew) {
   });
   Start(KivBuild::Kivmvp);
   Settle();
-  EXPECT_EQ(Window().Brow->RowCount(), 0);
+  EXPECT_EQ(Rows(), 0);
   EXPECT_TRUE(ui_.Texts(UiEventKind::Modal).empty());
   EXPECT_EQ(ui_.Texts(UiEventKind::Information).size(), 1u);  // the prefix warning only
 }
@@ -95,8 +97,25 @@ TEST_F(StartupTest, ShutDownSavesSettingsAndStopsTheDatabase) {
   });
 }
 
-TEST_F(StartupTest, SetupProfileIdBecomesCurrentProfile) {
-  const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 1}, {-3, 1}, {7, 7}};
+TEST_F(StartupTest, SetupProfileIdPicksTheCurrentProfile) {
+  // Without any profile the buffer is cleared and the id becomes 0.
+  WithDatabase([&] { StoreContest('V', "MVP", 0, 0); });
+  Start(KivBuild::Kivmvp);
+  EXPECT_EQ(CurrentProfileId, 0);
+  Stop();
+
+  WithDatabase([&] {
+    ASSERT_TRUE(OpenProfileFile());
+    for (int i = 0; i < 7; ++i) {
+      ClearRecordBuffer(ProfileTable);
+      ProfileTable->VarWriteLength = 14699;  // the fixed section
+      AddRecord(ProfileTable);
+      ASSERT_EQ(ShellStatus, 0);
+    }
+    CloseProfileFile();
+  });
+  // Stored id -> current profile: 0 or below keeps 1, an unknown one takes the first.
+  const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 1}, {-3, 1}, {7, 7}, {9, 1}};
   for (const auto& [stored, expected] : cases) {
     WithDatabase([&] {
       ASSERT_TRUE(OpenSetupFile());
@@ -111,7 +130,6 @@ TEST_F(StartupTest, SetupProfileIdBecomesCurrentProfile) {
       setup.WriteTo(SetupBuffer);
       ModifyRecord(SetupTable);
       CloseSetupFile();
-      StoreContest('V', "MVP", 0, 0);
     });
     CurrentProfileId = 1;
     Start(KivBuild::Kivmvp);

@@ -1,0 +1,40 @@
+// A record table of the database as the record browser sees it: paging over
+// the index entries, reading a record into the table's record buffer, the
+// quick search and the deletion, each giving the ShellStatus of its call.
+#pragma once
+
+#include "browsetable.h"
+
+class DataTable;
+
+class DataTableBrowse : public BrowseTable {
+ public:
+  explicit DataTableBrowse(DataTable*& table) : table_(table) {}
+
+  int EnsureOpen() override;
+  bool OperationActive() const override;
+  int FindKeyAndRef(int keyNr, std::string& key, std::int32_t& ref, int direction) override;
+  int NextKey(int keyNr, std::string& key, std::int32_t& ref) override;
+  int PrevKey(int keyNr, std::string& key, std::int32_t& ref) override;
+  int ReadRecord(std::int32_t ref, bool ownRetry) override;
+  int UsedKeys(int keyNr, std::int32_t& count) override;
+  int ApproxKeyPosition(int keyNr, const std::string& key, std::int32_t ref, std::uint16_t scale,
+                        std::uint16_t& position) override;
+  int KeyAtApproxPosition(int keyNr, std::uint16_t position, std::uint16_t scale, std::string& key,
+                          std::int32_t& ref) override;
+  int SearchRecord(int keyNr, const std::string& key) override;
+  int PrevRecord(int keyNr) override;
+  std::string BuildKey(int keyNr) const override;
+  int DeleteCurrentRecord() override;
+  std::int32_t CurrentRecordRef() const override;
+  int UsedRecords(std::int32_t& count) override;
+  std::string Alias() const override;
+
+ private:
+  // The entry next to the position (key, ref) in the direction (+1 or -1).
+  int Step(int keyNr, std::string& key, std::int32_t& ref, int direction);
+
+  // The variable of the open file: the table behind it may change between
+  // a close and the next open.
+  DataTable*& table_;
+};
