@@ -4,6 +4,7 @@
 #include "contestextrarecord.h"
 #include "contestlist.h"
 #include "contestqsorecord.h"
+#include "fillconfigdialog.h"
 #include "oldcontestqsorecord.h"
 #include "opdate.h"
 #include "programfixture.h"
@@ -32,6 +33,26 @@ TEST_F(ContestListTest, ListsOwnContestsSortedByNameOrDate) {
   ASSERT_EQ(Rows(), 2);
   EXPECT_EQ(RowText(0), " 01.01.2012   ;Zeta ;02.01.2012   ");
   EXPECT_EQ(CurrentRow(), 0);  // the same contest stays highlighted
+}
+
+TEST_F(ContestListTest, NewStartsTheNewContestNotTheHighlightedOne) {
+  WithDatabase([&] {
+    StoreContest('V', "Alpha", DateFromDMY(1, 6, 2013), 0);
+    StoreContest('V', "Zeta", DateFromDMY(1, 1, 2012), 0);
+  });
+  Start(KivBuild::Kivmvp);
+  Highlight(0);
+  ui_.AnswerModal(FillAndStart).AnswerModal(mrCancel);
+  Window().btnNeuqz3Click();
+  ASSERT_EQ(ui_.PendingAnswers(), 0u);
+  ASSERT_EQ(Rows(), 3);
+  ASSERT_EQ(windows_.stdLogs.size(), 1u);
+  EXPECT_EQ(RowText(CurrentRow()).substr(0, 13), " Testcontest ");
+  ASSERT_TRUE(List().LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_EQ(windows_.stdLogs[0], contest.RecordId);
+  EXPECT_EQ(contest.ContestName, "Testcontest");
 }
 
 // Stores a contest with a QSO file and its companion.
