@@ -120,9 +120,11 @@ bool EnsureContestExtraRecord() {
 DeleteOutcome DeleteContestData() {
   ContestRecord contest;
   contest.ReadFrom(ContestBuffer);
-  const auto logName = ContestLogName(contest.RecordId);
-  if (!logName || !OpenContestLog(contest.RecordId)) return DeleteOutcome::LogNotOpened;
-  if (!DeleteOpenLogFiles(*logName)) return DeleteOutcome::LogFilesKept;
+  // An id outside 1..9999 names no QSO file: there are no files to delete.
+  if (const auto logName = ContestLogName(contest.RecordId)) {
+    if (!OpenContestLog(contest.RecordId)) return DeleteOutcome::LogNotOpened;
+    if (!DeleteOpenLogFiles(*logName)) return DeleteOutcome::LogFilesKept;
+  }
 
   FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
   if (ShellStatus == 0) {
