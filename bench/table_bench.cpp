@@ -4,7 +4,8 @@
 // indexes. SQLite holds the same 27 key columns, each indexed.
 //
 // The files go to a temporary folder, or stay in the folder named by the
-// environment variable BENCH_KEEP_DIR when it is set.
+// environment variable BENCH_KEEP_DIR when it is set. BENCH_DIVISOR divides
+// every record and find count, for a quick run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -30,9 +31,18 @@ constexpr int kRecordLength = 216;
 constexpr int kKeys = 27;
 constexpr std::uint8_t kKeyLengths[kKeys] = {8, 22, 14, 5, 6, 14, 1, 6, 21, 7, 6, 6, 5, 2,
                                              2, 2,  2,  8, 6, 6,  9, 7, 7, 6, 3, 3, 7};
-constexpr int kInserts = 10000;
-constexpr int kBigRecords = 50000;
-constexpr int kFinds = 100000;
+int Scaled(int count) {
+  static const int divisor = [] {
+    const char* text = std::getenv("BENCH_DIVISOR");
+    const int d = text ? std::atoi(text) : 1;
+    return d >= 1 ? d : 1;
+  }();
+  return count / divisor > 0 ? count / divisor : 1;
+}
+
+const int kInserts = Scaled(10000);
+const int kBigRecords = Scaled(50000);
+const int kFinds = Scaled(100000);
 
 std::string Pad(std::string s, std::size_t width) {
   s.resize(width, ' ');

@@ -1,6 +1,7 @@
 #include "qvbitbtn.h"
 
 #include "helpcontext.h"
+#include "programbuild.h"
 #include "qtmodal.h"
 #include "screentext.h"
 
@@ -72,6 +73,8 @@ void TqvBitBtn::SetCancel(bool cancel) {
 
 void TqvBitBtn::SetqvKind(TqvBitBtnKind kind) {
   if (kind == qvKind()) return;
+  // The kivnac build knows only the kinds up to bkGLabel.
+  if (CurrentBuild() == KivBuild::Kivnac && kind > bkGLabel) return;
   kind_ = kind;
   if (kind != bkCustom) {
     SetDefault(kind == bkOK || kind == bkYes);
@@ -304,7 +307,8 @@ void TqvBitBtn::paintEvent(QPaintEvent*) {
     png = imageDimmed_.isNull() ? &imageNormal_ : &imageDimmed_;
   else
     png = &imageNormal_;
-  if (png->isNull()) png = nullptr;
+  // The kivnac build draws no PNG images, so it has no hover look either.
+  if (png->isNull() || CurrentBuild() == KivBuild::Kivnac) png = nullptr;
   QImage image;
   if (png != nullptr) {
     image = *png;

@@ -249,8 +249,7 @@ DataTable* InitDataTable(const std::string& alias, const std::string& fileName, 
   t->FileName = fullName;
   t->Alias = upperAlias;
   t->SaveMode = saveMode;
-  t->Shared = false;  // the engine runs single-user: never shared
-  (void)shared;
+  t->Shared = shared && !EngineSingleUser();
   t->VariableRecords = variableRecords;
   t->CreateIfMissing = createIfMissing;
   t->RecordLength = recordLength;

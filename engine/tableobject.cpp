@@ -235,7 +235,7 @@ bool TableObject::CheckTableLayout() {
     }
   }
   if (code == 0) return true;
-  if (CloseRaw() != 0 && Fileblock) code = kShellLayoutCloseFailed;
+  if (CloseRaw() != 0) code = kShellLayoutCloseFailed;
   SetEngineError(code);
   return false;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -36,6 +37,8 @@ int maxOpenFiles = 0;
 
 // The table of the record change in progress (see MarkWritingOperation).
 DataTable* writingTable = nullptr;
+// The halt has done the exit work; the exit procedure does not repeat it.
+bool haltReported = false;
 
 void MakeMostRecent(int slot) {
   for (auto it = useOrder.begin(); it != useOrder.end(); ++it) {
@@ -106,11 +109,12 @@ void FatalHalt() {
     std::error_code ec;
     std::filesystem::remove(name + ".IX", ec);
   }
-  // Only for a hook that returns (tests): the shell is left idle, with every
-  // table closed.
+  // For a hook that does not end the process (tests unwind from it), the
+  // shell is left idle with every table closed.
   for (std::size_t slot = 0; slot < slots.size(); ++slot) FreeSlot(static_cast<int>(slot));
   operationActive = false;
   writingTable = nullptr;
+  haltReported = true;
   if (exitHook)
     exitHook(1);
   else
@@ -332,6 +336,8 @@ void InitFileManager(int pageBuffers, int maxOpen) {
       handlesInUse = 0;
       maxOpenFiles = maxOpen;
       ErrorHandler().DumpFileName = "ZKRErr.Dmp";
+      AttemptCounter = 0;
+      SeedRetryRandom(std::random_device{}());
       fileManagerStarted = true;
     }
   }
@@ -363,6 +369,8 @@ void ShellExitProc() {
 
 void InstallShellExitProc() {
   static bool installed = false;
-  if (!installed) std::atexit(ShellExitProc);
+  if (!installed) std::atexit([] {
+    if (!haltReported) ShellExitProc();
+  });
   installed = true;
 }

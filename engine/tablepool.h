@@ -55,7 +55,8 @@ void ExitFileManager();
 // (standard output and dump file), every table's files are closed, and the
 // index files that may be damaged are deleted so that the next start
 // rebuilds them; then the exit hook runs with status 1. The default hook
-// ends the process; tests install one that records the halt and unwinds.
+// ends the process; tests install one that records the halt and throws, so
+// that the failed operation never goes on.
 void SetShellExitHook(std::function<void(int status)> hook);
 // The exit work of program end: the handler reports and every constructed
 // table's files are closed. InstallShellExitProc runs it at process exit.

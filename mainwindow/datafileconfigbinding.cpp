@@ -1,9 +1,12 @@
 #include "datafileconfigbinding.h"
 
+#include "contestrules.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
 #include "initcontestruleset.h"
+#include "lookupfields.h"
+#include "lookupfiles.h"
 #include "opdate.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -101,12 +104,14 @@ bool DataFileConfigBinding::ModifyContest() {
 }
 
 std::optional<std::string> DataFileConfigBinding::CallDataField(const std::string& call, int field) {
-  if (!CallDataLookup) return std::nullopt;
-  return CallDataLookup(call, field);
+  if (!OpenCallDataFile()) return std::nullopt;
+  FindRecord(CallDataTable, 1, call);
+  std::optional<std::string> text;
+  if (ShellStatus == 0) ReadCallDataField(field, text.emplace());
+  CloseCallDataFile();
+  return text;
 }
 
 std::string DataFileConfigBinding::ProgramDirectory() const { return ::ProgramDirectory; }
 
-void DataFileConfigBinding::ShowRules(char contestCode) {
-  if (RulesViewer) RulesViewer(contestCode);
-}
+void DataFileConfigBinding::ShowRules(char contestCode) { ShowContestRules(contestCode); }

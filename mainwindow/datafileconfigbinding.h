@@ -3,8 +3,6 @@
 // global settings and the setup file.
 #pragma once
 
-#include <functional>
-
 #include "contestconfigbinding.h"
 
 class DataFileConfigBinding : public ContestConfigBinding {
@@ -17,11 +15,6 @@ class DataFileConfigBinding : public ContestConfigBinding {
   ~DataFileConfigBinding() override;
   DataFileConfigBinding(const DataFileConfigBinding&) = delete;
   DataFileConfigBinding& operator=(const DataFileConfigBinding&) = delete;
-
-  // Shows the rules of a contest; nothing happens while it is empty.
-  std::function<void(char contestCode)> RulesViewer;
-  // Looks a call up in the call data file; none while it is empty.
-  std::function<std::optional<std::string>(const std::string& call, int field)> CallDataLookup;
 
   ContestRecord& Contest() override { return contest_; }
   ContestExtraRecord& ContestExtra() override { return extra_; }

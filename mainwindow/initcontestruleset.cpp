@@ -1,5 +1,8 @@
 #include "initcontestruleset.h"
 
+#include "buildprofile.h"
+#include "datafileopen.h"
+#include "globalsettings.h"
 #include "language.h"
 #include "messageboxes.h"
 #include "opdate.h"
@@ -31,4 +34,11 @@ void InitContestRuleSet(ContestRuleSet& rules, char contestCode, ContestRecord& 
   for (const std::string& text : build.InputErrors) ShowInputError("", text);
   if (build.ResetCategory) contest.Category = 0;
   if (build.SetLanguageEnglish) LanguageFlag = 0;
+}
+
+void InitContestRuleSet(ContestRuleSet& rules, char contestCode) {
+  ContestRecord contest;
+  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
+  InitContestRuleSet(rules, contestCode, contest, OwnLocator, OwnName, CurrentBuildProfile().RuleData);
+  if (ContestBuffer) contest.WriteTo(ContestBuffer);
 }

@@ -21,3 +21,9 @@ ContestRuleInputs RuleInputsFor(char contestCode, const ContestRecord& contest, 
 // an English-language contest.
 void InitContestRuleSet(ContestRuleSet& rules, char contestCode, ContestRecord& contest,
                         const std::string& ownLocator, const std::string& ownName, RuleDataVariant variant);
+
+// The same for the current contest record in the buffer of the open contest
+// file, with the own locator and name of the global settings and the
+// running build's variant of the catalogue; the record's changes go back
+// into the buffer. Without an open contest file a record of zeros stands in.
+void InitContestRuleSet(ContestRuleSet& rules, char contestCode);

@@ -1,4 +1,5 @@
 #include "helpcontext.h"
+#include "programbuild.h"
 #include "qvbitbtn.h"
 #include "scriptedui.h"
 
@@ -243,4 +244,21 @@ TEST(TqvBitBtn, EscapeClicksTheCancelButton) {
   QApplication::sendEvent(&dialog, &escape);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(dialog.result(), mrCancel);
+}
+
+TEST(TqvBitBtn, TheKivnacBuildHasFiftyThreeKindsAndNoPngImages) {
+  SetCurrentBuild(KivBuild::Kivnac);
+  TqvBitBtn button;
+  button.SetqvKind(bkGLabel);
+  EXPECT_EQ(button.qvKind(), bkGLabel);
+  button.SetqvKind(bkKSchliessen);
+  EXPECT_EQ(button.qvKind(), bkGLabel);
+
+  QImage normal(8, 8, QImage::Format_ARGB32);
+  normal.fill(QColor(90, 150, 240));
+  button.SetImageNormal(normal);
+  button.grab();
+  EXPECT_EQ(button.LastDrawn().png, nullptr);
+  EXPECT_GE(button.LastDrawn().glyphIndex, 0);
+  SetCurrentBuild(KivBuild::Kivwag);
 }

@@ -596,3 +596,26 @@ TEST(QvBrowBottomBar, NarrowBarShowsTheSecondCloseButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QvBrowReady, WhileADatabaseOperationRunsOnlyKeysAndPaintingWork) {
+  SmallTable small({"A", "B", "C", "D"});
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  small.table.active = true;
+  EXPECT_FALSE(brow.IsReady());
+  brow.GotoKey("C", 0);
+  EXPECT_EQ(brow.Engine()->CurrentRow, 1);
+  EXPECT_EQ(brow.GetCurrentKey(), "");
+  const QRect third = brow.Grid->visualRect(brow.Grid->model()->index(2, 0));
+  Click(brow.Grid->viewport(), third.center());
+  EXPECT_EQ(brow.Engine()->CurrentRow, 1);
+  form.Press(brow.Grid, Qt::Key_Down);
+  EXPECT_EQ(brow.Engine()->CurrentRow, 2);
+  small.table.active = false;
+  EXPECT_EQ(brow.GetCurrentKey(), "B");
+}
+
+}  // namespace

@@ -151,6 +151,19 @@ TEST_F(DataTableTest, ModifyMovesOnlyChangedKeys) {
   EXPECT_EQ(UsedKeys(t, 2), 2);
 }
 
+TEST_F(DataTableTest, OldKeyMissingFromTheIndexIsPassedOverAndNoted) {
+  DataTable* t = Make();
+  Add(t, "A");
+  ASSERT_TRUE(EngineDeleteKey(t->Fileblock, 2, t->CurrentRef, "A"));
+  ErrorHandler().PosErrorDeleteKey = false;
+  std::memcpy(t->RecordBuffer + 8, "B", 1);
+  ModifyRecord(t);
+  EXPECT_EQ(ShellStatus, 0);
+  EXPECT_TRUE(ErrorHandler().PosErrorDeleteKey);
+  EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"B"}));
+  ErrorHandler().PosErrorDeleteKey = false;
+}
+
 TEST_F(DataTableTest, ModifyIntoATakenUniqueKeyKeepsTheOldRecord) {
   DataTable* t = Make();
   Add(t, "A", 'A');
@@ -266,7 +279,23 @@ TEST_F(DataTableTest, FatalErrorInAChangeDropsTheIndexFile) {
   EXPECT_EQ(GetErrorEntry(1).code, kEngineKeyTooLong);
   EXPECT_FALSE(Exists("QZTEST.IX"));
   EXPECT_TRUE(Exists("QZTEST.DAT"));
-  EXPECT_TRUE(Exists("ZKRErr.Dmp"));
+  const std::vector<std::uint8_t> dump = ReadFile("ZKRErr.Dmp");
+  const std::string expected = "     Fileblock  " + Path("QZTEST") +
+                               "\r\n     - Err: 10125 (4)  MP: 0/14  [SP: 2  SN: 1]  KN: 3  RN: 2";
+  EXPECT_NE(std::string(dump.begin(), dump.end()).find(expected), std::string::npos);
+}
+
+TEST_F(DataTableTest, DamagedIndexFoundByAReadIsDropped) {
+  DataTable* t = Make();
+  for (int i = 0; i < 3; ++i) Add(t, "A");
+  CloseAllTables();
+  // Page 1 of key 2 claims more entries than a page holds.
+  const int indexRecord = (62 * 14 + 6) + (62 * 29 + 6) + (62 * 15 + 6);
+  PatchFile("QZTEST.IX", indexRecord + 62 * 14 + 6, {0xFF, 0xFF});
+  EXPECT_THROW(FindRecord(t, 2, "A"), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kEngineShortRead);
+  EXPECT_FALSE(Exists("QZTEST.IX"));
+  EXPECT_EQ(Walk(t, 2).size(), 3u);  // rebuilt at the next open
 }
 
 TEST_F(DataTableTest, ATableOperationInsideACallbackEndsTheProgram) {

@@ -183,3 +183,33 @@ TEST_F(TablePoolTest, VariableRecordsAreReadWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TablePoolTest, DeletedFilesAreCreatedAgainAtTheNextUse) {
+  DataTable* t = Make();
+  Add(t, "A");
+  DeleteTableFiles(t);
+  EXPECT_EQ(ShellStatus, 0);
+  EXPECT_FALSE(Exists("QZTEST.DAT"));
+  EXPECT_FALSE(Exists("QZTEST.IX"));
+  EXPECT_EQ(UsedRecords(t), 0);
+  EXPECT_TRUE(Exists("QZTEST.DAT"));
+}
+
+TEST_F(TablePoolTest, OpenChecksTheKeyDefinitions) {
+  DataTable* t = InitDataTable("HALF", "QZHALF", false, false, false, true, 40, 2, nullptr, 40,
+                               BuildTestKey, 32);
+  tables.push_back(t);
+  DefineKey(t, 1, 5, false);
+  EXPECT_THROW(EnsureTableOpen(t), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellKeyNotDefined);
+  EXPECT_THROW(DefineKey(t, 3, 5, false), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellKeyNumberTooHigh);
+  EXPECT_THROW(DefineKey(t, 2, 51, false), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellKeyTooLong);
+  EXPECT_THROW(DefineKey(t, 2, 0, false), Halted);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellKeyLengthZero);
+}
+
+}  // namespace

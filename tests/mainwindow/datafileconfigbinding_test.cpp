@@ -12,6 +12,8 @@
 #include "datatable.h"
 #include "eingconteststd.h"
 #include "globalsettings.h"
+#include "initcontestruleset.h"
+#include "lookupfiles.h"
 #include "opdate.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
@@ -155,6 +157,40 @@ TEST_F(DataFileBindingTest, DialogStoresBothRecordsAndTheSetup) {
   EXPECT_EQ(StoredContest().ContestName, "Umbenannt");
   EXPECT_EQ(UsedRecords(ContestExtraTable), 1);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(DataFileBindingTest, RuleSetIsBuiltFromTheContestBuffer) {
+  ContestRecord contest;
+  contest.ContestCode = '6';
+  contest.Category = 4;
+  contest.WriteTo(ContestBuffer);
+  OwnLocator = "JO64AC";
+  InitContestRuleSet(rules_, '6');
+  EXPECT_EQ(rules_.ContestName, "HSC-CW-Contest");
+  ContestRecord after;
+  after.ReadFrom(ContestBuffer);
+  EXPECT_EQ(after.TotalsInExtraRecord, 255);  // kept in the companion for this contest
+  EXPECT_EQ(after.Category, 4);
+}
+
+TEST_F(DataFileBindingTest, LeavingTheCallTakesTheMemberNumberFromTheCallData) {
+  ASSERT_TRUE(OpenCallDataFile());
+  ClearRecordBuffer(CallDataTable);
+  const std::string call = "DL1ABC", number = "1234";
+  CallDataBuffer[4] = static_cast<std::uint8_t>(call.size());
+  std::copy(call.begin(), call.end(), CallDataBuffer + 5);
+  CallDataBuffer[15] = static_cast<std::uint8_t>(number.size());
+  std::copy(number.begin(), number.end(), CallDataBuffer + 16);
+  AddRecord(CallDataTable);
+  ASSERT_EQ(ShellStatus, 0);
+  CloseCallDataFile();
+
+  DataFileConfigBinding binding(rules_, '7', RuleDataVariant::Standard);
+  binding.RefreshRules();
+  TEingContestStd d(binding, TEingContestStd::NewContest, false, '7');
+  EXPECT_EQ(d.eJahre->text(), "0");
+  d.eCallExit();
+  EXPECT_EQ(d.eJahre->text(), "1234");
 }
 
 }  // namespace
