@@ -22,6 +22,7 @@
 
 #include "browsepagemodel.h"
 #include "constructorerror.h"
+#include "datatablebrowse.h"
 #include "messageboxes.h"
 #include "opstring.h"
 #include "qvedit.h"
@@ -345,6 +346,12 @@ bool TqvBrow::Open(BrowseTable* table, int keyNr, std::int32_t value, std::int32
     throw EConstructorInvalid("Fehler beim Erstellen der Liste! (FNr " + std::to_string(step) + ")");
   }
   return true;
+}
+
+bool TqvBrow::Open(DataTable* table, int keyNr, std::int32_t value, std::int32_t unused,
+                   const std::string& lowKey, const std::string& highKey) {
+  tableView_ = table != nullptr ? std::make_unique<DataTableBrowse>(table) : nullptr;
+  return Open(static_cast<BrowseTable*>(tableView_.get()), keyNr, value, unused, lowKey, highKey);
 }
 
 bool TqvBrow::IsReady() const { return engine_ && opened_ && engine_->ReadyForUse(); }

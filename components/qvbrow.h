@@ -31,6 +31,8 @@ class QToolButton;
 class QAction;
 class TqvEdit;
 class BrowsePageModel;
+class DataTable;
+class DataTableBrowse;
 
 struct BrowseSetupRec {
   BrowseTable* Table = nullptr;
@@ -102,6 +104,9 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
 
   // ---- public operations
   bool Open(BrowseTable* table, int keyNr, std::int32_t value, std::int32_t unused,
+            const std::string& lowKey, const std::string& highKey);
+  // The same over a table of the database.
+  bool Open(DataTable* table, int keyNr, std::int32_t value, std::int32_t unused,
             const std::string& lowKey, const std::string& highKey);
   int GetKeyNr() const;
   void SetKeyNr(int keyNr);
@@ -214,6 +219,7 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   void GridDoubleClick();
   int DataRows() const;
 
+  std::unique_ptr<DataTableBrowse> tableView_;
   std::unique_ptr<TKBrowser> engine_;
   BrowsePageModel* model_ = nullptr;
   int visibleRows_ = 0;

@@ -36,6 +36,7 @@ struct Carried {
   bool group3155 = false;  // 3155 .. 3162 with their flag 3163
   bool group3164 = false;  // 3164 .. 3165 with their flag 3166
   bool groupAll = false;   // 3167 .. 3170 with the flag 3168, and 3476 .. 3478
+  std::array<bool, 6> labels{};  // memory labels taken from the layout record
 };
 
 Carried carried;
@@ -175,7 +176,9 @@ void LoadSetupSettings(const SetupRecord* setup, bool setupWasEmpty) {
 
 void LoadLayoutSettings(const LayoutRecord& layout) {
   for (std::size_t i = 0; i < MemoryLabels.size(); ++i) {
-    if (!layout.MemoryLabels[i].empty()) MemoryLabels[i] = layout.MemoryLabels[i];
+    if (layout.MemoryLabels[i].empty()) continue;
+    MemoryLabels[i] = layout.MemoryLabels[i];
+    carried.labels[i] = true;
   }
 }
 
@@ -203,7 +206,9 @@ bool SaveSetupSettings(SetupRecord& setup) {
 
 bool SaveLayoutSettings(LayoutRecord& layout) {
   if (!carried.setupLoaded) return false;
-  for (std::size_t i = 0; i < MemoryLabels.size(); ++i) layout.MemoryLabels[i] = MemoryLabels[i].substr(0, 10);
+  for (std::size_t i = 0; i < MemoryLabels.size(); ++i) {
+    if (carried.labels[i]) layout.MemoryLabels[i] = MemoryLabels[i].substr(0, 10);
+  }
   return true;
 }
 

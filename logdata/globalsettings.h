@@ -41,9 +41,19 @@ extern std::uint32_t StripeColour;
 extern std::uint8_t DailyMark;
 extern std::array<std::string, 6> MemoryLabels;  // "M1" .. "M6" unless stored
 
+// Loads the settings from record 1 of QZSETUP (added empty when the file
+// holds no record) and the labels from record 1 of QZSETUP2.
+void LoadGlobalSettings();
+// Writes them back; with layoutOnly only makes sure that record 1 of
+// QZSETUP2 exists. Writes nothing to QZSETUP when it could not be read at
+// start.
+void SaveGlobalSettings(bool layoutOnly);
+
 // Puts every setting back to its initial value and forgets what was loaded.
 void ResetGlobalSettings();
 
+// The steps of the two above, on records already read.
+//
 // Loads the settings from record 1 of the setup file; nullptr when the file
 // could not be opened (the settings keep their initial values and nothing
 // will be saved). `setupWasEmpty` tells that the file held no record, which
@@ -59,7 +69,7 @@ bool GlobalSettingsLoaded();
 // today's day number as the last save; false (and the record unchanged)
 // when nothing may be saved.
 bool SaveSetupSettings(SetupRecord& setup);
-// Writes the six memory labels into the layout record.
+// Writes the memory labels that were loaded back into the layout record.
 bool SaveLayoutSettings(LayoutRecord& layout);
 
 // The pictures of dates and times keep their initial values.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -230,9 +231,12 @@ TEST_F(GlobalSettingsTest, MemoryLabels) {
   LoadSetupSettings(&s, false);
   LoadLayoutSettings(layout);
   EXPECT_EQ(MemoryLabels, (std::array<std::string, 6>{"M1", "Band", "M3", "M4", "M5", "Sechs"}));
-  LayoutRecord target;
-  ASSERT_TRUE(SaveLayoutSettings(target));
-  EXPECT_EQ(target.MemoryLabels, MemoryLabels);
+  auto target = std::make_unique<LayoutRecord>();
+  target->MemoryLabels = {"a", "b", "c", "d", "e", "f"};
+  MemoryLabels[1] = "Neu";
+  ASSERT_TRUE(SaveLayoutSettings(*target));
+  // Only labels that were loaded are written; the defaults never are.
+  EXPECT_EQ(target->MemoryLabels, (std::array<std::string, 6>{"a", "Neu", "c", "d", "e", "Sechs"}));
 }
 
 TEST(ColumnWidthSlots, EachWindowStaysInItsRange) {
@@ -256,6 +260,139 @@ TEST(ColumnWidthSlots, EachWindowStaysInItsRange) {
   StoreColumnWidth(layout, LayoutWindow::WagList, 0, 1, 55);
   EXPECT_EQ(StoredColumnWidth(layout, LayoutWindow::WagList, 0, 1), 55);
   EXPECT_EQ(StoredColumnWidth(layout, LayoutWindow::WagLog, 20, 1), 0);
+}
+
+}  // namespace
+
+#include <filesystem>
+
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+// The settings files in a started database of a fresh directory.
+class SettingsFileTest : public GlobalSettingsTest {
+ protected:
+  void SetUp() override {
+    GlobalSettingsTest::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivsettingsXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    ProgramDirectory = dir_.string() + "/";
+    SetShellExitHook([](int) { ADD_FAILURE() << "the program ended"; });
+    ASSERT_TRUE(StartDatabase());
+  }
+  void TearDown() override {
+    StopFileManager();
+    InstallErrorHandler(nullptr);
+    ResetErrorStack();
+    SetShellExitHook(nullptr);
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    GlobalSettingsTest::TearDown();
+  }
+
+  static void StoreSetup(const SetupRecord& setup) {
+    ASSERT_TRUE(OpenSetupFile());
+    ClearRecordBuffer(SetupTable);
+    setup.WriteTo(SetupBuffer);
+    AddRecord(SetupTable);
+    EXPECT_EQ(ShellStatus, 0);
+    CloseSetupFile();
+  }
+  static SetupRecord StoredSetup(std::int32_t& count) {
+    SetupRecord setup;
+    EXPECT_TRUE(OpenSetupFile());
+    count = UsedRecords(SetupTable);
+    FirstRecord(SetupTable, 1);
+    if (ShellStatus == 0) setup.ReadFrom(SetupBuffer);
+    CloseSetupFile();
+    return setup;
+  }
+  static std::unique_ptr<LayoutRecord> StoredLayout() {
+    auto layout = std::make_unique<LayoutRecord>();
+    EXPECT_TRUE(OpenSetup2File());
+    FirstRecord(LayoutTable, 1);
+    const bool found = ShellStatus == 0;
+    if (found) layout->ReadFrom(LayoutBuffer);
+    CloseSetup2File();
+    return found ? std::move(layout) : nullptr;
+  }
+
+  ScriptedUi ui_;
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(SettingsFileTest, EmptyFilesGetRecordOneAndTheOwnedFields) {
+  LoadGlobalSettings();
+  std::int32_t count = 0;
+  StoredSetup(count);
+  EXPECT_EQ(count, 1);
+  EXPECT_TRUE(GlobalSettingsLoaded());
+  OwnCall = "DL1XYZ";
+  SaveGlobalSettings(false);
+  const SetupRecord saved = StoredSetup(count);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(saved.OwnCall, "DL1XYZ");
+  EXPECT_EQ(saved.LastSave, CurrentDate());
+  const auto layout = StoredLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->MemoryLabels[0], "");  // defaults are not written
+}
+
+TEST_F(SettingsFileTest, StoredRecordsRoundTrip) {
+  SetupRecord setup;
+  setup.OwnCall = "DK0AB";
+  setup.PanelColour = 0x112233;
+  setup.CarriedText1800 = "other program";
+  setup.CarriedFlag3399 = 1;
+  setup.Street = "Hauptstra\xDF" "e 1";
+  StoreSetup(setup);
+  ASSERT_TRUE(OpenSetup2File());
+  ClearRecordBuffer(LayoutTable);
+  {
+    auto layout = std::make_unique<LayoutRecord>();
+    layout->MemoryLabels[2] = "Drei";
+    layout->ColumnWidths[17] = 123;
+    layout->WriteTo(LayoutBuffer);
+  }
+  AddRecord(LayoutTable);
+  CloseSetup2File();
+
+  LoadGlobalSettings();
+  EXPECT_EQ(OwnCall, "DK0AB");
+  EXPECT_EQ(PanelColour, 0x112233u);
+  EXPECT_EQ(MemoryLabels[2], "Drei");
+  OwnCall = "DK0AB/P";
+  SaveGlobalSettings(false);
+
+  std::int32_t count = 0;
+  const SetupRecord saved = StoredSetup(count);
+  EXPECT_EQ(saved.OwnCall, "DK0AB/P");
+  EXPECT_EQ(saved.CarriedText1800, "other program");
+  EXPECT_EQ(saved.CarriedFlag3399, 255);
+  EXPECT_EQ(saved.Street, "Hauptstra\xDF" "e 1");
+  const auto layout = StoredLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->MemoryLabels[2], "Drei");
+  EXPECT_EQ(layout->ColumnWidths[17], 123);
+}
+
+TEST_F(SettingsFileTest, LayoutOnlyMakesRecordOne) {
+  SaveGlobalSettings(true);
+  EXPECT_NE(StoredLayout(), nullptr);
+  std::int32_t count = -1;
+  StoredSetup(count);
+  EXPECT_EQ(count, 0);
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+// The paging engine and the browser over a real table of the database.
+#include "datatablebrowse.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datatable.h"
+#include "kbrowser.h"
+#include "keystr.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+#include "scriptedui.h"
+#include "screentext.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+// Record (40 bytes): 0 head, 4 id, 8..27 name (NUL padded).
+// Keys: 1 the name, duplicates allowed; 2 L(id), auto-numbered.
+void BuildKey(const std::uint8_t* r, int keyNr, std::string& key) {
+  if (keyNr == 1) key.assign(reinterpret_cast<const char*>(r + 8), strnlen(reinterpret_cast<const char*>(r + 8), 20));
+  if (keyNr == 2) {
+    std::int32_t id;
+    std::memcpy(&id, r + 4, 4);
+    key = LongToKeyStr(id);
+  }
+}
+
+std::string NameOf(const std::uint8_t* r) {
+  return std::string(reinterpret_cast<const char*>(r + 8), strnlen(reinterpret_cast<const char*>(r + 8), 20));
+}
+
+struct Halted {};
+
+class RealTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivbrowseXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    ProgramDirectory = dir_.string() + "/";
+    InstallErrorHandler(nullptr);
+    SetShellExitHook([](int) { throw Halted{}; });
+    SetRetryDelayHook([](int) {});
+    SetDefaultRetryHandler([](const std::string&, std::uint8_t reason) {
+      return reason == kRetryRebuildIndex || reason == kRetryCreateDataFile;
+    });
+    InitFileManager(160, 32);
+    SetDumpFileName((dir_ / "ZKRErr.Dmp").string());
+    table_ = InitDataTable("BROWSE", "QZBROWSE", false, false, false, true, 40, 2, nullptr, 40, BuildKey, 32);
+    ASSERT_NE(table_, nullptr);
+    DefineKey(table_, 1, 20, true);
+    DefineKey(table_, 2, 5, false);
+    SetAutoNumberField(table_, 2, reinterpret_cast<std::int32_t*>(table_->RecordBuffer + 4));
+  }
+  void TearDown() override {
+    DoneDataTable(table_);
+    delete table_;
+    ExitFileManager();
+    SetShellExitHook(nullptr);
+    SetRetryDelayHook(nullptr);
+    SetDefaultRetryHandler([](const std::string&, std::uint8_t) { return false; });
+    ProgramDirectory.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::int32_t Add(const std::string& name) {
+    ClearRecordBuffer(table_);
+    std::memcpy(table_->RecordBuffer + 8, name.data(), std::min<std::size_t>(name.size(), 20));
+    AddRecord(table_);
+    EXPECT_EQ(ShellStatus, 0);
+    return CurrentRef(table_);
+  }
+
+  std::filesystem::path dir_;
+  DataTable* table_ = nullptr;
+};
+
+class NameOwner : public TKBrowserOwner {
+ public:
+  explicit NameOwner(DataTable* table) : table_(table) {}
+  int FilterRow(RowRec&, bool& accept) override {
+    accept = true;
+    return 0;
+  }
+  int BuildRow(RowRec& row) override {
+    row.Text[0] = NameOf(table_->RecordBuffer);
+    return row.ReadStatus == 0 ? 0 : 1;
+  }
+  int BeforeRefreshRows() override { return 0; }
+  void RefreshRowsFailed() override {}
+
+ private:
+  DataTable* table_;
+};
+
+std::vector<std::string> Names(const TKBrowser& browser) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= browser.LastFilledRow(); ++i) {
+    EXPECT_EQ(browser.Row(i).Text[0], browser.Row(i).Key);
+    names.push_back(browser.Row(i).Key);
+  }
+  return names;
+}
+
+TEST_F(RealTable, RangeOnTheBoundsOwnLength) {
+  for (const char* name : {"X", "W1", "V9", "WXYZ", "W"}) Add(name);
+  DataTableBrowse view(table_);
+  NameOwner owner(table_);
+  TKBrowser browser(view, 1, 100, 1, "W", "W");
+  browser.PageRows = 10;
+  ASSERT_EQ(browser.FirstPage(owner), 0);
+  EXPECT_EQ(Names(browser), (std::vector<std::string>{"W", "W1", "WXYZ"}));
+  ASSERT_EQ(browser.LastPage(owner), 0);
+  EXPECT_EQ(Names(browser), (std::vector<std::string>{"W", "W1", "WXYZ"}));
+  EXPECT_EQ(browser.CurrentKey(), "WXYZ");
+
+  browser.LowKey = browser.HighKey = "Q";
+  EXPECT_EQ(browser.FirstPage(owner), 1);
+  EXPECT_EQ(browser.LastPage(owner), 1);
+  EXPECT_EQ(browser.CurrentKey(), "");
+  EXPECT_EQ(browser.CurrentRef(), 0);
+}
+
+TEST_F(RealTable, FiveEntriesInTenRows) {
+  for (const char* name : {"E", "C", "A", "D", "B"}) Add(name);
+  DataTableBrowse view(table_);
+  NameOwner owner(table_);
+  TKBrowser browser(view, 1, 100, 1, "", "");
+  browser.PageRows = 10;
+  ASSERT_EQ(browser.LastPage(owner), 0);
+  EXPECT_EQ(Names(browser), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(browser.CurrentRow, 5);
+  int count = -1;
+  browser.ScrollDown(owner, 10, 1, true, count);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(browser.CurrentRow, 5);
+}
+
+TEST_F(RealTable, DeletedBehindTheBrowsersBack) {
+  std::vector<std::int32_t> refs;
+  for (const char* name : {"A1", "A2", "A3", "A4", "B1"}) refs.push_back(Add(name));
+  DataTableBrowse view(table_);
+  NameOwner owner(table_);
+  TKBrowser browser(view, 1, 100, 1, "A", "A");
+  browser.PageRows = 10;
+  ASSERT_EQ(browser.FirstPage(owner), 0);
+  browser.SetCurrentRow(2);
+  GetRecord(table_, refs[1]);
+  DeleteRecord(table_, 0);
+  ASSERT_EQ(browser.RebuildPage(owner), 0);
+  EXPECT_EQ(browser.CurrentKey(), "A3");  // the next one
+  browser.SetCurrentRow(3);
+  GetRecord(table_, refs[3]);
+  DeleteRecord(table_, 0);
+  ASSERT_EQ(browser.RebuildPage(owner), 0);
+  EXPECT_EQ(browser.CurrentKey(), "A3");  // the last one of the range: the one before
+  EXPECT_EQ(Names(browser), (std::vector<std::string>{"A1", "A3"}));
+}
+
+TEST_F(RealTable, PagingAndTheScrollBarOverManyRecords) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 600; ++i) names.push_back("N" + std::to_string(1000 + i));
+  for (const std::string& name : names) Add(name);
+  DataTableBrowse view(table_);
+  NameOwner owner(table_);
+  TKBrowser browser(view, 1, 100, 1, "", "");
+  browser.PageRows = 12;
+  ASSERT_EQ(browser.FirstPage(owner), 0);
+  int count = 0;
+  for (int page = 1; page <= 3; ++page) browser.ScrollDown(owner, 12, 1, true, count);
+  EXPECT_EQ(browser.Row(1).Key, names[36]);
+  browser.ScrollUp(owner, 5, 2, true, count);
+  EXPECT_EQ(browser.Row(1).Key, names[31]);
+  EXPECT_EQ(browser.CurrentRow, 5);
+  std::string key;
+  std::int32_t ref = 0;
+  ASSERT_EQ(browser.KeyAtScrollPos(owner, 599, 599, key, ref), 0);
+  EXPECT_EQ(key, names[599]);
+  ASSERT_EQ(browser.KeyAtScrollPos(owner, 300, 599, key, ref), 0);
+  int position = 0;
+  ASSERT_EQ(browser.ScrollPosOfKey(position, 599, ref, key), 0);
+  EXPECT_NEAR(position, 300, 12);
+  ASSERT_EQ(browser.PositionOnKey(owner, 1, 12, 1, ref, key), 0);
+  EXPECT_EQ(browser.CurrentKey(), key);
+}
+
+TEST_F(RealTable, BrowserWidgetOverTheTable) {
+  for (const char* name : {"AAZ", "ACA", "BCD", "CDE"}) Add(name);
+  ScriptedUi ui;
+  QWidget window;
+  window.resize(500, 300);
+  auto* layout = new QVBoxLayout(&window);
+  auto* brow = new TqvBrow(&window);
+  layout->addWidget(brow);
+  brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = NameOf(table_->RecordBuffer); };
+  brow->OnSetHeaderFooter = [brow] { brow->SetHeaderFooterText("Name", "", {}, {}); };
+  window.show();
+  ASSERT_TRUE(brow->Open(table_, 1, 0, 0, "", ""));
+  EXPECT_EQ(brow->CellText(0, 3), "CDE");
+  brow->SearchEdit->setText("ab");
+  EXPECT_EQ(brow->GetCurrentKey(), "AAZ");
+  ui.AnswerYesNo(true);
+  brow->Grid->setFocus();
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(brow->Grid, &del);
+  EXPECT_EQ(UsedRecords(table_), 3);
+  EXPECT_EQ(brow->GetCurrentKey(), "ACA");
+  EXPECT_EQ(brow->CellText(0, 0), "ACA");
+}
+
+}  // namespace
