@@ -18,8 +18,8 @@
 #include "buildprofile.h"
 #include "contestlist.h"
 #include "colourscheme.h"
-#include "contestrules.h"
 #include "datafileconfigbinding.h"
+#include "datatablebrowse.h"
 #include "contestwindows.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
@@ -28,9 +28,8 @@
 #include "globalsettings.h"
 #include "helpcontext.h"
 #include "helplauncher.h"
+#include "initcontestruleset.h"
 #include "keystr.h"
-#include "lookupfields.h"
-#include "lookupfiles.h"
 #include "language.h"
 #include "messageboxes.h"
 #include "opdate.h"
@@ -115,20 +114,6 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const std::string& c
   button->setText(FromCp1252(caption));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
-}
-
-// Field `field` of the call data record of the call.
-std::optional<std::string> LookUpCallData(const std::string& call, int field) {
-  if (!OpenCallDataFile()) return std::nullopt;
-  std::optional<std::string> result;
-  FindRecord(CallDataTable, 1, call);
-  if (ShellStatus == 0) {
-    std::string text;
-    ReadCallDataField(field, text);
-    result = text;
-  }
-  CloseCallDataFile();
-  return result;
 }
 
 int Right(const QWidget& w) { return w.x() + w.width(); }
@@ -325,7 +310,7 @@ void TContestBrow::FormCreate() {
     HaltOnUnopenedTable();
     return;
   }
-  LoadSettingsFromFiles();
+  LoadGlobalSettings();
   OpenLayoutAtStart();
   if (!OpenPrefixFilesAtStart()) ShowNote(kPrefixWarning);
   // 18.-21.
@@ -337,7 +322,8 @@ void TContestBrow::FormCreate() {
   OpenContestFile();
   OpenContestExtraFile();
   RefreshRuleSet();
-  ContestListFilter(*Brow, contestTable_, ContestCode);
+  contestTable_ = std::make_unique<DataTableBrowse>(ContestTable);
+  ContestListFilter(*Brow, *contestTable_, ContestCode);
   // 25.-27.
   for (QWidget* w : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar),
                      static_cast<QWidget*>(PanelUnten), static_cast<QWidget*>(panelContest)})
@@ -370,15 +356,12 @@ void TContestBrow::FormDestroy() {
   CloseContestFile();
   ClosePrefixFilesAtEnd();
   CloseSetup2File();
-  SaveSettingsToFiles();
+  SaveGlobalSettings(false);
   CloseProfileAtEnd();
   StopFileManager();
 }
 
-void TContestBrow::RefreshRuleSet() {
-  DataFileConfigBinding binding(Rules, ContestCode, CurrentBuildProfile().RuleData);
-  binding.RefreshRules();
-}
+void TContestBrow::RefreshRuleSet() { InitContestRuleSet(Rules, ContestCode); }
 
 void TContestBrow::ShowCallLabel() {
   lCall->setText(FromCp1252(OwnCall.empty() ? SwlNumber : OwnCall));
@@ -562,8 +545,6 @@ int TContestBrow::BrowSortList2Key(int index, std::string& lowKey, std::string& 
 
 bool TContestBrow::EditContest(std::uint8_t mode, bool afterLog) {
   DataFileConfigBinding binding(Rules, ContestCode, CurrentBuildProfile().RuleData);
-  binding.RulesViewer = ShowContestRules;
-  binding.CallDataLookup = LookUpCallData;
   return EditStdContest(binding, mode, afterLog, ContestCode);
 }
 

@@ -7,17 +7,18 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "contestruleset.h"
-#include "datatablebrowse.h"
-#include "datafileopen.h"
 
 class QLabel;
 class QFrame;
 class QPushButton;
 class QToolButton;
 struct RowRec;
+class BrowseTable;
+class DataTableBrowse;
 class TqvBrow;
 class TqvBitBtn;
 
@@ -102,7 +103,7 @@ class TContestBrow : public QWidget {
   bool EditContest(std::uint8_t mode, bool afterLog);
   void RefreshRuleSet();
 
-  DataTableBrowse contestTable_{ContestTable};
+  std::unique_ptr<DataTableBrowse> contestTable_;  // QZKK as the list sees it
   bool started_ = false;
 };
 

@@ -2,9 +2,7 @@
 
 #include "datafileopen.h"
 #include "datatable.h"
-#include "globalsettings.h"
 #include "keystr.h"
-#include "layoutrecord.h"
 #include "lookupfiles.h"
 #include "recordbytes.h"
 #include "setuprecord.h"
@@ -49,57 +47,6 @@ bool OpenProfileAtStart() {
 }
 
 void CloseProfileAtEnd() { CloseProfileFile(); }
-
-void LoadSettingsFromFiles() {
-  if (!OpenSetupFile()) {
-    LoadSetupSettings(nullptr, false);
-  } else {
-    FirstRecord(SetupTable, 1);
-    const bool found = ShellStatus == 0;
-    SetupRecord setup;
-    if (found) setup.ReadFrom(SetupBuffer);
-    LoadSetupSettings(&setup, !found);
-    if (!found) {
-      ClearRecordBuffer(SetupTable);
-      AddRecord(SetupTable);
-    }
-    CloseSetupFile();
-  }
-  if (OpenSetup2File()) {
-    FirstRecord(LayoutTable, 1);
-    if (ShellStatus == 0) {
-      LayoutRecord layout;
-      layout.ReadFrom(LayoutBuffer);
-      LoadLayoutSettings(layout);
-    }
-    CloseSetup2File();
-  }
-}
-
-void SaveSettingsToFiles() {
-  if (OpenSetupFile()) {
-    if (FirstOrAddedRecord(SetupTable)) {
-      SetupRecord setup;
-      setup.ReadFrom(SetupBuffer);
-      if (SaveSetupSettings(setup)) {
-        setup.WriteTo(SetupBuffer);
-        ModifyRecord(SetupTable);
-      }
-    }
-    CloseSetupFile();
-  }
-  if (OpenSetup2File()) {
-    if (FirstOrAddedRecord(LayoutTable)) {
-      LayoutRecord layout;
-      layout.ReadFrom(LayoutBuffer);
-      if (SaveLayoutSettings(layout)) {
-        layout.WriteTo(LayoutBuffer);
-        ModifyRecord(LayoutTable);
-      }
-    }
-    CloseSetup2File();
-  }
-}
 
 void OpenLayoutAtStart() {
   if (OpenSetup2File()) FirstOrAddedRecord(LayoutTable);

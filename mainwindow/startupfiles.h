@@ -1,7 +1,7 @@
 // The start-up and shut-down steps of the main window that work on the
 // family's setup, layout, profile and prefix files: the station setup
-// record, the current profile, loading and saving the global settings and
-// the lookup files that stay open for the whole run.
+// record, the current profile and the lookup files that stay open for the
+// whole run.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +17,6 @@ void OpenStationSetup();
 // cannot be opened.
 bool OpenProfileAtStart();
 void CloseProfileAtEnd();
-// The global settings from record 1 of the setup file and of the layout
-// file, and back into them.
-void LoadSettingsFromFiles();
-void SaveSettingsToFiles();
 // Opens the layout file (record 1 added when missing); it stays open.
 void OpenLayoutAtStart();
 // Opens the three prefix files; true when the prefix file holds records.
