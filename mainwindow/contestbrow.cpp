@@ -6,24 +6,24 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTableView>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 
 #include "buildprofile.h"
-#include "contestlist.h"
 #include "colourscheme.h"
-#include "datafileconfigbinding.h"
-#include "datatablebrowse.h"
+#include "contestlist.h"
 #include "contestwindows.h"
 #include "databaseerror.h"
+#include "datafileconfigbinding.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "datatablebrowse.h"
 #include "eingconteststd.h"
 #include "globalsettings.h"
 #include "helpcontext.h"
@@ -42,8 +42,6 @@
 #include "shellopen.h"
 #include "startupfiles.h"
 #include "tablepool.h"
-#include "textroutines.h"
-#include "virtualkeys.h"
 #include "wagprogramme.h"
 
 TContestBrow* ContestBrow = nullptr;
