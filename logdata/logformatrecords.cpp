@@ -1,69 +1,17 @@
 #include "logformatrecords.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 
+#include "boundedrecord.h"
 #include "opdate.h"
 #include "opstring.h"
-#include "real48.h"
 #include "textroutines.h"
 
 namespace {
 
 constexpr int kCenturyPivot = 1940;
 constexpr std::size_t kMaxPicture = 40;
-
-// Bounded reads from a record: every read is checked against the bytes there
-// are, and a read that would run past them gives nothing.
-class RecordBytes {
- public:
-  explicit RecordBytes(std::string_view bytes) : bytes_(bytes) {}
-
-  bool Has(std::size_t offset, std::size_t length) const {
-    return offset <= bytes_.size() && length <= bytes_.size() - offset;
-  }
-  std::optional<std::uint8_t> Byte(std::size_t offset) const {
-    if (!Has(offset, 1)) return std::nullopt;
-    return static_cast<std::uint8_t>(bytes_[offset]);
-  }
-  std::optional<std::uint32_t> Unsigned(std::size_t offset, std::size_t size) const {
-    if (!Has(offset, size)) return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;)
-      value = value << 8 | static_cast<std::uint8_t>(bytes_[offset + i]);
-    return value;
-  }
-  std::optional<std::uint16_t> Word(std::size_t offset) const {
-    auto v = Unsigned(offset, 2);
-    if (!v) return std::nullopt;
-    return static_cast<std::uint16_t>(*v);
-  }
-  std::optional<std::int32_t> LongInt(std::size_t offset) const {
-    auto v = Unsigned(offset, 4);
-    if (!v) return std::nullopt;
-    return static_cast<std::int32_t>(*v);
-  }
-  std::optional<double> Real48(std::size_t offset) const {
-    if (!Has(offset, 6)) return std::nullopt;
-    std::uint8_t raw[6];
-    std::memcpy(raw, bytes_.data() + offset, 6);
-    return Real48ToDouble(raw);
-  }
-  std::optional<std::string> Chars(std::size_t offset, std::size_t length) const {
-    if (!Has(offset, length)) return std::nullopt;
-    return std::string(bytes_.substr(offset, length));
-  }
-  // A short string: a length byte and that many characters.
-  std::optional<std::string> ShortString(std::size_t offset) const {
-    const auto length = Byte(offset);
-    if (!length) return std::nullopt;
-    return Chars(offset + 1, *length);
-  }
-
- private:
-  std::string_view bytes_;
-};
 
 std::string_view OutputPicture(std::string_view format, std::string_view fallback) {
   return format.empty() ? fallback : format.substr(0, kMaxPicture);

@@ -19,6 +19,9 @@ char32_t Cp1252ToCodePoint(std::uint8_t byte);
 // The Windows-1252 byte of a code point, or '?' when the code page has none.
 std::uint8_t CodePointToCp1252(char32_t cp);
 
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
 std::string Cp1252ToUtf8(std::string_view cp1252);
 // Code points that Windows-1252 cannot hold become '?'; invalid UTF-8
 // sequences become '?' as well.

@@ -619,3 +619,36 @@ TEST(QvBrowReady, WhileADatabaseOperationRunsOnlyKeysAndPaintingWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QvBrowResize, RowsFollowTheHeight) {
+  std::vector<std::string> records;
+  for (int i = 0; i < 80; ++i) records.push_back("R" + std::to_string(100 + i));
+  SmallTable small(records);
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  const int rows = brow.VisibleRows();
+  for (int i = 0; i < 5; ++i) form.Press(brow.Grid, Qt::Key_Down);
+  const std::string current = form.Highlighted();
+
+  int reads = small.table.reads;
+  form.window.resize(640, 620);
+  QApplication::processEvents();
+  const int more = brow.VisibleRows();
+  ASSERT_GT(more, rows);
+  EXPECT_EQ(small.table.reads - reads, more - rows);  // only the new rows are read
+  EXPECT_EQ(form.Highlighted(), current);
+  EXPECT_EQ(ToCp1252(brow.CellText(0, more - 1)), "R" + std::to_string(100 + more - 1));
+
+  reads = small.table.reads;
+  form.window.resize(640, 160);
+  QApplication::processEvents();
+  ASSERT_LT(brow.VisibleRows(), 6);
+  EXPECT_EQ(small.table.reads, reads);
+  EXPECT_EQ(form.Highlighted(), current);  // the current row stays, as the last row
+  EXPECT_EQ(brow.Engine()->CurrentRow, brow.VisibleRows());
+}
+
+}  // namespace
