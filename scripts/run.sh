@@ -11,7 +11,7 @@ data=${2:-$HOME/kivdata}
 scripts/setup.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCH=OFF
 exe=$PWD/build/release/programs/$program
 if [ ! -x "$exe" ]; then
-  echo "The program '$program' is not built yet: the programs do not exist in this version of the tree." >&2
+  echo "Unknown program '$program': one of kivwag kivagcw kivoqrp kivbb kivmvp kivparty kivnac." >&2
   exit 1
 fi
 mkdir -p "$data"

@@ -1,0 +1,30 @@
+#include "programentry.h"
+
+#include <QApplication>
+#include <filesystem>
+
+#include "buildprofile.h"
+#include "contestbrow.h"
+#include "qtuiservice.h"
+#include "screentext.h"
+#include "tablepool.h"
+
+void ApplyBuildProfile(KivBuild build) {
+  SetCurrentBuild(build);
+  QApplication::setApplicationName(FromCp1252(BuildProfileOf(build).ApplicationTitle));
+  ProgramDirectory = std::filesystem::current_path().string() + "/";
+}
+
+int RunProgram(KivBuild build) {
+  ApplyBuildProfile(build);
+  QtUiService ui;
+  UiService* before = SetUiService(&ui);
+  int result = 0;
+  {
+    TContestBrow window;
+    window.show();
+    result = QApplication::exec();
+  }
+  SetUiService(before);
+  return result;
+}

@@ -1,0 +1,125 @@
+// A program started in a fresh data folder of its own, with the user
+// interface scripted: the main window is created by Start() and destroyed
+// (the shut-down) by Stop() or at the end of the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildprofile.h"
+#include "contestbrow.h"
+#include "contestrecord.h"
+#include "contestwindows.h"
+#include "clock.h"
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "globalsettings.h"
+#include "keystr.h"
+#include "language.h"
+#include "programentry.h"
+#include "qvbrow.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "startupfiles.h"
+#include "tablepool.h"
+
+// Records the calls into the log windows and the WAG dialog.
+struct RecordingWindows : ContestWindows {
+  std::vector<std::int32_t> stdLogs;
+  std::vector<std::int32_t> wagLogs;
+  int wagDialogs = 0;
+  bool EditWagContest(std::uint8_t, bool) override {
+    ++wagDialogs;
+    return false;
+  }
+  void RunStdContestLog(QWidget*, std::int32_t id, const ContestRuleSet&) override { stdLogs.push_back(id); }
+  void RunWagLog(QWidget*, std::int32_t id, char) override { wagLogs.push_back(id); }
+};
+
+class ProgramTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivprogramXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+    SetShellExitHook([this](int status) { halts_.push_back(status); });
+    SetFixedClock({2013, 2, 5, 10, 7, 0, 0});
+    SetTimeZoneBiasOverride(-60);
+    ResetGlobalSettings();
+    CurrentProfileId = 1;
+    LanguageFlag = 1;
+    SetContestWindows(&windows_);
+  }
+  void TearDown() override {
+    Stop();
+    SetContestWindows(nullptr);
+    SetShellExitHook(nullptr);
+    ClearFixedClock();
+    ClearTimeZoneBiasOverride();
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  void Start(KivBuild build) {
+    ApplyBuildProfile(build);
+    window_ = std::make_unique<TContestBrow>();
+    window_->show();
+  }
+  // Lets the posted work (the automatic "Neu") run.
+  void Settle() { QCoreApplication::processEvents(); }
+  void Stop() { window_.reset(); }
+
+  TContestBrow& Window() { return *window_; }
+  // The contest list: its filled rows, their texts, the highlighted row
+  // (all counted from 0).
+  TqvBrow& List() { return *window_->Brow; }
+  int Rows() { return List().Engine() ? List().Engine()->LastFilledRow() : 0; }
+  std::string RowText(int row) { return List().Engine()->Row(row + 1).Text.at(0); }
+  int CurrentRow() { return List().Engine()->CurrentRow - 1; }
+  void Highlight(int row) { List().Engine()->SetCurrentRow(row + 1); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  // Stores a contest directly (the database must run); its record id.
+  std::int32_t StoreContest(char code, const std::string& name, std::int32_t dateFrom, std::int32_t dateTo) {
+    ClearRecordBuffer(ContestTable);
+    ContestRecord contest;
+    contest.ContestCode = code;
+    contest.ContestName = name;
+    contest.DateFrom = dateFrom;
+    contest.DateTo = dateTo;
+    contest.WriteTo(ContestBuffer);
+    AddRecord(ContestTable);
+    EXPECT_EQ(ShellStatus, 0);
+    contest.ReadFrom(ContestBuffer);
+    return contest.RecordId;
+  }
+  // Runs a started database in the folder for the duration of `work`.
+  template <typename Work>
+  void WithDatabase(Work work) {
+    ProgramDirectory = dir_.string() + "/";
+    ASSERT_TRUE(StartDatabase());
+    ASSERT_TRUE(OpenContestFile());
+    ASSERT_TRUE(OpenContestExtraFile());
+    work();
+    CloseContestExtraFile();
+    CloseContestFile();
+    StopFileManager();
+  }
+
+  ScriptedUi ui_;
+  RecordingWindows windows_;
+  std::vector<int> halts_;
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+  std::unique_ptr<TContestBrow> window_;
+};
