@@ -204,9 +204,16 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
   return true;
 }
 
+namespace {
+EngineFileObserver fileObserver = nullptr;
+}  // namespace
+
+void SetEngineFileObserver(EngineFileObserver observer) { fileObserver = observer; }
+
 bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnWrite, EBADF);
   if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
+  if (fileObserver) fileObserver(file, position, n);
   if (n == 0) {
     if (::ftruncate(file.handle, position) != 0) return Fail(Op::Other, kFileFnWrite, errno);
     return true;
@@ -262,6 +269,7 @@ bool EngineFileSize(EngineFile& file, std::int64_t& size) {
 bool EngineFileFlush(EngineFile& file) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnFlush, EBADF);
   if (::fsync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
+  if (fileObserver) fileObserver(file, -1, 0);
   return true;
 }
 

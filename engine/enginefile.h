@@ -40,6 +40,12 @@ bool EngineFileSize(EngineFile& file, std::int64_t& size);
 // Has the operating system write the file's data to disk.
 bool EngineFileFlush(EngineFile& file);
 
+// Watches the writes and syncs that reach the disk, in their order (tests
+// check with it that the consistency mark never overtakes the data). A write
+// reports its position and length; a sync reports length 0 at position -1.
+using EngineFileObserver = void (*)(const EngineFile& file, std::int64_t position, std::size_t n);
+void SetEngineFileObserver(EngineFileObserver observer);
+
 // True when the file exists; a missing file latches the failure but sets no
 // code.
 bool EngineFileExists(const std::string& name);

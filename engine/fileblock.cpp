@@ -440,6 +440,19 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
   return fb;
 }
 
+namespace {
+
+// Writes the data header with status 0. After changes the records are synced
+// first and the header afterwards, so the header never reaches the disk
+// ahead of what it vouches for (the index is synced before this is called).
+bool WriteConsistentHeader(Fileblock* fb) {
+  if (fb->changed && !EngineFileFlush(fb->data)) return false;
+  if (!WriteHeader(fb, 0, 0)) return false;
+  return !fb->changed || EngineFileFlush(fb->data);
+}
+
+}  // namespace
+
 bool CloseFileblockFiles(Fileblock* fb) {
   if (!IsOpenFileblock(fb)) {
     SetEngineError(kEngineNotOpen);
@@ -453,7 +466,7 @@ bool CloseFileblockFiles(Fileblock* fb) {
       // The index reaches the disk before the data header says consistent.
       if (fb->changed && !EngineFileFlush(fb->index)) return false;
     }
-    if (!WriteHeader(fb, 0, 0)) return false;
+    if (!WriteConsistentHeader(fb)) return false;
   }
   bool ok = true;
   if (fb->journal.handle >= 0 && !EngineFileClose(fb->journal)) ok = false;
@@ -500,8 +513,8 @@ bool FlushFileblockFiles(Fileblock* fb) {
       if (fb->descriptors[k].headerChanged && !WriteHeader(fb, k)) return false;
     if (!EngineFileFlush(fb->index)) return false;
   }
-  if (!WriteHeader(fb, 0, 0)) return false;
-  if (!EngineFileFlush(fb->data)) return false;
+  if (!WriteConsistentHeader(fb)) return false;
+  if (!fb->changed && !EngineFileFlush(fb->data)) return false;
   fb->changed = false;
   return true;
 }
@@ -509,8 +522,11 @@ bool FlushFileblockFiles(Fileblock* fb) {
 bool MarkChanged(Fileblock* fb) {
   if (fb->changed) return true;
   if (!fb->saveMode) {
+    // The mark must be on disk before any record or page it covers is
+    // written, or a power cut could leave changed files marked consistent.
     const std::uint8_t status = 1;
     if (!EngineFileWrite(fb->data, 20, &status, 1)) return false;
+    if (!EngineFileFlush(fb->data)) return false;
   }
   fb->changed = true;
   return true;

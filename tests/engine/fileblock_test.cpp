@@ -284,3 +284,67 @@ TEST_F(FileblockTest, ReadOnlyOpenWritesNothingAtClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// The writes and syncs of one test, in order: 'D' or 'I' for the file, the
+// position (-1 for a sync) and the length.
+struct DiskEvent {
+  char file;
+  std::int64_t position;
+  std::size_t length;
+};
+std::vector<DiskEvent> diskEvents;
+
+void RecordDiskEvent(const EngineFile& file, std::int64_t position, std::size_t n) {
+  const bool index = file.name.size() >= 3 && file.name.compare(file.name.size() - 3, 3, ".IX") == 0;
+  diskEvents.push_back({index ? 'I' : 'D', position, n});
+}
+
+bool IsSync(const DiskEvent& e, char file) { return e.file == file && e.position == -1; }
+
+}  // namespace
+
+// After a power cut the status byte must never claim more than the disk
+// holds: the "changed" mark is synced before anything it covers is written,
+// and the "consistent" mark is written only after the index and the records
+// are synced, then synced itself.
+TEST_F(FileblockTest, ConsistencyMarksNeverOvertakeTheDataOnDisk) {
+  const KeyDefinition keys[1] = {{6, true}};
+  ASSERT_TRUE(CreateFileblockFiles(Path("P"), 32, 1, keys));
+  Fileblock* fb = Open("P");
+  ASSERT_NE(fb, nullptr);
+
+  for (int round = 0; round < 2; ++round) {
+    diskEvents.clear();
+    SetEngineFileObserver(RecordDiskEvent);
+    const std::int32_t ref = Add(fb, static_cast<std::uint8_t>(round + 1));
+    bool duplicate = false;
+    ASSERT_TRUE(InsertKeyEntry(fb, 1, ref, "ABCDEF", duplicate)) << EngineError;
+    const bool flushed = round == 0 ? FlushFileblockFiles(fb) : CloseFileblockFiles(fb);
+    SetEngineFileObserver(nullptr);
+    ASSERT_TRUE(flushed) << EngineError;
+
+    ASSERT_GE(diskEvents.size(), 6u);
+    // The changed mark, then its sync, before anything else.
+    EXPECT_EQ(diskEvents[0].file, 'D');
+    EXPECT_EQ(diskEvents[0].position, 20);
+    EXPECT_EQ(diskEvents[0].length, 1u);
+    EXPECT_TRUE(IsSync(diskEvents[1], 'D'));
+    // The end: index synced, records synced, header with status 0, synced.
+    const std::size_t n = diskEvents.size();
+    EXPECT_TRUE(IsSync(diskEvents[n - 1], 'D'));
+    EXPECT_EQ(diskEvents[n - 2].file, 'D');
+    EXPECT_EQ(diskEvents[n - 2].position, 0);
+    EXPECT_EQ(diskEvents[n - 2].length, 21u);
+    EXPECT_TRUE(IsSync(diskEvents[n - 3], 'D'));
+    std::size_t lastIndexWrite = 0, indexSync = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (diskEvents[i].file == 'I' && diskEvents[i].position >= 0) lastIndexWrite = i;
+      if (IsSync(diskEvents[i], 'I')) indexSync = i;
+    }
+    EXPECT_GT(lastIndexWrite, 1u);
+    EXPECT_GT(indexSync, lastIndexWrite);
+    EXPECT_LT(indexSync, n - 3);
+  }
+}
