@@ -1,13 +1,11 @@
 #include "contestrules.h"
 
-#include "cp1252.h"
 #include "messageboxes.h"
 #include "qtmodal.h"
 #include "shellopen.h"
+#include "tablepool.h"
 #include "wagregeln.h"
 
-#include <filesystem>
-#include <system_error>
 #include <string_view>
 
 namespace {
@@ -126,15 +124,8 @@ void Apply(const WindowFile (&files)[N], char code, std::string_view& found) {
     if (entry.code == code) found = entry.file;
 }
 
-// A document that ships with the program: a file of the program's data
-// folder, which is the current directory of the whole run.
-std::string DocumentPath(const std::string& name) {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::current_path(error);
-  if (error) return name;
-  return Utf8ToCp1252((folder / std::filesystem::path(Cp1252ToUtf8(name))).string());
-}
-
+// A document that ships with the program: a file of the data folder.
+std::string DocumentPath(const std::string& name) { return ProgramDirectory + name; }
 }  // namespace
 
 RulesDestination ContestRulesDestination(KivBuild build, char contestCode) {
