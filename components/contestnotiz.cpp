@@ -1,6 +1,8 @@
 #include "contestnotiz.h"
 
 #include "contestrecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
 #include "messageboxes.h"
 #include "opdate.h"
 #include "qtmodal.h"
@@ -106,5 +108,10 @@ bool EditContestNote(const std::string& fileName, const std::string& call, Conte
   contest.NoteTop = ToInt16(window.y());
   contest.NoteWidth = ToInt16(window.width());
   contest.NoteHeight = ToInt16(window.height());
+  // The place and size go back into the current record of QZKK.
+  if (ContestTable != nullptr && ContestBuffer != nullptr) {
+    contest.WriteTo(ContestBuffer);
+    ModifyRecord(ContestTable);
+  }
   return result == mrOk;
 }

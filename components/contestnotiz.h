@@ -40,6 +40,7 @@ class TContestNotiz : public TextFileWindow {
 // Adds the note line for `call` as the first line of the note file (created
 // when missing) and opens the note window, placed by the geometry stored in
 // `contest` when its NoteWidth is above 0. Afterwards the window's place and
-// size are stored in `contest`; the caller writes that record back. True
+// size are stored in `contest`, which is written into the current record of
+// QZKK when the contest file is open. True
 // when the window was closed by the save button or Esc.
 bool EditContestNote(const std::string& fileName, const std::string& call, ContestRecord& contest);

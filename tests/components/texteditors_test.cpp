@@ -1,6 +1,8 @@
 #include "clock.h"
 #include "contestnotiz.h"
 #include "contestrecord.h"
+#include "databasedir.h"
+#include "datatable.h"
 #include "opdate.h"
 #include "qtmodal.h"
 #include "qtuiservice.h"
@@ -242,4 +244,35 @@ TEST_F(EditContestNoteTest, UnwritableNoteFileIsReportedAndNoWindowOpens) {
   EXPECT_EQ(ui.Texts(UiEventKind::Information),
             std::vector<std::string>{"Die Datei fehlt/N.TXT konnte nicht erstellt werden."});
   EXPECT_TRUE(ui.Texts(UiEventKind::Modal).empty());
+}
+
+class EditContestNoteStoreTest : public DatabaseDirTest {};
+
+TEST_F(EditContestNoteStoreTest, ThePlaceAndSizeAreWrittenIntoTheContestRecord) {
+  ASSERT_TRUE(OpenContestFile());
+  ContestRecord contest;
+  contest.ContestName = "MVP";
+  contest.WriteTo(ContestBuffer);
+  AddRecord(ContestTable);
+  ASSERT_EQ(ShellStatus, 0);
+  contest.ReadFrom(ContestBuffer);
+  ui_.AnswerModal([](ModalDialog& d) {
+    auto& window = WindowOf<TContestNotiz>(d);
+    window.move(40, 30);
+    window.resize(500, 300);
+    window.btnspeichern->click();
+    return window.result();
+  });
+  EXPECT_TRUE(EditContestNote("MVP.TXT", "DL1ABC", contest));
+
+  GetRecord(ContestTable, CurrentRef(ContestTable));
+  ASSERT_EQ(ShellStatus, 0);
+  ContestRecord stored;
+  stored.ReadFrom(ContestBuffer);
+  EXPECT_EQ(stored.NoteLeft, 40);
+  EXPECT_EQ(stored.NoteTop, 30);
+  EXPECT_EQ(stored.NoteWidth, 500);
+  EXPECT_EQ(stored.NoteHeight, 300);
+  EXPECT_EQ(stored.ContestName, "MVP");
+  CloseContestFile();
 }

@@ -12,6 +12,7 @@
 
 #include "contestqsorecord.h"
 #include "contestrecord.h"
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datatable.h"
 #include "keystr.h"
@@ -21,48 +22,7 @@
 
 namespace {
 
-// A started database in a fresh directory of its own.
-class DataFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivdatafilesXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
-    SetShellExitHook([this](int status) { exits_.push_back(status); });
-    ASSERT_TRUE(StartDatabase());
-  }
-  void TearDown() override {
-    while (FirstTable()) {
-      DataTable* t = FirstTable();
-      DoneDataTable(t);
-      delete t;
-    }
-    for (std::uint8_t** b : {&SetupBuffer, &LayoutBuffer, &ContestBuffer, &ContestExtraBuffer,
-                             &QsoBuffer, &TempLogBuffer, &OldLogBuffer, &CallListBuffer}) {
-      delete[] *b;
-      *b = nullptr;
-    }
-    for (DataTable** t : {&SetupTable, &LayoutTable, &ContestTable, &ContestExtraTable,
-                          &QsoTable, &TempLogTable, &OldLogTable, &CallListTable})
-      *t = nullptr;
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    SetShellExitHook(nullptr);
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
-
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
-  std::vector<int> exits_;
-};
+using DataFileTest = DatabaseDirTest;
 
 TEST_F(DataFileTest, EveryOpenConstructsItsTableWithItsParameters) {
   struct Case {

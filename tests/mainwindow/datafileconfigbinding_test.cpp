@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "clock.h"
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
@@ -26,18 +27,12 @@
 namespace {
 
 // A started database in a fresh directory with the contest files open.
-class DataFileBindingTest : public ::testing::Test {
+class DataFileBindingTest : public DatabaseDirTest {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivconfigXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
+    DatabaseDirTest::SetUp();
     SetShellExitHook([](int status) { ADD_FAILURE() << "database exit " << status; });
     SetTimeZoneBiasOverride(-60);
-    ASSERT_TRUE(StartDatabase());
     ASSERT_TRUE(OpenContestFile());
     ASSERT_TRUE(OpenContestExtraFile());
     ResetGlobalSettings();
@@ -46,20 +41,9 @@ class DataFileBindingTest : public ::testing::Test {
   void TearDown() override {
     CloseContestExtraFile();
     CloseContestFile();
-    while (FirstTable()) {
-      DataTable* t = FirstTable();
-      DoneDataTable(t);
-      delete t;
-    }
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    SetShellExitHook(nullptr);
     ClearTimeZoneBiasOverride();
     ResetGlobalSettings();
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    DatabaseDirTest::TearDown();
   }
 
   static ContestRecord StoredContest() {
@@ -69,10 +53,7 @@ class DataFileBindingTest : public ::testing::Test {
     return record;
   }
 
-  ScriptedUi ui_;
   ContestRuleSet rules_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(DataFileBindingTest, DialogStoresBothRecordsAndTheSetup) {

@@ -1,0 +1,62 @@
+// A started database in a fresh temporary directory that is the current
+// directory and ProgramDirectory while one test runs. TearDown destroys every
+// table still constructed, frees the data files' record buffers, stops the
+// file manager and removes the directory with its files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+class DatabaseDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivdatabaseXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    ProgramDirectory = dir_.string() + "/";
+    SetShellExitHook([this](int status) { exits_.push_back(status); });
+    ASSERT_TRUE(StartDatabase());
+  }
+  void TearDown() override {
+    while (FirstTable()) {
+      DataTable* t = FirstTable();
+      DoneDataTable(t);
+      delete t;
+    }
+    for (std::uint8_t** b : {&SetupBuffer, &LayoutBuffer, &ContestBuffer, &ContestExtraBuffer, &QsoBuffer,
+                             &TempLogBuffer, &OldLogBuffer, &CallListBuffer}) {
+      delete[] *b;
+      *b = nullptr;
+    }
+    for (DataTable** t : {&SetupTable, &LayoutTable, &ContestTable, &ContestExtraTable, &QsoTable, &TempLogTable,
+                          &OldLogTable, &CallListTable})
+      *t = nullptr;
+    StopFileManager();
+    InstallErrorHandler(nullptr);
+    ResetErrorStack();
+    SetShellExitHook(nullptr);
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  ScriptedUi ui_;
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+  std::vector<int> exits_;  // statuses the database's fatal halt ended with
+};
