@@ -2,7 +2,6 @@
 #include "catalogue_6_b.h"
 
 #include "catalogueentry.h"
-#include "opstring.h"
 
 namespace {
 
@@ -277,14 +276,12 @@ const CatalogueData kOqrpKivoqrp = OqrpData(RuleDataVariant::Kivoqrp);
 void ApplyHsc(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kHsc, inputs, build);
   // Members send their member number, everyone else "NM".
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[0] = FormatLongByPicture("#####", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 0, "#####");
 }
 
 void ApplyDig(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kDig, inputs, build);
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[0] = FormatLongByPicture("######", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 0, "######");
 }
 
 void ApplyAgcw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
@@ -293,8 +290,7 @@ void ApplyAgcw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 
 void ApplyGrossraum80m(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kGrossraum80m, inputs, build);
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[0] = FormatLongByPicture("@@@@@", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 0, "@@@@@");
 }
 
 void ApplyFieldday(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
@@ -309,8 +305,7 @@ void ApplyNordrhein(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 
 void ApplyRtcParty(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kRtcParty, inputs, build);
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[1] = FormatLongByPicture("######", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 1, "######");
 }
 
 void ApplyOqrp(const ContestRuleInputs& inputs, ContestRuleBuild& build) {

@@ -2,7 +2,6 @@
 #include "catalogue_d_p.h"
 
 #include "catalogueentry.h"
-#include "opstring.h"
 
 namespace {
 
@@ -413,14 +412,12 @@ void ApplyMsSprint(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 
 void ApplyQcwa(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kQcwa, inputs, build);
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[1] = FormatLongByPicture("######", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 1, "######");
 }
 
 void ApplyIbfd(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kIbfd, inputs, build);
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[0] = FormatLongByPicture("######", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 0, "######");
 }
 
 void ApplyDsw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {

@@ -2,7 +2,6 @@
 #include "catalogue_u_f.h"
 
 #include "catalogueentry.h"
-#include "opstring.h"
 
 namespace {
 
@@ -393,6 +392,5 @@ void ApplyCw(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
 void ApplyHappyNewYear(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
   ApplyCatalogueData(kHappyNewYear, inputs, build);
   // The member number, right-aligned in six places.
-  if (inputs.ExtraNumber > 0)
-    build.Rules.SentTexts[1] = FormatLongByPicture("######", inputs.ExtraNumber);
+  SendExtraNumber(inputs, build, 1, "######");
 }

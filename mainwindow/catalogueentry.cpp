@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "opdate.h"
+#include "opstring.h"
 
 namespace {
 
@@ -155,4 +156,10 @@ void ApplyCatalogueData(const CatalogueData& data, const ContestRuleInputs& inpu
   CopyTexts(v.SpecialCalls, r.SpecialCallList);
   r.DupeRule = v.Dupe;
   r.BandByTimeOffered = v.BandByTime ? 1 : 0;
+}
+
+void SendExtraNumber(const ContestRuleInputs& inputs, ContestRuleBuild& build, int field,
+                     std::string_view picture) {
+  if (inputs.ExtraNumber > 0)
+    build.Rules.SentTexts[static_cast<std::size_t>(field)] = FormatLongByPicture(picture, inputs.ExtraNumber);
 }

@@ -132,6 +132,11 @@ struct CatalogueData {
 void ApplyCatalogueData(const CatalogueData& data, const ContestRuleInputs& inputs,
                         ContestRuleBuild& build);
 
+// When an extra number is given (above 0), the fixed sent text of field
+// `field` (0..2) is that number through the picture.
+void SendExtraNumber(const ContestRuleInputs& inputs, ContestRuleBuild& build, int field,
+                     std::string_view picture);
+
 // The text cut to a short string's 255 bytes.
 std::string ShortText(std::string_view text);
 // The text of a source for the inputs (Literal gives the empty text).
