@@ -483,6 +483,26 @@ bool StepNextKey(Fileblock* fb, int keyNr, SearchPathState& path, std::int32_t& 
   }
 }
 
+namespace {
+
+// After a search that missed its key, the entry just before the place where
+// the key would stand: the path's last level points at it.
+bool EntryBeforeMissedKey(Fileblock* fb, int keyNr, const SearchPathState& path,
+                          std::int32_t& reference, std::string& key) {
+  if (path.depth == 0) {
+    SetEngineError(kEngineStartOfIndex);
+    return false;
+  }
+  const PathLevel& level = path.levels[path.depth - 1];
+  PageBuffer* b = GetPage(fb, level.page, keyNr);
+  if (!b) return false;
+  if (level.index < 1 || level.index > b->count) return Defect();
+  SetResult(b->Entry(level.index), reference, key);
+  return true;
+}
+
+}  // namespace
+
 bool StepPrevKey(Fileblock* fb, int keyNr, SearchPathState& path, std::int32_t& reference,
                  std::string& key) {
   Descriptor& d = fb->descriptors[keyNr];
@@ -491,16 +511,7 @@ bool StepPrevKey(Fileblock* fb, int keyNr, SearchPathState& path, std::int32_t& 
     SearchResult r = SearchPath(fb, keyNr, ref, key, path);
     if (r == SearchResult::Error) return false;
     if (r == SearchResult::NotFound) {
-      if (path.depth == 0) {
-        SetEngineError(kEngineStartOfIndex);
-        return false;
-      }
-      const PathLevel& level = path.levels[path.depth - 1];
-      PageBuffer* b = GetPage(fb, level.page, keyNr);
-      if (!b) return false;
-      if (level.index < 1 || level.index > b->count) return Defect();
-      SetResult(b->Entry(level.index), reference, key);
-      return true;
+      return EntryBeforeMissedKey(fb, keyNr, path, reference, key);
     }
   }
   if (d.root == 0) {
@@ -618,16 +629,7 @@ bool TreeFindKeyAndRef(Fileblock* fb, int keyNr, std::int32_t& reference, int di
   }
   if (direction > 0) return StepNextKey(fb, keyNr, path, reference, key);
   if (direction < 0) {
-    if (path.depth == 0) {
-      SetEngineError(kEngineStartOfIndex);
-      return false;
-    }
-    const PathLevel& level = path.levels[path.depth - 1];
-    PageBuffer* b = GetPage(fb, level.page, keyNr);
-    if (!b) return false;
-    if (level.index < 1 || level.index > b->count) return Defect();
-    SetResult(b->Entry(level.index), reference, key);
-    return true;
+    return EntryBeforeMissedKey(fb, keyNr, path, reference, key);
   }
   SetEngineError(kEngineKeyAndRefNotFound);
   return false;
