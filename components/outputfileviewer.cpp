@@ -1,4 +1,4 @@
-#include "wagdatei.h"
+#include "outputfileviewer.h"
 
 #include "qtmodal.h"
 #include "uiservice.h"

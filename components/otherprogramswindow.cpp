@@ -1,4 +1,4 @@
-#include "wagprogramme.h"
+#include "otherprogramswindow.h"
 
 #include "qtmodal.h"
 #include "screentext.h"

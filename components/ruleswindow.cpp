@@ -1,6 +1,6 @@
-#include "wagregeln.h"
+#include "ruleswindow.h"
 
-#include "contestrules.h"
+#include "rulesviewer.h"
 #include "cp1252.h"
 #include "messageboxes.h"
 #include "rtfreader.h"
