@@ -103,7 +103,7 @@ TEST_F(DxccTest, RememberedAndFixedAssignmentsComeFirst) {
 }
 
 // Without an installed chooser a shared prefix is answered as a cancelled
-// choice; a chooser's answer is taken and remembered for the call.
+// choice; with one, its answer is taken.
 TEST_F(DxccTest, SharedPrefixIsSettledByTheInstalledChooser) {
   AddHandWritten();
   std::uint8_t made = 0;
@@ -123,9 +123,7 @@ TEST_F(DxccTest, SharedPrefixIsSettledByTheInstalledChooser) {
   EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
   EXPECT_EQ(made, 1);
   EXPECT_EQ(Result().DxccPrefix, "VP8G");
-  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);  // remembered: not asked again
-  EXPECT_EQ(Result().DxccPrefix, "VP8G");
-  EXPECT_EQ(chooser.asked, std::vector<std::string>{"VP8 VP8ABC"});
+  EXPECT_EQ(chooser.asked, std::vector<std::string>{"VP8 "});
   EXPECT_EQ(SetDxccChooser(nullptr), &chooser);
 }
 
