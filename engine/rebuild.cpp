@@ -68,11 +68,54 @@ class SlotReader {
 
 enum class Chain { Ok, Broken, Error };
 
-// Gathers a variable-length record from its sections.
+// A section names no owner, so a damaged link or a continuation section
+// whose marker was lost can hand one record another record's sections at a
+// plausible length. Counts for every slot how many chains reach it as a
+// continuation (at most 2): a first section that a chain reaches, or a
+// section that two chains reach, is foreign to one of them, and every
+// record involved is refused. One pass over the slots; the chains are
+// followed in memory.
+bool CountChainClaims(SlotReader& reader, std::int32_t r, std::vector<std::uint8_t>& claims) {
+  enum : std::uint8_t { kOther, kFirst, kContinuation };
+  const std::int32_t slots = reader.Slots();
+  const auto size = static_cast<std::size_t>(slots) + 1;
+  std::vector<std::uint8_t> kind(size, kOther);
+  std::vector<std::int32_t> link(size, 0);
+  for (std::int32_t n = 1; n <= slots; ++n) {
+    const std::uint8_t* slot = reader.Slot(n);
+    if (!slot) return false;
+    if (GetLong(slot) == 0) {
+      kind[n] = kFirst;
+    } else if (slot[0] == 1) {
+      kind[n] = kContinuation;
+    } else {
+      continue;
+    }
+    link[n] = GetLong(slot + r - 4);
+  }
+  reader.Rewind();
+  claims.assign(size, 0);
+  const std::int32_t limit = (65525 - r) / (r - 6) + 2;
+  for (std::int32_t n = 1; n <= slots; ++n) {
+    if (kind[n] != kFirst) continue;
+    std::int32_t next = link[n];
+    for (std::int32_t step = 1; step <= limit && next >= 1 && next <= slots; ++step) {
+      if (claims[next] < 2) ++claims[next];
+      if (kind[next] != kContinuation) break;
+      next = link[next];
+    }
+  }
+  return true;
+}
+
+// Gathers a variable-length record from its sections; with claims (see
+// CountChainClaims) a chain that shares a section is refused.
 Chain ReadChain(EngineFile& file, std::int32_t r, std::int32_t slots, std::int32_t start,
-                const std::uint8_t* firstSection, std::vector<std::uint8_t>& out) {
+                const std::uint8_t* firstSection, std::vector<std::uint8_t>& out,
+                const std::vector<std::uint8_t>& claims) {
   out.clear();
   const std::int32_t limit = (65525 - r) / (r - 6) + 2;
+  if (!claims.empty() && claims[start] != 0) return Chain::Broken;
   std::vector<std::uint8_t> section(firstSection, firstSection + r);
   std::int32_t slot = start;
   for (std::int32_t n = 1;; ++n) {
@@ -86,6 +129,7 @@ Chain ReadChain(EngineFile& file, std::int32_t r, std::int32_t slots, std::int32
     out.insert(out.end(), section.begin() + (first ? 0 : 1), section.begin() + (first ? 0 : 1) + count);
     if (next == 0) return Chain::Ok;
     if (n >= limit || next < 1 || next > slots || next == slot) return Chain::Broken;
+    if (!claims.empty() && claims[next] > 1) return Chain::Broken;
     if (!EngineFileRead(file, static_cast<std::int64_t>(next) * r, section.data(), section.size())) {
       if (EngineError == kEngineShortRead) {
         ResetEngineError();
@@ -246,6 +290,8 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
   std::vector<std::uint8_t> newRecord(static_cast<std::size_t>(variable ? kMaxVariableRecordLength : newR));
   std::vector<std::uint8_t> chain;
   std::int32_t read = 0, written = 0;
+  std::vector<std::uint8_t> claims;
+  if (variable && !CountChainClaims(reader, oldR, claims)) return fail();
   if (!MarkChanged(fb)) return fail();
   for (std::int32_t n = 1; n <= slots; ++n) {
     const std::uint8_t* slot = reader.Slot(n);
@@ -254,9 +300,14 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
     std::int32_t length = oldR;
     if (variable) {
       if (GetLong(slot) != 0) continue;
-      Chain c = ReadChain(saved, oldR, slots, n, slot, chain);
+      Chain c = ReadChain(saved, oldR, slots, n, slot, chain, claims);
       if (c == Chain::Error) return fail();
-      if (c == Chain::Broken) continue;
+      if (c == Chain::Broken) {
+        droppedLog += LogDump("Damaged record chain at record " + std::to_string(n) +
+                                  " dropped - Dump of its first section follows",
+                              slot, static_cast<std::size_t>(oldR));
+        continue;
+      }
       record = chain.data();
       length = static_cast<std::int32_t>(chain.size());
     }
@@ -389,6 +440,8 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
 
   SlotReader reader(fb->data, r, fb->descriptors[0].slotsInUse);
   std::vector<std::uint8_t> chain;
+  std::vector<std::uint8_t> claims;
+  if (variable && !CountChainClaims(reader, r, claims)) return fail();
   std::string key;
   std::int32_t read = 0, added = 0;
   for (int k = 1; k <= keyCount; ++k) {
@@ -400,7 +453,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
       const std::uint8_t* record = slot;
       std::int32_t length = r;
       if (variable) {
-        Chain c = ReadChain(fb->data, r, reader.Slots(), n, slot, chain);
+        Chain c = ReadChain(fb->data, r, reader.Slots(), n, slot, chain, claims);
         if (c == Chain::Error) return fail();
         if (c == Chain::Broken) continue;
         record = chain.data();
