@@ -7,15 +7,8 @@
 // closed. Buffers in use by a running tree operation are pinned and never
 // evicted.
 //
-// Page p of key k is written whole at p * (index record size) + the key's
-// page offset in N.IX, P = E*(L+9)+6 bytes, little-endian:
-//   0               word     number of entries n (0..E)
-//   2               LongInt  leftmost child page (0 in a leaf)
-//   6 + (i-1)*(L+9) LongInt  entry i's data reference
-//   +4              LongInt  entry i's child page (0 in a leaf)
-//   +8              byte     entry i's key length, then L key bytes (zeros
-//                            past the length)
-//   6 + n*(L+9) .. P-1       zeros
+// A buffer holds one page of one key, decoded into its entries; the page
+// layout in N.IX is in btree.h.
 #pragma once
 
 #include <cstdint>
