@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "btree.h"
@@ -76,6 +77,7 @@ bool CheckFileblock(Fileblock* fb, unsigned flags, int keyNr) {
 }
 
 void EndEngineCall(Fileblock* fb) {
+  assert(PagePoolSettled());
   if (!started || EngineError == kEngineInvalidFileblock || EngineError != kEngineAccessDenied) return;
   if (fb && fb != EngineGlobalMarker && IsOpenFileblock(fb) && fb->readOnly)
     EngineError = kEngineReadOnlyAccessDenied;

@@ -11,6 +11,7 @@
 // layout in N.IX is in btree.h.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "fileblock.h"
@@ -61,6 +62,12 @@ bool WritePage(PageBuffer* buffer);
 bool WriteBackPages(Fileblock* fb, bool release);
 void DropPages(Fileblock* fb);
 
+// True when the pool is at rest, as it must be between engine operations:
+// the ring holds every buffer once, none is pinned, each page buffer is found
+// under its page and no free buffer is dirty. Walks the whole pool (for
+// debug assertions).
+bool PagePoolSettled();
+
 // Packs a page image into its file form of P = E*(L+9)+6 bytes.
 void PackPage(const PageBuffer& buffer, int keyLength, std::uint8_t* out, int pageLength);
 
@@ -68,7 +75,11 @@ void PackPage(const PageBuffer& buffer, int keyLength, std::uint8_t* out, int pa
 class PagePin {
  public:
   explicit PagePin(PageBuffer* b) : b_(b) { if (b_) ++b_->pins; }
-  ~PagePin() { if (b_) --b_->pins; }
+  ~PagePin() {
+    if (!b_) return;
+    assert(b_->pins > 0);
+    --b_->pins;
+  }
   PagePin(const PagePin&) = delete;
   PagePin& operator=(const PagePin&) = delete;
  private:
