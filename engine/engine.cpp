@@ -166,6 +166,10 @@ bool EngineCheckIndexStructure(Fileblock* fb) {
   return Guarded(fb, 0, 0, [&] { return CheckIndexStructure(fb); });
 }
 
+bool EngineCheckVariableChains(Fileblock* fb) {
+  return Guarded(fb, 0, 0, [&] { return CheckVariableChains(fb); });
+}
+
 bool EngineAddRecord(Fileblock* fb, std::int32_t& reference, const void* buffer) {
   return Guarded(fb, kGuardWrite, 0, [&] { return AddDataRecord(fb, reference, buffer); });
 }

@@ -68,44 +68,10 @@ class SlotReader {
 
 enum class Chain { Ok, Broken, Error };
 
-// A section names no owner, so a damaged link or a continuation section
-// whose marker was lost can hand one record another record's sections at a
-// plausible length. Counts for every slot how many chains reach it as a
-// continuation (at most 2): a first section that a chain reaches, or a
-// section that two chains reach, is foreign to one of them, and every
-// record involved is refused. One pass over the slots; the chains are
-// followed in memory.
-bool CountChainClaims(SlotReader& reader, std::int32_t r, std::vector<std::uint8_t>& claims) {
-  enum : std::uint8_t { kOther, kFirst, kContinuation };
-  const std::int32_t slots = reader.Slots();
-  const auto size = static_cast<std::size_t>(slots) + 1;
-  std::vector<std::uint8_t> kind(size, kOther);
-  std::vector<std::int32_t> link(size, 0);
-  for (std::int32_t n = 1; n <= slots; ++n) {
-    const std::uint8_t* slot = reader.Slot(n);
-    if (!slot) return false;
-    if (GetLong(slot) == 0) {
-      kind[n] = kFirst;
-    } else if (slot[0] == 1) {
-      kind[n] = kContinuation;
-    } else {
-      continue;
-    }
-    link[n] = GetLong(slot + r - 4);
-  }
+bool CountReaderClaims(SlotReader& reader, std::int32_t r, std::vector<std::uint8_t>& claims) {
+  const bool ok = CountChainClaims(reader.Slots(), r, [&](std::int32_t n) { return reader.Slot(n); }, claims);
   reader.Rewind();
-  claims.assign(size, 0);
-  const std::int32_t limit = (65525 - r) / (r - 6) + 2;
-  for (std::int32_t n = 1; n <= slots; ++n) {
-    if (kind[n] != kFirst) continue;
-    std::int32_t next = link[n];
-    for (std::int32_t step = 1; step <= limit && next >= 1 && next <= slots; ++step) {
-      if (claims[next] < 2) ++claims[next];
-      if (kind[next] != kContinuation) break;
-      next = link[next];
-    }
-  }
-  return true;
+  return ok;
 }
 
 // Gathers a variable-length record from its sections; with claims (see
@@ -291,7 +257,7 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
   std::vector<std::uint8_t> chain;
   std::int32_t read = 0, written = 0;
   std::vector<std::uint8_t> claims;
-  if (variable && !CountChainClaims(reader, oldR, claims)) return fail();
+  if (variable && !CountReaderClaims(reader, oldR, claims)) return fail();
   if (!MarkChanged(fb)) return fail();
   for (std::int32_t n = 1; n <= slots; ++n) {
     const std::uint8_t* slot = reader.Slot(n);
@@ -441,7 +407,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
   SlotReader reader(fb->data, r, fb->descriptors[0].slotsInUse);
   std::vector<std::uint8_t> chain;
   std::vector<std::uint8_t> claims;
-  if (variable && !CountChainClaims(reader, r, claims)) return fail();
+  if (variable && !CountReaderClaims(reader, r, claims)) return fail();
   std::string key;
   std::int32_t read = 0, added = 0;
   for (int k = 1; k <= keyCount; ++k) {
