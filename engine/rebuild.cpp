@@ -6,6 +6,7 @@
 
 #include "btree.h"
 #include "engineerror.h"
+#include "indexbuild.h"
 #include "varrecord.h"
 
 namespace {
@@ -384,6 +385,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
   std::int32_t read = 0, added = 0;
   for (int k = 1; k <= keyCount; ++k) {
     reader.Rewind();
+    IndexBuilder builder(fb, k, reader.Slots());
     for (std::int32_t n = 1; n <= reader.Slots(); ++n) {
       const std::uint8_t* slot = reader.Slot(n);
       if (!slot) return fail();
@@ -400,8 +402,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
       ++read;
       if (!BuildKey(buildKey, record, length, k, key)) return fail();
       if (key.size() > fb->descriptors[k].keyLength) return Fail(kEngineKeyTooLong), fail();
-      bool duplicate = false;
-      if (!InsertKeyEntry(fb, k, n, key, duplicate)) return fail();
+      const bool duplicate = !builder.Add(key, n);
       if (!duplicate) {
         ++added;
       } else {
@@ -430,6 +431,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
         if (!EngineOk) return Fail(kEngineRebuildStopped), fail();
       }
     }
+    if (!builder.Finish()) return fail();
   }
   CloseLog(log);
   Fileblock* closing = fb;
