@@ -325,6 +325,8 @@ bool WriteDataHeaderKeys(const std::string& dataName, int keyCount, std::uint8_t
   PutLong(raw, keyCount);
   raw[4] = status;
   bool ok = EngineFileWrite(f, 16, raw, sizeof raw);
+  // A changed mark reaches the disk before the index it covers is touched.
+  if (ok && status != 0) ok = EngineFileFlush(f);
   SavedEngineError state = SaveEngineError();
   bool closed = EngineFileClose(f);
   if (!ok) RestoreEngineError(state);
@@ -370,8 +372,11 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
     EngineFileDelete(msgName);
     EngineFileDelete(FileblockFileName(name, "DIA", false));
   });
-  if (!CreateEmptyIndexFile(name, keyCount, keys)) return fail();
+  // Marked changed first: a power cut while the old index is emptied and
+  // written anew leaves a table that is rebuilt again, never one that opens
+  // on a partial index.
   if (!WriteDataHeaderKeys(dataName, keyCount, 1)) return fail();
+  if (!CreateEmptyIndexFile(name, keyCount, keys)) return fail();
   fb = OpenFileblockFiles(name, false, false, false, false, true);
   if (!fb) return fail();
   const std::int32_t r = fb->descriptors[0].length;
