@@ -349,7 +349,10 @@ bool EngineFileSize(EngineFile& file, std::int64_t& size) {
 
 bool EngineFileFlush(EngineFile& file) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnFlush, EBADF);
-  if (::fsync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
+  // The data and what reading it back needs (the length); the timestamps
+  // are left to the system, which spares a journal commit for a rewrite in
+  // place such as the status byte.
+  if (::fdatasync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
   if (fileObserver) fileObserver(file, -1, 0);
   return true;
 }
