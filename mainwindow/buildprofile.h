@@ -31,6 +31,9 @@ struct BuildProfile {
   bool EdiStationDataFile;    // the EDI export reads and writes "editemp.txt"
   bool OlderHelpers;          // older band and locator conversions, no helper objects for them
   int CatalogueSize;          // contests the build's rules know
+  // The older log window: no beam heading, no RTTY start mode, no "IBFD"
+  // and "DSW/Paddel" captions.
+  bool OlderLogWindow = false;
 };
 
 const BuildProfile& BuildProfileOf(KivBuild build);
