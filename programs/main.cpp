@@ -3,8 +3,10 @@
 #include <QApplication>
 
 #include "programentry.h"
+#include "stdcontestwindows.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  InstallStdContestWindows();
   return RunProgram(KivBuild::KIV_BUILD);
 }
