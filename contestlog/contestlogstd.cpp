@@ -416,6 +416,23 @@ void TContestLogStd::LayoutScorePanel() {
   }
   Label11->setVisible(perBand && !noMultipliers);
   Label24->setVisible(perBand && !noMultipliers);
+  if (noMultipliers) {
+    // The point rows take the places of the multiplier rows.
+    Label27->move(Label27->x(), Label11->y());
+    Label30->move(Label30->x(), Label24->y());
+    for (int i = 0; i < 7; ++i) {
+      lPunkteBand[i]->move(lPunkteBand[i]->x(), lMulti[i]->y());
+      lePunkteBand[i]->move(lePunkteBand[i]->x(), leMulti[i]->y());
+    }
+    if (panelauswertung->height() > 140)
+      panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 10 * Label11->height());
+  } else if (!perBand) {
+    // No multiplier rows per band: the points block moves up.
+    for (QLabel* label : {Label27, Label30}) label->move(label->x(), label->y() - 115);
+    for (int i = 0; i < 7; ++i)
+      for (QLabel* label : {lPunkteBand[i], lePunkteBand[i]}) label->move(label->x(), label->y() - 115);
+    panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 115);
+  }
   btnauswertung->setVisible(RuleSet.AgeOverviewOffered != 0);
 }
 
@@ -433,6 +450,9 @@ void TContestLogStd::showEvent(QShowEvent* event) {
 }
 
 void TContestLogStd::FormShow() {
+  FormResize();
+  FormResize();
+  QCoreApplication::processEvents();
   if (MainWindow) MainWindow->hide();
   ShowBandScore();
 }
@@ -441,6 +461,8 @@ void TContestLogStd::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   timerzeit->stop();
+  // No field exit runs while the window goes away.
+  for (TqvEdit* edit : EntryEdits()) edit->removeEventFilter(this);
   // 2. Column widths into the contest record; both records back into
   // their buffers.
   if (ContestBuffer) {

@@ -52,6 +52,10 @@ class TContestLogStd : public QDialog {
   void FormShow();
   void FormDestroy();
   void SetupLogWindow();
+  // The panels after a change of the window's size; the entry fields
+  // spread by the factor (the entry panel computes its own).
+  void FormResize();
+  void ScaleEntryControls(QWidget* container, double factor);
 
   // The entry.
   void EntryToRecord();
@@ -217,6 +221,7 @@ class TContestLogStd : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();

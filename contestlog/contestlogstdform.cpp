@@ -49,7 +49,6 @@ TqvBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
 
 void TContestLogStd::BuildForm() {
   setWindowTitle("UHF/VHF - ContestLog");
-  resize(800, 600);
 
   Image2 = Label(this, "Image2");
   Image2->setGeometry(0, 0, 120, 600);
@@ -173,6 +172,10 @@ void TContestLogStd::BuildForm() {
   Label24 = Label(panelauswertung, "Label24");
   Label27 = Label(panelauswertung, "Label27", "Punkte");
   Label30 = Label(panelauswertung, "Label30");
+  Label11->move(4, 134);
+  Label24->move(80, 134);
+  Label27->move(4, 264);
+  Label30->move(80, 264);
   for (int i = 0; i < 7; ++i) {
     lQSO[i] = Label(panelauswertung, "lQSO");
     leQSO[i] = Label(panelauswertung, "leQSO");
@@ -210,4 +213,5 @@ void TContestLogStd::BuildForm() {
   connect(eCall, &QLineEdit::textEdited, this, [this] { EntryToRecord(); });
   for (TqvEdit* edit : {eRSTs1, eRSTs2, eRSTs3, eRSTs4, eRSTr1, eRSTr2, eRSTr3, eRSTr4})
     connect(edit, &QLineEdit::textEdited, this, [this] { EntryToRecord(); });
+  resize(800, 600);
 }

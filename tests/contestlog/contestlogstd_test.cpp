@@ -257,3 +257,21 @@ TEST_F(LogWindowTest, ClosingWritesTheRecordsBackAndShowsTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogWindowTest, EntryFieldsSpreadOnceWithTheWindowsWidth) {
+  auto window = Open();
+  window->resize(800, 600);
+  window->FormResize();
+  EXPECT_EQ(window->panelEingabe->width(), 630);
+  const QRect narrow = window->eCall->geometry();
+  window->resize(1200, 800);
+  window->FormResize();
+  const QRect wide = window->eCall->geometry();
+  EXPECT_GT(wide.width(), narrow.width());
+  window->FormResize();
+  EXPECT_EQ(window->eCall->geometry(), wide);
+}
+
+}  // namespace
