@@ -17,6 +17,7 @@
 #include "contestrecord.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "fieldexit.h"
 #include "globalsettings.h"
 #include "keystr.h"
 #include "language.h"
@@ -541,43 +542,37 @@ void TContestLogStd::EntryToRecord() {
 
 void TContestLogStd::EntryFieldExit(QWidget* sender) {
   EntryToRecord();
-  auto allHidden = [this](std::initializer_list<const QWidget*> widgets) {
-    for (const QWidget* w : widgets)
-      if (Shown(w)) return false;
-    return true;
-  };
-  auto saveIf = [this](bool complete) {
-    if (!CheckDuplicateBeforeSave()) return;
-    if (complete && EnterPressed == 1) btnSpeichernClick();
-  };
-  const bool swl = RuleSet.SwlEntryFlag != 0;
-  if (sender == eCall) {
-    CheckDuplicate();
-    RefreshEntryMultiplier();
-    PrefillExchange();
-    saveIf(allHidden({eQTH, eRSTr1, eRSTr2, eRSTr3, eRSTr4, ezeit}) && !swl);
-  } else if (sender == eRSTr2) {
-    RefreshEntryMultiplier();
-    saveIf(allHidden({eQTH, eRSTr3, eRSTr4, ezeit}));
-  } else if (sender == eRSTr3) {
-    RefreshEntryMultiplier();
-    saveIf(allHidden({eQTH, eRSTr4, ezeit}));
-  } else if (sender == eRSTr4) {
-    RefreshEntryMultiplier();
-    saveIf(allHidden({eQTH, ezeit}));
-  } else if (sender == ezeit || sender == eDatum || sender == eQTH) {
-    saveIf(true);
-  } else if (sender == eFreq && QsoBuffer) {
-    ContestQsoRecord record;
-    record.ReadFrom(QsoBuffer);
-    record.Frequency = static_cast<float>(ToBaender::NormalizeFrequency(record.Frequency, false));
-    const char band = ToBaender::CodeOfFrequency(record.Frequency);
-    if (band == ' ') record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
-    record.WriteTo(QsoBuffer);
-    if (band != ' ' && band != CurrentBand) SwitchBand(band);
+  const std::vector<TqvEdit*> edits = EntryEdits();
+  const auto found = std::find(edits.begin(), edits.end(), sender);
+  if (found != edits.end()) {
+    ShownFields shown;
+    shown.ReceivedReport = Shown(eRSTr1);
+    shown.ReceivedField1 = Shown(eRSTr2);
+    shown.ReceivedField2 = Shown(eRSTr3);
+    shown.ReceivedField3 = Shown(eRSTr4);
+    shown.Time = Shown(ezeit);
+    shown.Qth = Shown(eQTH);
+    const auto field = static_cast<EntryField>(found - edits.begin());
+    const FieldExitSteps steps = FieldExit(field, shown, RuleSet.SwlEntryFlag != 0);
+    if (steps.CheckDuplicate) CheckDuplicate();
+    if (steps.RefreshMultiplier) RefreshEntryMultiplier();
+    if (steps.Prefill) PrefillExchange();
+    if (steps.NormaliseFrequency) NormaliseEntryFrequency();
+    if (steps.MayStore && CheckDuplicateBeforeSave() && EnterPressed == 1) btnSpeichernClick();
   }
   ShowQsoRecordInEntry();
   EnterPressed = 0;
+}
+
+void TContestLogStd::NormaliseEntryFrequency() {
+  if (!QsoBuffer) return;
+  ContestQsoRecord record;
+  record.ReadFrom(QsoBuffer);
+  record.Frequency = static_cast<float>(ToBaender::NormalizeFrequency(record.Frequency, false));
+  const char band = ToBaender::CodeOfFrequency(record.Frequency);
+  if (band == ' ') record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
+  record.WriteTo(QsoBuffer);
+  if (band != ' ' && band != CurrentBand) SwitchBand(band);
 }
 
 void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {

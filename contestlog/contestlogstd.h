@@ -63,7 +63,7 @@ class TContestLogStd : public QDialog {
   // The window's notion of the focused control (kept from focus events).
   QWidget* ActiveControl() const { return activeControl_; }
   void SetActiveControl(QWidget* control);
-  // The sixteen entry edits.
+  // The sixteen entry edits, in the order of EntryField.
   std::vector<TqvEdit*> EntryEdits() const;
 
   // Filled by later work: they do nothing yet.
@@ -231,6 +231,7 @@ class TContestLogStd : public QDialog {
   void LayoutScorePanel();
   void PositionLogList();
   void eCallKeyDown(QWidget* sender, int& key);
+  void NormaliseEntryFrequency();
   EntryFields ReadEntryFields() const;
   bool Shown(const QWidget* widget) const;
 
