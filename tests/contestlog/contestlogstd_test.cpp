@@ -19,6 +19,7 @@
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "qtmodal.h"
+#include "qvbitbtn.h"
 #include "qvedit.h"
 #include "screentext.h"
 #include "shellerror.h"
@@ -272,6 +273,42 @@ TEST_F(LogWindowTest, EntryFieldsSpreadOnceWithTheWindowsWidth) {
   EXPECT_GT(wide.width(), narrow.width());
   window->FormResize();
   EXPECT_EQ(window->eCall->geometry(), wide);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogWindowTest, TwoStationEntryShowsBothRowsAndTheSecondCall) {
+  rules.SwlEntryFlag = 1;
+  rules.SentKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+  auto window = Open();
+  TContestLogStd& w = *window;
+  EXPECT_TRUE(w.eCall2->isVisibleTo(&w));
+  EXPECT_TRUE(w.eRSTs2->isVisibleTo(&w));  // sent fields open for two stations
+  EXPECT_EQ(w.eRSTs1->x(), 216);
+  EXPECT_EQ(w.eRSTr1->x(), 216);
+  EXPECT_EQ(w.eRSTr2->y(), w.eCall2->y());
+  EXPECT_FALSE(w.btnNameqth->isVisibleTo(&w));
+  // The caption stands above the row beside the call.
+  EXPECT_LT(w.lRST2Name->y(), w.eRSTs2->y());
+
+  ContestQsoRecord record = Entry();
+  record.Mode = "SSB";
+  record.WriteTo(QsoBuffer);
+  Type(*w.eRSTs1, "57");
+  Type(*w.eRSTs2, "V01");
+  Type(*w.eRSTr1, "59");
+  EXPECT_EQ(Entry().GetReceivedExchange(), "57 V01");
+  EXPECT_EQ(Entry().GetSentExchange(), "59 ");
+}
+
+TEST_F(LogWindowTest, FixedReportsShowAsLabels) {
+  contest.SentRstFree = 0;
+  auto window = Open();
+  EXPECT_FALSE(window->eRSTs1->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->lRSTs1->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->eRSTr1->isVisibleTo(window.get()));
 }
 
 }  // namespace
