@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "baender.h"
+#include "bandtable.h"
 #include "buildprofile.h"
 #include "colourscheme.h"
 #include "contestextrarecord.h"

@@ -1,12 +1,19 @@
 // The entry of each of the seven programs; KIV_BUILD names the program's
-// build and is set per executable by the build files.
+// build and is set per executable by the build files, which also name the
+// revision that a program installs.
 #include <QApplication>
 
 #include "programentry.h"
 #include "stdcontestwindows.h"
+#ifdef KIV_INSTALL_KIVOQRP_REVISION
+#include "kivoqrprevision.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallStdContestWindows();
+#ifdef KIV_INSTALL_KIVOQRP_REVISION
+  InstallKivoqrpRevision();
+#endif
   return RunProgram(KivBuild::KIV_BUILD);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "contestconfigcheck.h"
+#include "contesttimes.h"
 
 namespace {
 
