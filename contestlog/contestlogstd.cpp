@@ -88,7 +88,7 @@ bool TContestLogStd::Shown(const QWidget* widget) const { return widget->isVisib
 void TContestLogStd::SetupLogWindow() {
   const ContestRecord contest = BufferedContest();
   code_ = contest.ContestCode;
-  const bool german = PickLanguageText("de", "en") == "de";
+  const bool german = LanguageFlag != 0;
 
   // 1. Colours and counters.
   QPalette palette = this->palette();
@@ -320,7 +320,7 @@ void TContestLogStd::LayoutExchangeFields() {
   // 17. Score line captions.
   const ScoreLineCaptions score = ScoreCaptions(code_, RuleSet.MultiplierScope,
                                                 ToBaender::NameOfCode(CurrentBand, false),
-                                                PickLanguageText("de", "en") == "de");
+                                                LanguageFlag != 0);
   leqso->setText(FromCp1252(score.Qsos));
   lemulti->setText(FromCp1252(score.Multipliers));
   lePunkte->setText(FromCp1252(score.Points));
