@@ -25,7 +25,7 @@ ConfigStoreInput ValidInput(char code = 'V') {
   in.Swl = "DE-1";
   in.DateFrom = "16.3.13";
   in.DateTo = "16.03.2013";
-  in.TimeFrom = "13";
+  in.TimeFrom = "1300";
   in.TimeTo = "1700";
   in.LocalClock = true;
   in.CategoryIndex = 0;
@@ -100,7 +100,9 @@ TEST(ConfigStore, RefusalTakesOverTheStagesBeforeIt) {
     EXPECT_EQ(r.Contest.StationDok, c.station ? "V01" : "");
     EXPECT_EQ(r.Settings.OwnLocator, c.location ? "JO64AC" : "");
     EXPECT_EQ(r.DatesRead, c.dates);
-    if (c.dates) EXPECT_EQ(r.Contest.TimeFrom, 13 * 3600) << "the completed time";
+    if (c.dates) {
+      EXPECT_EQ(r.Contest.TimeFrom, 13 * 3600) << "the completed time";
+    }
     EXPECT_EQ(r.Contest.AutoTime, c.options ? 0xFF : 0);
     EXPECT_EQ(r.Contest.QslSentDefault, c.options ? 'B' : 0);
   }
@@ -180,7 +182,9 @@ TEST(ConfigStore, ExtraFieldAndStartQuestionOfTheContest) {
   EXPECT_EQ(party.Run(in).Contest.ExtraNumber, 0);  // stored also when refused
   Store oqrp;
   in = ValidInput('b');
-  in.Extra = {.MemoGiven = false, .BuiltKit = true, .Unique = true};
+  in.Extra = ExtraFieldInput{};
+  in.Extra.BuiltKit = true;
+  in.Extra.Unique = true;
   const ConfigStoreResult b = oqrp.Run(in);
   EXPECT_EQ(b.Contest.ExtraNumber, 3);
   EXPECT_EQ(b.ExtraRefusal, "Sie haben keine Angaben zur Station get\xE4tigt.");
