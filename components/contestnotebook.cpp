@@ -10,10 +10,8 @@
 #include "textroutines.h"
 #include "uiservice.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -52,9 +50,6 @@ std::string ContestNoteLine(const std::string& call) {
 TContestNotiz::TContestNotiz(const std::string& fileName, QWidget* parent)
     : TextFileWindow(fileName, "ESC: Speichern und Beenden", parent) {
   redit->installEventFilter(this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->virtualGeometry().center() - QPoint(width() / 2, height() / 2));
-  FormCreate();
 }
 
 TContestNotiz* TContestNotiz::CreateForFile(const std::string& fileName, QWidget* parent) {
