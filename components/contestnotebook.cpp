@@ -6,6 +6,7 @@
 #include "messageboxes.h"
 #include "opdate.h"
 #include "qtmodal.h"
+#include "recorddoor.h"
 #include "textfilelines.h"
 #include "textroutines.h"
 #include "uiservice.h"
@@ -104,9 +105,6 @@ bool EditContestNote(const std::string& fileName, const std::string& call, Conte
   contest.NoteWidth = ToInt16(window.width());
   contest.NoteHeight = ToInt16(window.height());
   // The place and size go back into the current record of QZKK.
-  if (ContestTable != nullptr && ContestBuffer != nullptr) {
-    contest.WriteTo(ContestBuffer);
-    ModifyRecord(ContestTable);
-  }
+  ContestDoor().Modify(contest);
   return result == mrOk;
 }
