@@ -12,6 +12,7 @@
 #include "globalsettings.h"
 #include "keystr.h"
 #include "language.h"
+#include "opdate.h"
 #include "layoutrecord.h"
 #include "qtmodal.h"
 #include "qvedit.h"
@@ -24,6 +25,8 @@ class WagLogWindowTest : public DatabaseDirTest {
     DatabaseDirTest::SetUp();
     SetFixedClock({2013, 10, 19, 17, 0, 0, 0});
     SetTimeZoneBiasOverride(0);
+    savedOffset_ = UtcHourOffset;
+    UtcHourOffset = 0;
     OwnCall = "DL1ABC";
     LanguageFlag = 1;
     ASSERT_TRUE(OpenContestFile());
@@ -38,6 +41,7 @@ class WagLogWindowTest : public DatabaseDirTest {
     ClearFixedClock();
     ClearTimeZoneBiasOverride();
     OwnCall.clear();
+    UtcHourOffset = savedOffset_;
     DatabaseDirTest::TearDown();
   }
   // Adds the contest and leaves it in the buffer; its record id.
@@ -72,6 +76,7 @@ class WagLogWindowTest : public DatabaseDirTest {
   }
 
   QWidget mainWindow;
+  std::int32_t savedOffset_ = 0;
 };
 
 TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {

@@ -1,5 +1,6 @@
 #include "eingcontestwag.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "qvedit.h"
 #include "radiogroup.h"
 #include "scriptedui.h"
+#include "wagconfig.h"
 
 namespace {
 
@@ -192,6 +194,7 @@ TEST_F(WagDialogTest, UnwritableSetupIsReportedAndTheStoreGoesOn) {
   StoreContest('D', 3);
   binding.setupFile.reset();
   TEingContestWAG d(binding, true, false);
+  d.eOrt->SetValue("12345 Bad Doberan");
   d.btnOK->click();
   EXPECT_EQ(ui.Texts(UiEventKind::Information),
             std::vector<std::string>{"Die Adress-Angaben konnten nicht gespeichert werden."});
