@@ -1,7 +1,7 @@
 #include "qvbitbtn.h"
 
 #include "helpcontext.h"
-#include "programbuild.h"
+#include "buildprofile.h"
 #include "qtmodal.h"
 #include "screentext.h"
 
@@ -73,8 +73,7 @@ void TqvBitBtn::SetCancel(bool cancel) {
 
 void TqvBitBtn::SetqvKind(TqvBitBtnKind kind) {
   if (kind == qvKind()) return;
-  // The kivnac build knows only the kinds up to bkGLabel.
-  if (CurrentBuild() == KivBuild::Kivnac && kind > bkGLabel) return;
+  if (!CurrentBuildProfile().BitBtnExtendedKinds && kind > bkGLabel) return;
   kind_ = kind;
   if (kind != bkCustom) {
     SetDefault(kind == bkOK || kind == bkYes);
@@ -307,8 +306,7 @@ void TqvBitBtn::paintEvent(QPaintEvent*) {
     png = imageDimmed_.isNull() ? &imageNormal_ : &imageDimmed_;
   else
     png = &imageNormal_;
-  // The kivnac build draws no PNG images, so it has no hover look either.
-  if (png->isNull() || CurrentBuild() == KivBuild::Kivnac) png = nullptr;
+  if (png->isNull() || !CurrentBuildProfile().BitBtnPngImages) png = nullptr;
   QImage image;
   if (png != nullptr) {
     image = *png;

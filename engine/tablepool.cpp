@@ -13,8 +13,6 @@
 #include "shellerror.h"
 #include "tableinternal.h"
 
-std::string ProgramDirectory;
-
 namespace {
 
 constexpr const char* kShellVersion = "05.53";

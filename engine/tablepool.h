@@ -8,10 +8,9 @@
 #include <functional>
 #include <string>
 
-class DataTable;
+#include "programdirectory.h"
 
-// The current directory at start plus "/"; prefixed to every table's name.
-extern std::string ProgramDirectory;
+class DataTable;
 
 // Codes of the global operations.
 enum : std::uint16_t {

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.Long(4, r.RecordId);
   for (std::size_t i = 0; i < ContestExtraRecord::BandCount; ++i) {
     io.Long(8 + 4 * i, r.BandQsos[i]);
@@ -20,6 +20,8 @@ void MapFields(Record& r, const Io& io) {
   io.Byte(1808, r.RstUnlocked);
   io.Byte(1809, r.LogUncountedDupes);
 }
+
+static_assert(FieldMapEnd<ContestExtraRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= ContestExtraRecord::Size);
 
 }  // namespace
 

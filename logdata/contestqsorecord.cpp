@@ -7,7 +7,7 @@
 namespace {
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.Long(4, r.RecordId);
   io.String(8, 12, r.Call);
   io.String(21, 6, r.Locator);
@@ -51,6 +51,8 @@ void MapFields(Record& r, const Io& io) {
   io.Word(213, r.ModeSerial);
   io.Byte(215, r.NotCounted);
 }
+
+static_assert(FieldMapEnd<ContestQsoRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= ContestQsoRecord::Size);
 
 std::string Cut(std::string text, std::size_t width) {
   if (text.size() > width) text.resize(width);

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.Long(4, r.RecordId);
   io.Long(8, r.DateFrom);
   io.Long(12, r.DateTo);
@@ -71,6 +71,8 @@ void MapFields(Record& r, const Io& io) {
   io.Byte(374, r.ChangedByHand);
   io.Byte(375, r.DxccMenuOption);
 }
+
+static_assert(FieldMapEnd<ContestRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= ContestRecord::Size);
 
 }  // namespace
 

@@ -86,7 +86,7 @@ bool OpenTableWith(const TableSetup& setup, DataTable*& table, std::uint8_t*& bu
     return false;
   }
   if (setup.Flush == FlushSetting::BeforeKeys) SetFlushAfterChange(table, true);
-  for (const KeyDefinition& key : setup.Keys) {
+  for (const DataFileKeyDefinition& key : setup.Keys) {
     if (ShellStatus == 0) DefineKey(table, key.Number, key.Length, key.AllowDuplicates);
   }
   if (setup.AutoNumberKey != 0 && ShellStatus == 0)

@@ -52,7 +52,7 @@ struct TableSetup {
   std::uint16_t RecordLength;
   std::uint16_t BufferSize;  // the record length unless the records vary
   bool VariableRecords;
-  std::span<const KeyDefinition> Keys;
+  std::span<const DataFileKeyDefinition> Keys;
   std::uint16_t AutoNumberKey;  // numbers the LongInt at offset 4; 0 none
   FlushSetting Flush;
   BuildKeyFunction BuildKey;

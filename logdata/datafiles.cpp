@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr std::array<KeyDefinition, 1> RecordIdKeys = {{{1, 5, false}}};
+constexpr std::array<DataFileKeyDefinition, 1> RecordIdKeys = {{{1, 5, false}}};
 
-constexpr std::array<KeyDefinition, 5> ContestKeys = {{
+constexpr std::array<DataFileKeyDefinition, 5> ContestKeys = {{
     {1, 26, true},
     {2, 5, true},
     {3, 5, false},
@@ -23,7 +23,7 @@ constexpr std::array<KeyDefinition, 5> ContestKeys = {{
     {5, 25, true},
 }};
 
-constexpr std::array<KeyDefinition, 27> ContestQsoKeys = {{
+constexpr std::array<DataFileKeyDefinition, 27> ContestQsoKeys = {{
     {1, 8, true},   {2, 22, true},  {3, 14, true},  {4, 5, false},  {5, 6, true},
     {6, 14, true},  {7, 1, true},   {8, 6, true},   {9, 21, true},  {10, 7, true},
     {11, 6, true},  {12, 6, true},  {13, 5, true},  {14, 2, true},  {15, 2, true},
@@ -32,7 +32,7 @@ constexpr std::array<KeyDefinition, 27> ContestQsoKeys = {{
     {26, 3, true},  {27, 7, true},
 }};
 
-constexpr std::array<KeyDefinition, 1> CallListKeys = {{{1, 14, false}}};
+constexpr std::array<DataFileKeyDefinition, 1> CallListKeys = {{{1, 14, false}}};
 
 std::optional<std::string> NumberedName(std::string_view prefix, std::int32_t contestId) {
   if (!IsContestLogId(contestId)) return std::nullopt;

@@ -14,7 +14,10 @@
 #include <string>
 #include <string_view>
 
-struct KeyDefinition {
+// A key of a data file as its opener defines it: the key's number, its
+// length and whether entries may repeat (the engine's own KeyDefinition is
+// the index file's form of it).
+struct DataFileKeyDefinition {
   std::uint16_t Number;
   std::uint8_t Length;  // also where a key is built shorter: the index holds this length
   bool AllowDuplicates;
@@ -30,7 +33,7 @@ struct DataFileDefinition {
   std::string_view Name;  // file name and alias; for a numbered file the prefix
   bool Numbered;          // the name is ContestLogName / OldContestLogName
   std::uint16_t RecordLength;
-  std::span<const KeyDefinition> Keys;
+  std::span<const DataFileKeyDefinition> Keys;
   std::uint16_t AutoNumberKey;  // 0: the caller sets RecordId
   FlushSetting Flush;
   BuildKeyFunction BuildKey;

@@ -10,7 +10,6 @@
 #include "logbookfilelookups.h"
 #include "lookupfiles.h"
 #include "opdate.h"
-#include "prefauswahl.h"
 #include "shellerror.h"
 #include "textroutines.h"
 
@@ -300,6 +299,24 @@ void Resolver::RewriteKey() {
 
 }  // namespace
 
+bool DxccChooser::Choose(const std::string&, std::int32_t, const std::string&, const std::string&,
+                         const std::string&, const std::string&) {
+  return false;
+}
+
+namespace {
+DxccChooser defaultChooser;
+DxccChooser* installedChooser = &defaultChooser;
+}  // namespace
+
+DxccChooser& InstalledDxccChooser() { return *installedChooser; }
+
+DxccChooser* SetDxccChooser(DxccChooser* chooser) {
+  DxccChooser* before = installedChooser == &defaultChooser ? nullptr : installedChooser;
+  installedChooser = chooser ? chooser : &defaultChooser;
+  return before;
+}
+
 int FindDxccForCall(const std::string& call, std::int32_t date, int choiceMode,
                     std::uint8_t& choiceMade) {
   Resolver resolver(call, date, choiceMode);
@@ -337,7 +354,7 @@ bool ChooseDxcc(const std::string& prefix, const std::string& call, const std::s
     }
   }
   if (OfferDxccChoice) {
-    if (!RunDxccChoiceDialog(prefix, date, qsoDxccPrefix, qsoText20, qsoText19, call)) {
+    if (!InstalledDxccChooser().Choose(prefix, date, qsoDxccPrefix, qsoText20, qsoText19, call)) {
       std::memset(PrefixBuffer, 0, PrefixRecord::Size);
       lastChoice = ChoiceOutcome::Cancelled;
       return false;

@@ -11,6 +11,24 @@
 
 #include "prefixrecord.h"
 
+// Asks the operator which of the entities that share a prefix is meant. The
+// logic reaches the choice dialog only through this interface; until the
+// program installs its own, every choice counts as cancelled.
+class DxccChooser {
+ public:
+  virtual ~DxccChooser() = default;
+  // Lists the variants of the prefix as they apply at the date (0 or less:
+  // today), naming the QSO when a call is given; true when a row was taken,
+  // whose entry is then in the PrefixBuffer.
+  virtual bool Choose(const std::string& prefix, std::int32_t date, const std::string& qsoDxccPrefix,
+                      const std::string& qsoText20, const std::string& qsoText19, const std::string& call);
+};
+
+// The installed chooser (one that takes nothing by default).
+DxccChooser& InstalledDxccChooser();
+// Installs a chooser (nullptr puts the default back); returns the one before.
+DxccChooser* SetDxccChooser(DxccChooser* chooser);
+
 // When false the choice dialog is not shown and the default variant of a
 // prefix with several entities is taken. Initially true.
 extern bool OfferDxccChoice;

@@ -1,9 +1,7 @@
 #include "inputcompletion.h"
 
 #include "clock.h"
-#include "screentext.h"
 
-#include <QLineEdit>
 #include <cstdio>
 
 namespace {
@@ -77,14 +75,3 @@ std::string CompleteTimeText(std::string_view typed) {
   if (t.size() == 3 && !colon) return "0" + t.substr(0, 1) + ":" + t.substr(1, 2);
   return t;
 }
-
-namespace {
-void Complete(QLineEdit& edit, std::string (*complete)(std::string_view)) {
-  const QString completed = FromCp1252(complete(ToCp1252(edit.text())));
-  if (completed != edit.text()) edit.setText(completed);
-}
-}  // namespace
-
-void CompleteDateInput(QLineEdit& edit) { Complete(edit, CompleteDateText); }
-
-void CompleteTimeInput(QLineEdit& edit) { Complete(edit, CompleteTimeText); }

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-class QLineEdit;
-
 // The typed date completed to "dd.mm.yyyy" where its form allows it (the
 // current year where none was typed; a two-digit year gets the current
 // century, or 19 from "50" on); other texts come back trimmed. The result
@@ -14,7 +12,3 @@ std::string CompleteDateText(std::string_view typed);
 // "945" -> "09:45", "1230" -> "12:30", "9:45" -> "09:45"; other texts come
 // back trimmed.
 std::string CompleteTimeText(std::string_view typed);
-
-// The field's text completed in place.
-void CompleteDateInput(QLineEdit& edit);
-void CompleteTimeInput(QLineEdit& edit);

@@ -7,11 +7,13 @@
 namespace {
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.Long(4, r.RecordId);
   for (std::size_t k = 0; k < r.ColumnWidths.size(); ++k) io.Small(386 + 2 * k, r.ColumnWidths[k]);
   for (std::size_t i = 0; i < r.MemoryLabels.size(); ++i) io.String(1668 + 11 * i, 10, r.MemoryLabels[i]);
 }
+
+static_assert(FieldMapEnd<LayoutRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= LayoutRecord::Size);
 
 }  // namespace
 

@@ -26,34 +26,34 @@ std::uint8_t* CallDataBuffer = nullptr;
 
 namespace {
 
-constexpr std::array<KeyDefinition, 13> CallbookKeys = {{
+constexpr std::array<DataFileKeyDefinition, 13> CallbookKeys = {{
     {1, 10, false}, {2, 6, true}, {3, 6, true},  {4, 10, true},  {5, 20, true},
     {6, 4, true},   {7, 18, true}, {8, 6, true}, {9, 6, true},   {10, 6, true},
     {11, 6, true},  {12, 6, true}, {13, 6, true},
 }};
 
-constexpr std::array<KeyDefinition, 14> PrefixKeys = {{
+constexpr std::array<DataFileKeyDefinition, 14> PrefixKeys = {{
     {1, 6, true},  {2, 12, true}, {3, 9, true},  {4, 8, true},  {5, 8, true},
     {6, 8, true},  {7, 36, true}, {8, 14, true}, {9, 13, true}, {10, 7, true},
     {11, 6, true}, {12, 6, true}, {13, 5, true}, {14, 7, true},
 }};
 
-constexpr std::array<KeyDefinition, 12> PrefixChoiceKeys = {{
+constexpr std::array<DataFileKeyDefinition, 12> PrefixChoiceKeys = {{
     {1, 6, false}, {2, 12, true}, {3, 9, true},  {4, 8, true},  {5, 8, true},  {6, 8, true},
     {7, 36, true}, {8, 14, true}, {9, 13, true}, {10, 7, true}, {11, 6, true}, {12, 6, true},
 }};
 
-constexpr std::array<KeyDefinition, 2> ProfileKeys = {{{1, 5, false}, {2, 20, true}}};
-constexpr std::array<KeyDefinition, 1> CallNoteKeys = {{{1, 10, false}}};
-constexpr std::array<KeyDefinition, 2> LogNoteKeys = {{{1, 27, false}, {2, 22, false}}};
-constexpr std::array<KeyDefinition, 1> QslViaKeys = {{{1, 22, false}}};
+constexpr std::array<DataFileKeyDefinition, 2> ProfileKeys = {{{1, 5, false}, {2, 20, true}}};
+constexpr std::array<DataFileKeyDefinition, 1> CallNoteKeys = {{{1, 10, false}}};
+constexpr std::array<DataFileKeyDefinition, 2> LogNoteKeys = {{{1, 27, false}, {2, 22, false}}};
+constexpr std::array<DataFileKeyDefinition, 1> QslViaKeys = {{{1, 22, false}}};
 
-constexpr std::array<KeyDefinition, 7> CallDataKeys = {{
+constexpr std::array<DataFileKeyDefinition, 7> CallDataKeys = {{
     {1, 10, false}, {2, 5, true}, {3, 5, true}, {4, 10, true}, {5, 1, true}, {6, 5, true},
     {7, 3, true},
 }};
 
-TableSetup Fixed(const char* name, std::uint16_t length, std::span<const KeyDefinition> keys,
+TableSetup Fixed(const char* name, std::uint16_t length, std::span<const DataFileKeyDefinition> keys,
                  BuildKeyFunction build) {
   return {name, length, length, false, keys, 0, FlushSetting::None, build};
 }

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.Long(4, r.RecordId);
   io.String(8, 12, r.Call);
   io.String(21, 6, r.Locator);
@@ -44,6 +44,8 @@ void MapFields(Record& r, const Io& io) {
   io.Char(193, r.QslSent);
   io.String(194, 2, r.DokPart2);
 }
+
+static_assert(FieldMapEnd<OldContestQsoRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= OldContestQsoRecord::Size);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.String(4, 6, r.PrefixKey);
   io.String(11, 6, r.DxccPrefix);
   io.String(18, 3, r.VariantCode);
@@ -29,6 +29,8 @@ void MapFields(Record& r, const Io& io) {
   io.Char(179, r.EntryClass);
   io.Char(180, r.EntryType);
 }
+
+static_assert(FieldMapEnd<PrefixRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= PrefixRecord::Size);
 
 }  // namespace
 

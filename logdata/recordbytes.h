@@ -55,3 +55,35 @@ class RecordWriter {
  private:
   std::uint8_t* bytes_;
 };
+
+// Runs a field map over no bytes and keeps the end of the furthest field it
+// names, so that a record type can check at compile time that its map stays
+// inside its size.
+class RecordExtent {
+ public:
+  constexpr void Long(std::size_t offset, const auto&) const { Reach(offset + 4); }
+  constexpr void Word(std::size_t offset, const std::uint16_t&) const { Reach(offset + 2); }
+  constexpr void Small(std::size_t offset, const std::int16_t&) const { Reach(offset + 2); }
+  constexpr void Byte(std::size_t offset, const std::uint8_t&) const { Reach(offset + 1); }
+  constexpr void Char(std::size_t offset, const char&) const { Reach(offset + 1); }
+  constexpr void Single(std::size_t offset, const float&) const { Reach(offset + 4); }
+  constexpr void String(std::size_t offset, std::size_t capacity, const std::string&) const {
+    Reach(offset + 1 + capacity);
+  }
+  constexpr explicit RecordExtent(std::size_t& end) : end_(&end) {}
+
+ private:
+  constexpr void Reach(std::size_t end) const {
+    if (end > *end_) *end_ = end;
+  }
+  std::size_t* end_;
+};
+
+// The end of the furthest field of a record type's field map.
+template <class Record, class Map>
+constexpr std::size_t FieldMapEnd(Map map) {
+  Record record;
+  std::size_t end = 0;
+  map(record, RecordExtent(end));
+  return end;
+}

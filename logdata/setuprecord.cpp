@@ -7,24 +7,24 @@
 namespace {
 
 template <class Io, class Array>
-void ByteArray(const Io& io, std::size_t offset, Array& values) {
+constexpr void ByteArray(const Io& io, std::size_t offset, Array& values) {
   for (std::size_t i = 0; i < values.size(); ++i) io.Byte(offset + i, values[i]);
 }
 
 template <class Io, class Array>
-void LongArray(const Io& io, std::size_t offset, Array& values) {
+constexpr void LongArray(const Io& io, std::size_t offset, Array& values) {
   for (std::size_t i = 0; i < values.size(); ++i) io.Long(offset + 4 * i, values[i]);
 }
 
 template <class Io, class Array>
-void StringArray(const Io& io, std::size_t offset, std::size_t capacity, Array& values) {
+constexpr void StringArray(const Io& io, std::size_t offset, std::size_t capacity, Array& values) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     io.String(offset + (capacity + 1) * i, capacity, values[i]);
   }
 }
 
 template <class Record, class Io>
-void MapFields(Record& r, const Io& io) {
+constexpr void MapFields(Record& r, const Io& io) {
   io.Long(4, r.RecordId);
   io.Long(703, r.PanelColour);
   io.Long(707, r.LabelColour);
@@ -91,6 +91,8 @@ void MapFields(Record& r, const Io& io) {
   io.Byte(3485, r.CarriedFlag3485);
   io.String(3487, 3, r.OwnLdk);
 }
+
+static_assert(FieldMapEnd<SetupRecord>([](auto& r, const auto& io) { MapFields(r, io); }) <= SetupRecord::Size);
 
 }  // namespace
 

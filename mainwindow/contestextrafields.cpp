@@ -18,7 +18,7 @@
 #include <sstream>
 
 #include "contestconfigcheck.h"
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 #include "messageboxes.h"
 #include "opstring.h"
 #include "qvedit.h"

@@ -13,6 +13,7 @@
 #include "language.h"
 #include "oldcontestqsorecord.h"
 #include "opdate.h"
+#include "programdirectory.h"
 #include "shellerror.h"
 #include "tablepool.h"
 #include "textroutines.h"

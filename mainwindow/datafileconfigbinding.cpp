@@ -1,6 +1,5 @@
 #include "datafileconfigbinding.h"
 
-#include "contestrules.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
@@ -8,6 +7,8 @@
 #include "lookupfields.h"
 #include "lookupfiles.h"
 #include "opdate.h"
+#include "programdirectory.h"
+#include "rulesviewer.h"
 #include "shellerror.h"
 #include "tablepool.h"
 

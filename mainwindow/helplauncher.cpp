@@ -5,6 +5,7 @@
 #include "buildprofile.h"
 #include "helpcontext.h"
 #include "messageboxes.h"
+#include "programdirectory.h"
 #include "tablepool.h"
 #include "uiservice.h"
 

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "buildprofile.h"
-#include "contestbrow.h"
+#include "dxccchoicedialog.h"
+#include "mainwindowform.h"
+#include "programdirectory.h"
 #include "qtuiservice.h"
 #include "screentext.h"
 #include "tablepool.h"
@@ -19,12 +21,15 @@ int RunProgram(KivBuild build) {
   ApplyBuildProfile(build);
   QtUiService ui;
   UiService* before = SetUiService(&ui);
+  DxccChoiceDialogChooser chooser;
+  DxccChooser* chooserBefore = SetDxccChooser(&chooser);
   int result = 0;
   {
     TContestBrow window;
     window.show();
     result = QApplication::exec();
   }
+  SetDxccChooser(chooserBefore);
   SetUiService(before);
   return result;
 }

@@ -1,18 +1,23 @@
 // The entry of each of the seven programs; KIV_BUILD names the program's
-// build and is set per executable by the build files. A program that links
-// the WAG module (KIV_WAG_MODULE) installs its windows.
+// build and is set per executable by the build files, which also name the
+// revision or module that a program installs.
 #include <QApplication>
 
 #include "programentry.h"
-#ifdef KIV_WAG_MODULE
+#ifdef KIV_INSTALL_KIVOQRP_REVISION
+#include "kivoqrprevision.h"
+#endif
+#ifdef KIV_INSTALL_WAG_MODULE
 #include "wagwindows.h"
 #endif
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-#ifdef KIV_WAG_MODULE
-  WagContestWindows wagWindows;
-  SetContestWindows(&wagWindows);
+#ifdef KIV_INSTALL_KIVOQRP_REVISION
+  InstallKivoqrpRevision();
+#endif
+#ifdef KIV_INSTALL_WAG_MODULE
+  InstallWagModule();
 #endif
   return RunProgram(KivBuild::KIV_BUILD);
 }

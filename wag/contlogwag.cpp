@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "baender.h"
+#include "bandtable.h"
 #include "columnwidthslots.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
@@ -31,7 +31,7 @@
 #include "screentext.h"
 #include "shellerror.h"
 #include "textroutines.h"
-#include "wagprogramme.h"
+#include "otherprogramswindow.h"
 #include "waglogsetup.h"
 
 namespace {

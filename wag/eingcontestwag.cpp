@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 #include "helpcontext.h"
-#include "inputcompletion.h"
+#include "lineeditcompletion.h"
 #include "messageboxes.h"
 #include "opdate.h"
 #include "qtmodal.h"

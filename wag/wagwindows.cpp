@@ -1,7 +1,7 @@
 #include "wagwindows.h"
 
 #include "buildprofile.h"
-#include "contestbrow.h"
+#include "mainwindowform.h"
 #include "contlogwag.h"
 #include "datafileconfigbinding.h"
 #include "eingcontestwag.h"
@@ -16,4 +16,9 @@ bool WagContestWindows::EditWagContest(std::uint8_t mode, bool afterLog) {
 
 void WagContestWindows::RunWagLog(QWidget* mainWindow, std::int32_t recordId, char wagCategory) {
   ::RunWagLog(mainWindow, recordId, wagCategory);
+}
+
+void InstallWagModule() {
+  static WagContestWindows windows;
+  SetContestWindows(&windows);
 }

@@ -1,6 +1,5 @@
 // The WAG module's windows as the main window reaches them: the WAG
 // configuration dialog on the current contest record and the WAG log window.
-// The kivwag program installs them with SetContestWindows.
 #pragma once
 
 #include "contestwindows.h"
@@ -11,3 +10,7 @@ class WagContestWindows : public ContestWindows {
   bool EditWagContest(std::uint8_t mode, bool afterLog) override;
   void RunWagLog(QWidget* mainWindow, std::int32_t recordId, char wagCategory) override;
 };
+
+// Installs the WAG windows for the main window; the kivwag program calls it
+// once before its main window opens.
+void InstallWagModule();

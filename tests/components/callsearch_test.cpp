@@ -10,7 +10,7 @@
 
 #include "contestqsorecord.h"
 #include "datafilekeys.h"
-#include "fortschrittausgabe.h"
+#include "progresswindow.h"
 #include "memorytable.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
@@ -18,7 +18,7 @@
 #include "qvedit.h"
 #include "scriptedui.h"
 #include "screentext.h"
-#include "suchqe.h"
+#include "callsearchwindow.h"
 
 namespace {
 

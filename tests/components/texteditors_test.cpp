@@ -1,5 +1,5 @@
 #include "clock.h"
-#include "contestnotiz.h"
+#include "contestnotebook.h"
 #include "contestrecord.h"
 #include "databasedir.h"
 #include "datatable.h"
@@ -7,7 +7,7 @@
 #include "qtmodal.h"
 #include "qtuiservice.h"
 #include "scriptedui.h"
-#include "wagdatei.h"
+#include "outputfileviewer.h"
 #include "workdir.h"
 
 #include <QApplication>

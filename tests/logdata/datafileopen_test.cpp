@@ -159,7 +159,7 @@ TEST_F(DataFileTest, NewContestsAreNumberedFromOneAndRoundTripThroughTheFile) {
 }
 
 TEST_F(DataFileTest, FailedKeySetUpDestroysTheHalfBuiltTable) {
-  const std::array<KeyDefinition, 2> keys = {{{1, 5, false}, {2, 51, true}}};
+  const std::array<DataFileKeyDefinition, 2> keys = {{{1, 5, false}, {2, 51, true}}};
   const TableSetup setup{"QZBROKEN", 30, 30, false, keys, 1, FlushSetting::AfterSetUp,
                          ContestLogDefinition.BuildKey};
   DataTable* table = nullptr;

@@ -110,7 +110,7 @@ TEST(ContestQsoKeys, Layout) {
 TEST(ContestQsoKeys, BuiltLengthsMatchDefinitions) {
   const ContestQsoRecord r = FullQso();
   ASSERT_EQ(ContestLogDefinition.Keys.size(), 27u);
-  for (const KeyDefinition& key : ContestLogDefinition.Keys) {
+  for (const DataFileKeyDefinition& key : ContestLogDefinition.Keys) {
     SCOPED_TRACE(key.Number);
     // Key 26 is built with two characters in a key defined with three.
     const std::size_t built = key.Number == 26 ? 2 : key.Length;
@@ -188,7 +188,7 @@ TEST(ContestKeys, Layout) {
   EXPECT_EQ(key(4), std::string(1, '\0'));
   EXPECT_EQ(key(5), "VHF-UHF 2026             ");
   EXPECT_EQ(key(6), "unchanged");
-  for (const KeyDefinition& k : ContestFileDefinition.Keys) {
+  for (const DataFileKeyDefinition& k : ContestFileDefinition.Keys) {
     EXPECT_EQ(key(k.Number).size(), k.Length) << k.Number;
   }
 }

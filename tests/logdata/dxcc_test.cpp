@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -24,119 +19,14 @@
 #include "logformatfields.h"
 #include "lookupfiles.h"
 #include "opdate.h"
-#include "prefauswahl.h"
-#include "qtmodal.h"
-#include "recordbuilder.h"
-#include "screentext.h"
 #include "scriptedui.h"
 #include "shellerror.h"
+#include "prefixfixture.h"
 #include "tablepool.h"
 
 namespace {
 
-PrefixRecord Entry(const std::string& key, const std::string& dxcc, int number,
-                   const std::string& name, const std::string& continent = "EU",
-                   const std::string& cq = "14") {
-  PrefixRecord r;
-  r.PrefixKey = key;
-  r.DxccPrefix = dxcc;
-  r.DxccNumber = static_cast<std::uint16_t>(number);
-  r.EntityName = name;
-  r.Continent = continent;
-  r.CqZone = cq;
-  r.ItuZone = "28";
-  return r;
-}
-
-void Add(DataTable* table, std::uint8_t* buffer, const PrefixRecord& r) {
-  std::memset(buffer, 0, PrefixRecord::Size);
-  r.WriteTo(buffer);
-  AddRecord(table);
-  ASSERT_EQ(ShellStatus, 0) << r.PrefixKey;
-}
-
-// The fixture's prefix file: ranges, wildcards, qualifier forms, redirects,
-// validity dates, variants and a wildcard circle.
-std::vector<PrefixRecord> HandWrittenPrefixes() {
-  std::vector<PrefixRecord> v;
-  v.push_back(Entry("DL", "DL", 230, "Germany"));
-  v.push_back(Entry("DA9", "DL", 230, "Germany"));
-  v.back().RangeStart = '0';
-  v.push_back(Entry("SV", "SV", 236, "Greece"));
-  v.push_back(Entry("SV/A", "SV/A", 180, "Mount Athos"));
-  v.push_back(Entry("PY", "PY", 108, "Brazil", "SA", "11"));
-  v.push_back(Entry("PY0?", "PY0F", 56, "Fernando de Noronha", "SA", "11"));
-  v.push_back(Entry("3D2?", "3D2", 176, "Fiji", "OC", "32"));
-  v.push_back(Entry("3D", "3DA", 468, "Swaziland", "AF", "38"));
-  v.push_back(Entry("Y2", "Y2", 229, "German Democratic Republic"));
-  v.back().Redirect1 = "DL";
-  v.back().Redirect1Until = DateFromDMY(31, 12, 2099);
-  v.push_back(Entry("Z6", "Z6", 522, "Kosovo"));
-  v.back().ValidFrom = DateFromDMY(21, 1, 2018);
-  v.push_back(Entry("4W", "4W", 511, "Timor-Leste", "OC", "28"));
-  v.back().ValidTo = DateFromDMY(31, 12, 2001);
-  for (const char* variant : {"-", "1", "2"}) {
-    const bool georgia = std::string(variant) == "2";
-    v.push_back(Entry("VP8", georgia ? "VP8G" : "VP8", georgia ? 235 : 141,
-                      georgia ? "South Georgia" : "Falkland Islands", "SA", "13"));
-    v.back().VariantCode = variant;
-    v.back().Remark = georgia ? "VP8 Georgia" : "VP8 Falklands";
-    if (std::string(variant) == "1") v.back().ValidTo = DateFromDMY(1, 1, 2000);  // deleted
-  }
-  v.push_back(Entry("Q?#", "Q", 999, "Circle"));
-  v.push_back(Entry("K", "K", 291, "United States", "NA", "05"));
-  v.push_back(Entry("KG4", "KG4", 105, "Guantanamo Bay", "NA", "08"));
-  v.back().AliasPattern = "K";
-  return v;
-}
-
-void PressKey(QWidget& widget, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-}
-
-class DxccTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivdxccXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
-    SetFixedClock({2026, 12, 4, 9, 5, 0, 0});
-    ASSERT_TRUE(StartDatabase());
-    ASSERT_TRUE(OpenPrefixFile());
-    OfferDxccChoice = true;
-  }
-  void TearDown() override {
-    ClosePrefixFile();
-    EXPECT_EQ(FirstTable(), nullptr);
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    ClearFixedClock();
-    ResetGlobalSettings();
-    LogbookRecordSets = {};
-    SecondProfileRecord.clear();
-    OfferDxccChoice = true;
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  void AddHandWritten() {
-    for (const PrefixRecord& r : HandWrittenPrefixes()) Add(PrefixTable, PrefixBuffer, r);
-  }
-  PrefixRecord Result() const {
-    PrefixRecord r;
-    r.ReadFrom(PrefixBuffer);
-    return r;
-  }
-
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
-};
+using namespace prefixfixture;
 
 TEST_F(DxccTest, ResolvesRangesWildcardsQualifiersRedirectsAndValidity) {
   AddHandWritten();
@@ -212,111 +102,29 @@ TEST_F(DxccTest, RememberedAndFixedAssignmentsComeFirst) {
   }
 }
 
-TEST_F(DxccTest, SharedPrefixIsSettledInTheChoiceDialog) {
+// Without an installed chooser a shared prefix is answered as a cancelled
+// choice; with one, its answer is taken.
+TEST_F(DxccTest, SharedPrefixIsSettledByTheInstalledChooser) {
   AddHandWritten();
-  PanelColour = 0x123456;
-  std::vector<std::vector<std::string>> rows;
-  std::string caption;
-  // Down from the last row wraps to the first; the taken row is South Georgia.
-  ui_.AnswerModal([&](ModalDialog& d) {
-    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
-    EXPECT_EQ(dialog.GridPanel()->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
-    for (int i = 0; i < dialog.RowCount(); ++i) rows.push_back(dialog.RowTexts(i));
-    EXPECT_FALSE(dialog.TakeButton()->isEnabled());
-    dialog.SelectChoiceRow(1);
-    PressKey(dialog, Qt::Key_Down);
-    EXPECT_EQ(dialog.SelectedRow(), 0);
-    PressKey(dialog, Qt::Key_Up);
-    EXPECT_EQ(dialog.SelectedRow(), 1);
-    EXPECT_TRUE(dialog.TakeButton()->isEnabled());
-    dialog.TakeButton()->click();
-    return dialog.result();
-  });
   std::uint8_t made = 0;
-  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
-  EXPECT_EQ(made, 1);
-  EXPECT_EQ(Result().DxccPrefix, "VP8G");
-  EXPECT_EQ(Result().DxccNumber, 235);
-  EXPECT_EQ(ui_.Texts(UiEventKind::Modal), std::vector<std::string>{"Auswahl DXCC"});
-  const std::vector<std::vector<std::string>> expected = {
-      {" 1", "VP8", "13", "28", "Falkland Islands", "VP8 Falklands  (deleted)"},
-      {" 2", "VP8G", "13", "28", "South Georgia", "VP8 Georgia"},
-  };
-  EXPECT_EQ(rows, expected);
-
-  // Cancel gives "not found"; without the dialog the default variant "-".
-  ui_.AnswerModal(mrCancel);
   EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 1);
   EXPECT_EQ(made, 0);
-  OfferDxccChoice = false;
+
+  struct TakesGeorgia : DxccChooser {
+    bool Choose(const std::string& prefix, std::int32_t, const std::string&, const std::string&,
+                const std::string&, const std::string& call) override {
+      asked.push_back(prefix + " " + call);
+      FindRecord(PrefixTable, 2, "VP8G  VP8   ");
+      return ShellStatus == 0;
+    }
+    std::vector<std::string> asked;
+  } chooser;
+  EXPECT_EQ(SetDxccChooser(&chooser), nullptr);
   EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
-  EXPECT_EQ(made, 0);
-  EXPECT_EQ(Result().EntityName, "Falkland Islands");
-  EXPECT_EQ(Result().VariantCode, "-");
-  EXPECT_EQ(ui_.PendingAnswers(), 0u);
-}
-
-TEST_F(DxccTest, ChoiceForACallIsRememberedAndAnsweredWithoutTheDialog) {
-  AddHandWritten();
-  ui_.AnswerModal([](ModalDialog& d) {
-    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
-    dialog.TakeChoiceRow(1);
-    return dialog.result();
-  });
-  EXPECT_TRUE(ChooseDxcc("VP8", "VP8ABC", "", 0, "", ""));
-  EXPECT_EQ(Result().DxccPrefix, "VP8G");
-  std::uint8_t made = 0;
-  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
-  EXPECT_EQ(Result().DxccPrefix, "VP8G");
-  EXPECT_EQ(Result().PrefixKey, "VP8ABC");
-  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
-}
-
-// The choice modes that show a logbook's current QSO: a logbook of
-// separated texts whose profile maps the call to field 1, the DXCC prefix to
-// field 2 and the logical fields 19 and 20 to fields 3 and 4.
-std::string SeparatedTextProfile() {
-  return Bytes(2980).U8(2013, 2).U8(2126, ';').I32(2386, 1).I32(2515, 2).U8(2812, 3).U8(2813, 4).str();
-}
-
-std::string SeparatedTextQso(const std::string& fields) { return Bytes(80, 23).Str(0, fields).str(); }
-
-TEST_F(DxccTest, ChoiceModesShowTheLogbooksCurrentQso) {
-  AddHandWritten();
-  // Mode 1: record set 1 through the current profile. The QSO has no DXCC
-  // prefix, so the dialog names it.
-  std::vector<std::uint8_t> currentProfile(54699, 0);
-  const std::string profile = SeparatedTextProfile();
-  std::copy(profile.begin(), profile.end(), currentProfile.begin());
-  ProfileBuffer = currentProfile.data();
-  LogbookRecordSets[0].Raw = SeparatedTextQso("VP8ABC;;QTH Stanley;Op Jim");
-  std::vector<std::string> labels;
-  ui_.AnswerModal([&labels](ModalDialog& d) {
-    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
-    for (const char* name : {"lQSO1", "lQSO2"}) labels.push_back(ToCp1252(dialog.findChild<QLabel*>(name)->text()));
-    dialog.TakeChoiceRow(1);
-    return dialog.result();
-  });
-  std::uint8_t made = 0;
-  EXPECT_EQ(FindDxccForCall("VP8XYZ", 0, 1, made), 0);
   EXPECT_EQ(made, 1);
-  EXPECT_EQ(Result().EntityName, "South Georgia");
-  EXPECT_EQ(labels, (std::vector<std::string>{"VP8ABC  04.12.2026", "QTH Stanley  Op Jim"}));
-  // The choice is remembered for the QSO's call.
-  EXPECT_EQ(FindDxccForCall("VP8ABC", 0, 0, made), 0);
-  EXPECT_EQ(Result().PrefixKey, "VP8ABC");
   EXPECT_EQ(Result().DxccPrefix, "VP8G");
-  ProfileBuffer = nullptr;
-
-  // Mode 2: record set 2 through the second profile. The QSO's DXCC prefix,
-  // here an ADIF number, settles the choice without the dialog.
-  SecondProfileRecord = SeparatedTextProfile();
-  LogbookRecordSets[1].Raw = SeparatedTextQso("VP8ABC;141;;");
-  EXPECT_EQ(FindDxccForCall("VP8XYZ", 0, 2, made), 0);
-  EXPECT_EQ(made, 1);
-  EXPECT_EQ(Result().EntityName, "Falkland Islands");
-  EXPECT_FALSE(OfferDxccChoiceFor(0, 3));
-  EXPECT_EQ(ui_.Texts(UiEventKind::Modal).size(), 1u);
+  EXPECT_EQ(chooser.asked, std::vector<std::string>{"VP8 "});
+  EXPECT_EQ(SetDxccChooser(nullptr), &chooser);
 }
 
 TEST_F(DxccTest, NotYetValidEntryIsListedAsNotCurrent) {

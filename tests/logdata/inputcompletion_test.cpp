@@ -1,7 +1,6 @@
 #include "clock.h"
 #include "inputcompletion.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 class InputCompletion : public ::testing::Test {
@@ -31,15 +30,4 @@ TEST_F(InputCompletion, TimesAreCompleted) {
       {"12:30", "12:30"}, {" 945 ", "09:45"}, {"9", "9"},
   };
   for (const auto& [typed, expected] : cases) EXPECT_EQ(CompleteTimeText(typed), expected) << typed;
-}
-
-TEST_F(InputCompletion, EntryFieldsAreCompletedInPlace) {
-  QLineEdit date;
-  date.setText("53");
-  CompleteDateInput(date);
-  EXPECT_EQ(date.text(), "05.03.2026");
-  QLineEdit time;
-  time.setText("945");
-  CompleteTimeInput(time);
-  EXPECT_EQ(time.text(), "09:45");
 }

@@ -11,7 +11,7 @@
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 #include "globalsettings.h"
 #include "initcontestruleset.h"
 #include "lookupfiles.h"

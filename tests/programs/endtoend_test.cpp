@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(StandardPrograms, EndToEndTest,
 using WagEndToEndTest = ProgramTest;
 
 TEST_F(WagEndToEndTest, NewCreatesAWagContestWhoseLogClosesIntoTheAfterContestDialog) {
-  static WagContestWindows wagWindows;  // installed until the fixture puts the default back
-  SetContestWindows(&wagWindows);
+  InstallWagModule();  // installed until the fixture puts the default back
   bool logShown = false;
   bool afterContestShown = false;
   ui_.AnswerModal([](ModalDialog& modal) {

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 #include "qtmodal.h"
 #include "qvedit.h"
 #include "radiogroup.h"

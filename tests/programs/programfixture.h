@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "buildprofile.h"
-#include "contestbrow.h"
+#include "mainwindowform.h"
 #include "contestrecord.h"
 #include "contestwindows.h"
 #include "clock.h"

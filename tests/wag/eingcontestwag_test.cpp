@@ -10,7 +10,7 @@
 
 #include "../mainwindow/memorybinding.h"
 #include "clock.h"
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 #include "opdate.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"

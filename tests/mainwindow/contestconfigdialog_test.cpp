@@ -1,4 +1,4 @@
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "suchqe.h"
+#include "callsearchwindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "prefauswahl.h"
+#include "dxccchoicedialog.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -200,4 +200,10 @@ bool RunDxccChoiceDialog(const std::string& prefix, std::int32_t date,
                          const std::string& qsoText19, const std::string& call) {
   TPrefAuswahl dialog(prefix, date, qsoDxccPrefix, qsoText20, qsoText19, call);
   return ShowModal(dialog) == mrOk;
+}
+
+bool DxccChoiceDialogChooser::Choose(const std::string& prefix, std::int32_t date,
+                                     const std::string& qsoDxccPrefix, const std::string& qsoText20,
+                                     const std::string& qsoText19, const std::string& call) {
+  return RunDxccChoiceDialog(prefix, date, qsoDxccPrefix, qsoText20, qsoText19, call);
 }

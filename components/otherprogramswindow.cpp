@@ -1,8 +1,9 @@
-#include "wagprogramme.h"
+#include "otherprogramswindow.h"
 
 #include "qtmodal.h"
 #include "screentext.h"
 #include "shellopen.h"
+#include "windowplacement.h"
 
 #include <QEvent>
 #include <QFont>
@@ -58,11 +59,6 @@ QLabel* Label(QWidget* parent, const char* text) {
   auto* label = new QLabel(FromCp1252(text), parent);
   label->setWordWrap(true);
   return label;
-}
-
-void CentreOnScreen(QWidget& window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    window.move(screen->availableGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
 QString Caption() { return QStringLiteral("weitere AFU-Programme von Velmar"); }

@@ -1,4 +1,4 @@
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,11 +11,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "baender.h"
+#include "bandtable.h"
 #include "contestconfigcheck.h"
 #include "contestextrafields.h"
 #include "helpcontext.h"
-#include "inputcompletion.h"
+#include "lineeditcompletion.h"
 #include "messageboxes.h"
 #include "opdate.h"
 #include "opstring.h"

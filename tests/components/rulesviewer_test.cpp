@@ -1,9 +1,9 @@
-#include "contestrules.h"
+#include "rulesviewer.h"
 #include "programbuild.h"
 #include "qtmodal.h"
 #include "qtuiservice.h"
 #include "scriptedui.h"
-#include "wagregeln.h"
+#include "ruleswindow.h"
 #include "workdir.h"
 
 #include <QApplication>

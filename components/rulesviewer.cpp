@@ -1,10 +1,11 @@
-#include "contestrules.h"
+#include "rulesviewer.h"
 
 #include "messageboxes.h"
+#include "programdirectory.h"
 #include "qtmodal.h"
 #include "shellopen.h"
 #include "tablepool.h"
-#include "wagregeln.h"
+#include "ruleswindow.h"
 
 #include <string_view>
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dxcc.h"
 #include "prefixrecord.h"
 
 class QFrame;
@@ -69,3 +70,11 @@ class TPrefAuswahl : public QDialog {
 bool RunDxccChoiceDialog(const std::string& prefix, std::int32_t date,
                          const std::string& qsoDxccPrefix, const std::string& qsoText20,
                          const std::string& qsoText19, const std::string& call);
+
+// The chooser that shows the dialog; the program installs it with
+// SetDxccChooser.
+class DxccChoiceDialogChooser : public DxccChooser {
+ public:
+  bool Choose(const std::string& prefix, std::int32_t date, const std::string& qsoDxccPrefix,
+              const std::string& qsoText20, const std::string& qsoText19, const std::string& call) override;
+};

@@ -1,7 +1,7 @@
 #include "qtmodal.h"
 #include "scriptedui.h"
 #include "screentext.h"
-#include "wagprogramme.h"
+#include "otherprogramswindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "fortschrittausgabe.h"
+#include "progresswindow.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "contestnotiz.h"
+#include "contestnotebook.h"
 
 #include "contestrecord.h"
 #include "datafileopen.h"

@@ -1,16 +1,14 @@
-#include "wagdatei.h"
+#include "outputfileviewer.h"
 
 #include "qtmodal.h"
 #include "uiservice.h"
+#include "windowplacement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 Twagdatei::Twagdatei(const std::string& fileName, QWidget* parent)
     : TextFileWindow(fileName, "Speichern und Beenden", parent) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  CentreOnScreen(*this);
   FormCreate();
 }
 

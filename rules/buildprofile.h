@@ -30,6 +30,8 @@ struct BuildProfile {
   bool CheckedOutputWrites;   // a failing write to an output file ends its writer
   bool EdiStationDataFile;    // the EDI export reads and writes "editemp.txt"
   bool OlderHelpers;          // older band and locator conversions, no helper objects for them
+  bool BitBtnExtendedKinds;   // bitmap buttons take the kinds after bkGLabel
+  bool BitBtnPngImages;       // bitmap buttons draw their PNG images (and so have a hover look)
   int CatalogueSize;          // contests the build's rules know
 };
 

@@ -1,12 +1,13 @@
-#include "wagregeln.h"
+#include "ruleswindow.h"
 
-#include "contestrules.h"
+#include "rulesviewer.h"
 #include "cp1252.h"
 #include "messageboxes.h"
 #include "rtfreader.h"
 #include "screentext.h"
 #include "textprint.h"
 #include "uiservice.h"
+#include "windowplacement.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,13 +33,6 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) return std::nullopt;
   return bytes;
-}
-
-void CentreOnScreen(QWidget& window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
-  }
 }
 
 }  // namespace

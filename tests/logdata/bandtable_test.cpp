@@ -1,4 +1,4 @@
-#include "baender.h"
+#include "bandtable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "contestbrow.h"
+#include "mainwindowform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,7 +24,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "datatablebrowse.h"
-#include "eingconteststd.h"
+#include "contestconfigdialog.h"
 #include "globalsettings.h"
 #include "helpcontext.h"
 #include "helplauncher.h"
@@ -33,6 +33,7 @@
 #include "language.h"
 #include "messageboxes.h"
 #include "opdate.h"
+#include "programdirectory.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvbrow.h"
@@ -42,7 +43,7 @@
 #include "shellopen.h"
 #include "startupfiles.h"
 #include "tablepool.h"
-#include "wagprogramme.h"
+#include "otherprogramswindow.h"
 
 TContestBrow* ContestBrow = nullptr;
 

@@ -1,0 +1,3 @@
+#include "programdirectory.h"
+
+std::string ProgramDirectory;

@@ -1,0 +1,4 @@
+#include "kivoqrprevision.h"
+
+// No routine is revised yet.
+void InstallKivoqrpRevision() {}
