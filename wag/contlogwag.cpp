@@ -33,6 +33,8 @@
 #include "textroutines.h"
 #include "otherprogramswindow.h"
 #include "waglogsetup.h"
+#include "wagrenumber.h"
+#include "opstring.h"
 
 namespace {
 
@@ -253,12 +255,14 @@ void TContestLogWAG::FormCreate() {
   LogOpened = OpenWagLogFiles(ContestNumber, renumber);
   if (!LogOpened) return;
   filesOpen_ = true;
+  const ContestRecord contest = CurrentContest();
+  Score.Category = WagCategory;
+  ParticipationType = contest.Category;
   if (renumber) RenumberWagLog();
 
-  const ContestRecord contest = CurrentContest();
   setWindowTitle(FromCp1252(WagLogCaption(OwnCall, contest.ContestName, 0, LanguageFlag == 1)));
   ClearRecordBuffer(QsoTable);
-  CurrentBand = 'b';
+  Score.CurrentBand = 'b';
   ModeText = WagStartMode(contest);
   OneFieldEntry = contest.SingleEntryField != 0;
 
@@ -287,11 +291,11 @@ void TContestLogWAG::FormCreate() {
 
   LayOutEntryPanel();
   RecountWagMultis(true);
-  if (LastQsoBand != 0 && LastQsoBand != CurrentBand) {
-    CurrentBand = LastQsoBand;
+  if (Score.LastQsoBand != 0 && Score.LastQsoBand != Score.CurrentBand) {
+    Score.CurrentBand = Score.LastQsoBand;
     RecountWagMultis(false);
   }
-  BandNameText = ToBaender::NameOfCode(CurrentBand, false);
+  BandNameText = ToBaender::NameOfCode(Score.CurrentBand, false);
   lband->setText(FromCp1252(BandNameText));
   lMode->setText(FromCp1252(ModeText));
   PositionListOnBand();
@@ -404,11 +408,11 @@ QLineEdit* TContestLogWAG::MultiplierEdit(int i) const {
 }
 
 void TContestLogWAG::PositionListOnBand() {
-  SearchRecord(QsoTable, kBandNumberDownKey, std::string(1, CurrentBand) + LongToKeyStr(0));
+  SearchRecord(QsoTable, kBandNumberDownKey, std::string(1, Score.CurrentBand) + LongToKeyStr(0));
   if (ShellStatus == 0) {
     ContestQsoRecord qso;
     qso.ReadFrom(QsoBuffer);
-    if (qso.Band == CurrentBand) FindRecord(QsoTable, kBandNumberKey, BuildKey(QsoTable, kBandNumberKey));
+    if (qso.Band == Score.CurrentBand) FindRecord(QsoTable, kBandNumberKey, BuildKey(QsoTable, kBandNumberKey));
   }
   Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
 }
@@ -461,7 +465,7 @@ void TContestLogWAG::FormDestroy() {
   }
   if (MainWindow) MainWindow->show();
   QCoreApplication::processEvents();
-  CloseWagLogFiles(ContestNumber);
+  CloseWagLogFiles(ContestNumber, Score);
 }
 
 void TContestLogWAG::btnbeendenClick() { done(mrCancel); }
@@ -473,8 +477,153 @@ void TContestLogWAG::btnweitereClick() {
   ShowModal(window);
 }
 
-void TContestLogWAG::PrepareNextWagQso() {}
-void TContestLogWAG::RecountWagMultis(bool) {}
+void TContestLogWAG::RenumberWagLog() {
+  WagRenumbering how;
+  how.Category = WagCategory;
+  how.ParticipationType = ParticipationType;
+  how.Error = [](const std::string& text) { ShowErrorNote(text); };
+  ::RenumberWagLog(how);
+}
+
+void TContestLogWAG::RecountWagMultis(bool withTotals) {
+  ::RecountWagMultis(Score, QsoTable, withTotals);
+  ShowWagScore();
+}
+
+void TContestLogWAG::ShowWagScore() {
+  const std::string band = ToBaender::NameOfCode(Score.CurrentBand, false);
+  lePunkte->setText(FromCp1252(PickLanguageText("Punkte ", "Score ") + band));
+  lemulti->setText(FromCp1252("Multi " + band));
+  leqso->setText(FromCp1252("QSO " + band));
+  lPunkte->setText(FromCp1252(FormatLongByPicture("########", Score.BandPoints)));
+  lmulti->setText(FromCp1252(FormatLongByPicture("###", Score.BandMultipliers)));
+  lqso->setText(FromCp1252(FormatLongByPicture("#####", Score.BandQsos)));
+  lNummer->setText(FromCp1252(FormatLongByPicture("#####", Score.QsoCounter)));
+  for (int i = 1; QLineEdit* edit = MultiplierEdit(i); ++i) {
+    const std::string slot = Score.ByPrefix() ? Score.PrefixMultiList[static_cast<std::size_t>(i - 1)]
+                                              : std::string(1, Score.DistrictLetterList[static_cast<std::size_t>(i - 1)]);
+    edit->setText(FromCp1252(slot));
+  }
+  ShowWagBandTotals();
+}
+
+void TContestLogWAG::ShowWagBandTotals() {
+  const WagTotalsText t = WagBandTotalsText(Score);
+  for (std::size_t i = 0; i < 5; ++i) {
+    lQSO[i]->setText(FromCp1252(t.Qsos[i]));
+    lMulti[i]->setText(FromCp1252(t.Multipliers[i]));
+    lpunkte[i]->setText(FromCp1252(t.Points[i]));
+    const bool current = static_cast<int>(i) + 1 == WagBandIndex(Score.CurrentBand);
+    const char* colour = current ? "background: yellow" : "background: silver";
+    lQSO[i]->setStyleSheet(colour);
+    lMulti[i]->setStyleSheet(colour);
+    lpunkte[i]->setStyleSheet(colour);
+  }
+  Label28->setText(FromCp1252(t.QsoSum));
+  Label19->setText(FromCp1252(t.MultiSum));
+  Label20->setText(FromCp1252(t.PointSum));
+  Label21->setText(FromCp1252(t.Score));
+}
+
+void TContestLogWAG::PrepareNextWagQso() {
+  if (!QsoTable) return;
+  ::RecountWagMultis(Score, QsoTable, false);
+  const WagNumbers numbers = NextWagNumbers(QsoTable, Score.CurrentBand);
+  NextQsoNumber = numbers.QsoNumber;
+  EntryNumbers = {numbers.QsoNumber, numbers.BandSerial, numbers.BandNumber};
+  const ContestRecord contest = CurrentContest();
+  ClearRecordBuffer(QsoTable);
+  ContestQsoRecord qso;
+  qso.QsoDate = LastQsoDate > 0 ? LastQsoDate : -1;
+  qso.QsoTime = -1;
+  qso.Mode = ModeText;
+  qso.Band = Score.CurrentBand;
+  qso.Locator = contest.StationLocator;
+  qso.QslSent = contest.QslSentDefault;
+  qso.QslReceived = contest.QslReceivedDefault;
+  qso.QsoNumber = numbers.QsoNumber;
+  qso.BandSerial = numbers.BandSerial;
+  qso.BandQsoNumber = numbers.BandNumber;
+  QslSendFlag = qso.QslSent;
+  LastCheckedCall.clear();
+  SentRst = ModeText == "CW" ? "599" : "59 ";
+  ReceivedRst = SentRst;
+  ReceivedNumber.clear();
+  if (WagCategory == 'D' || WagCategory == 'A') {
+    SentNumber = WagCategory == 'D' && !TrimBlanks(contest.StationDok).empty()
+                     ? TrimBlanks(contest.StationDok)
+                     : FormatLongByPicture("#@@@", numbers.QsoNumber);
+  } else if (WagCategory == 'C') {
+    SentNumber = (std::string(1, FirstCapitalLetter(contest.StationDok)) + " " + contest.LicenceDate).substr(0, 6);
+  } else {
+    SentNumber.clear();
+  }
+  qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
+  qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+  PartnerName.clear();
+  if (LastFrequency > 0) qso.Frequency = LastFrequency;
+  qso.WriteTo(QsoBuffer);
+  eCall->SetValue("");
+  eRSTs1->SetValue(SentRst);
+  eRSTs2->SetValue(SentNumber);
+  lRSTs2->setText(FromCp1252(SentNumber));
+  eRSTr1->SetValue(ReceivedRst);
+  eRSTr2->SetValue("");
+  ShowWagScore();
+}
+
+bool TContestLogWAG::btnSpeichernClick() {
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (WagCategory == 'D') {
+    ReceivedNumber = PadWagReceivedNumber(ReceivedNumber);
+    qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+  }
+  LastQsoDate = qso.QsoDate;
+  LastFrequency = qso.Frequency;
+  const WagNumbers numbers{EntryNumbers[0], EntryNumbers[1], EntryNumbers[2]};
+  switch (SaveWagQso(QsoTable, Score, qso, numbers, QslSendFlag)) {
+    case WagSaveResult::Saved: break;
+    case WagSaveResult::Duplicate:
+      ShowInputError("", PickLanguageText("Call bereits auf Band/Mode vorhanden", "Call already exists on band/mode"));
+      return false;
+    case WagSaveResult::Failed:
+      ShowErrorNote(PickLanguageText("Das QSO konnte nicht gespeichert werden.", "The QSO could not be stored."));
+      qso.WriteTo(QsoBuffer);
+      return false;
+  }
+  Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  PrepareNextWagQso();
+  return true;
+}
+
+void TContestLogWAG::SwitchWagBand(char band) {
+  if (WagBandIndex(band) == 0 || band == Score.CurrentBand) return;
+  ContestQsoRecord entry;
+  entry.ReadFrom(QsoBuffer);
+  const char left = Score.CurrentBand;
+  if (WagWritesMarkers(ParticipationType)) {
+    const WagNumbers leftNumbers = NextWagNumbers(QsoTable, left);
+    AddWagBandMarker(QsoTable, left, band, leftNumbers.BandNumber);
+  }
+  BandNameText = ToBaender::NameOfCode(band, false);
+  const WagNumbers numbers = NextWagNumbers(QsoTable, band);
+  LastRecord(QsoTable, Brow->GetKeyNr());
+  if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  SelectWagBand(Score, band, QsoTable);
+  entry.Band = band;
+  RegisterWagMulti(Score, entry, QsoTable);
+  LastFrequency = 0;
+  entry.BandSerial = numbers.BandSerial;
+  entry.BandQsoNumber = numbers.BandNumber;
+  EntryNumbers[1] = numbers.BandSerial;
+  EntryNumbers[2] = numbers.BandNumber;
+  entry.WriteTo(QsoBuffer);
+  lband->setText(FromCp1252(BandNameText));
+  BandStartTime = CurrentTimeUTC();
+  ShowWagScore();
+}
+
 void TContestLogWAG::BrowBuildRow(RowRec&) {}
 void TContestLogWAG::BrowSetHeaderFooter() {}
 void TContestLogWAG::BrowEnter() {}

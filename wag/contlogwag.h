@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "wagentry.h"
+#include "wagscoring.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -39,16 +42,11 @@ class TContestLogWAG : public QDialog {
   std::string ReceivedRst, SentRst, ReceivedNumber, SentNumber;
   char WagCategory = 'D';
   std::string ModeText = "CW";
-  std::array<std::string, 99> PrefixMultiList;
-  std::array<char, 26> DistrictLetterList{};
-  std::string PendingPrefixMulti;
   std::string StatusText;
   std::string EntryLineText;
   std::string PartnerName;
-  char PendingLetterMulti = 0;
   std::int32_t NextQsoNumber = 0;
   bool OneFieldEntry = false;
-  char LastQsoBand = 0;
   std::int32_t ContestNumber = 0;
   std::uint8_t EnterPressed = 0;
   QWidget* BandListReturnFocus = nullptr;
@@ -57,11 +55,11 @@ class TContestLogWAG : public QDialog {
   int CallRowTop = 0, FreqRowTop = 0;
   float LastFrequency = 0;
   double LayoutScale = 1.0;
-  char CurrentBand = 'b';
   std::int32_t BandStartTime = 0;
   std::string BandNameText;
-  std::int32_t BandPoints = 0, BandMultipliers = 0, QsoCounter = 0, BandQsos = 0;
-  std::array<std::int32_t, 5> PointsByBand{}, QsosByBand{}, MultipliersByBand{};
+  // Category, current band, multiplier lists and totals (wagscoring.h).
+  WagScore Score;
+  std::uint8_t ParticipationType = 0;
   std::array<int, 4> ListWindowBounds{}, EvaluationWindowBounds{};
   // False when the QSO file could not be opened; the window is not shown.
   bool LogOpened = false;
@@ -77,10 +75,17 @@ class TContestLogWAG : public QDialog {
   // The i-th multiplier edit (from 1); nullptr beyond the count.
   QLineEdit* MultiplierEdit(int i) const;
 
-  // Filled by the WAG entry, scoring, band and list commands; they do
-  // nothing yet.
+  // Entry, scoring and band commands over wagentry.h and wagscoring.h.
   void PrepareNextWagQso();
   void RecountWagMultis(bool withTotals);
+  void ShowWagScore();
+  void ShowWagBandTotals();
+  void SwitchWagBand(char band);
+  // Saves the entry in the QSO buffer; false when it was not stored.
+  bool btnSpeichernClick();
+  // The log renumbered with the window's category and participation type.
+  void RenumberWagLog();
+  // Not built yet: they do nothing.
   void BrowBuildRow(RowRec& row);
   void BrowSetHeaderFooter();
   void BrowEnter();

@@ -8,6 +8,7 @@
 #include "opdate.h"
 #include "opstring.h"
 #include "shellerror.h"
+#include "wagrenumber.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ WagEntryLayout WagEntryLayoutFor(const WagLayoutInput& in) {
 
 bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber) {
   renumber = false;
+  RecoverWagLog(contestNumber);
   if (!OpenContestLog(contestNumber)) return false;
   // Band-change records never count as prefix multipliers.
   ContestQsoRecord qso;
@@ -139,13 +141,15 @@ bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber) {
   return true;
 }
 
-void CloseWagLogFiles(std::int32_t contestNumber) {
+void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score) {
+  std::uint8_t participationType = 0;
   if (OpenContestFile()) {
     FindRecord(ContestTable, kContestIdKey, LongToKeyStr(contestNumber));
     if (ShellStatus == 0) {
       ContestRecord contest;
       contest.ReadFrom(ContestBuffer);
-      RecountWagTotals(contest);
+      RecountWagTotals(contest, score);
+      participationType = contest.Category;
       contest.WriteTo(ContestBuffer);
       ModifyRecord(ContestTable);
     }
@@ -155,10 +159,15 @@ void CloseWagLogFiles(std::int32_t contestNumber) {
   CloseCallDataFile();
   ClosePrefixFile();
   CloseCallListFile();
-  RenumberWagLog();
+  WagRenumbering how;
+  how.Category = score.Category;
+  how.ParticipationType = participationType;
+  RenumberWagLog(how);
   CloseContestLog();
 }
 
-void RenumberWagLog() {}
-
-void RecountWagTotals(ContestRecord&) {}
+void RecountWagTotals(ContestRecord& contest, const WagScore& score,
+                      const std::function<void(std::int32_t)>& progress) {
+  contest.BandPoints = score.PointsByBand;
+  CountWagBandTotals(QsoTable, score.Category, contest, progress);
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "contestrecord.h"
+#include "wagscoring.h"
 
 // " - Teilnehmer aus Deutschland" and its twins, without the two leading
 // blanks; empty for a letter that names no category.
@@ -67,8 +68,10 @@ bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber);
 // Closes them as the window ends: the per-band totals into the stored
 // contest record, the lookup files closed, the log renumbered, the QSO file
 // closed.
-void CloseWagLogFiles(std::int32_t contestNumber);
+void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score);
 
-// Filled by the WAG scoring and renumbering; they do nothing yet.
-void RenumberWagLog();
-void RecountWagTotals(ContestRecord& contest);
+// The per-band totals of the open log into the contest record: QSOs and
+// multipliers counted from the log, the points from the score; progress gets
+// the records read.
+void RecountWagTotals(ContestRecord& contest, const WagScore& score,
+                      const std::function<void(std::int32_t)>& progress = {});
