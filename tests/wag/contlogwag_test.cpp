@@ -70,6 +70,8 @@ class WagLogWindowTest : public DatabaseDirTest {
     q.Band = 'b';
     q.BandChangeMark = marker;
     q.Prefix = prefix;
+    // A stored multiplier text: the log needs no renumbering at opening.
+    if (marker == 0) q.MultiText1 = prefix;
     q.WriteTo(QsoBuffer);
     AddRecord(QsoTable);
     ASSERT_EQ(ShellStatus, 0);
@@ -106,7 +108,7 @@ TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {
       EXPECT_TRUE(mainWindow.isHidden());
       EXPECT_EQ(w.windowTitle().toStdString(), std::string("DL1ABC  Logbuch (Contest : WAG 2013 )  ") + c.suffix);
       EXPECT_EQ(w.ContestNumber, id);
-      EXPECT_EQ(w.CurrentBand, 'b');
+      EXPECT_EQ(w.Score.CurrentBand, 'b');
       EXPECT_EQ(w.ModeText, c.type <= 2 ? "CW" : "SSB");
       EXPECT_EQ(w.btnMode->isHidden(), !c.modeButton);
       EXPECT_NE(w.MultiplierEdit(c.multiEdits), nullptr);
@@ -141,22 +143,26 @@ TEST_F(WagLogWindowTest, BandChangeRecordsLoseTheirPrefix) {
   ASSERT_TRUE(OpenContestLog(id));
   AddQso("DL1XYZ", 0, "DL");
   AddQso("", 'c', "DL");
-  ui_.AnswerModal(mrCancel);
-  RunWagLog(&mainWindow, id, 'D');
   std::vector<std::string> prefixes;
-  for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
-    ContestQsoRecord q;
-    q.ReadFrom(QsoBuffer);
-    prefixes.push_back(q.Prefix);
-  }
+  ui_.AnswerModal([&](ModalDialog&) {
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      prefixes.push_back(q.Prefix);
+    }
+    return mrCancel;
+  });
+  RunWagLog(&mainWindow, id, 'D');
   EXPECT_EQ(prefixes, (std::vector<std::string>{"DL", ""}));
   CloseContestLog();
-  // The totals were written back into the stored contest record.
+  // The totals recounted from the log (one QSO, the marker skipped) were
+  // written back into the stored contest record in place of the 7 before.
   FindRecord(ContestTable, 3, LongToKeyStr(id));
   ASSERT_EQ(ShellStatus, 0);
   ContestRecord c;
   c.ReadFrom(ContestBuffer);
-  EXPECT_EQ(c.BandQsos[0], 7);
+  EXPECT_EQ(c.BandQsos[0], 1);
+  EXPECT_EQ(c.BandMultipliers[0], 1);
 }
 
 TEST_F(WagLogWindowTest, ClockCountsTheTimeOnBand) {
