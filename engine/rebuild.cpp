@@ -6,6 +6,7 @@
 
 #include "btree.h"
 #include "engineerror.h"
+#include "indexbuild.h"
 #include "varrecord.h"
 
 namespace {
@@ -78,9 +79,12 @@ Chain ReadChain(EngineFile& file, std::int32_t r, std::int32_t slots, std::int32
   for (std::int32_t n = 1;; ++n) {
     const bool first = n == 1;
     const std::int32_t count = GetWord(section.data() + r - 6);
-    if (count == 0 || count > (first ? r - 6 : r - 7) || (!first && section[0] != 1)) return Chain::Broken;
-    out.insert(out.end(), section.begin() + (first ? 0 : 1), section.begin() + (first ? 0 : 1) + count);
+    const std::int32_t room = first ? r - 6 : r - 7;
     const std::int32_t next = GetLong(section.data() + r - 4);
+    // Every section but the last is full (see varrecord.h).
+    if (count == 0 || count > room || (next != 0 && count != room) || (!first && section[0] != 1))
+      return Chain::Broken;
+    out.insert(out.end(), section.begin() + (first ? 0 : 1), section.begin() + (first ? 0 : 1) + count);
     if (next == 0) return Chain::Ok;
     if (n >= limit || next < 1 || next > slots || next == slot) return Chain::Broken;
     if (!EngineFileRead(file, static_cast<std::int64_t>(next) * r, section.data(), section.size())) {
@@ -184,16 +188,22 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
   if (newR < kMinRecordLength || oldR < kMinRecordLength) return Fail(kEngineRecordLengthTooSmall);
   const std::string dataName = FileblockFileName(name, "DAT", false);
   const std::string savedName = FileblockFileName(name, "SAV", false);
-  if (EngineFileExists(savedName) && EngineFileExists(dataName)) return Fail(kEngineSavedAndDataExist);
+  // N.SAV left by a restructure that was cut off holds the whole old data
+  // (it is deleted only after the new file is complete); whatever new files
+  // lie beside it are partial and are discarded, and the copy starts again.
+  const bool savedExisted = EngineFileExists(savedName);
+  if (savedExisted && EngineFileExists(dataName)) {
+    DeleteFileblockFileSet(name);
+    if (EngineFileExists(dataName)) return Fail(kEngineSavedAndDataExist);
+    droppedLog += "Interrupted rebuild: partial new data file discarded, restructured again from " +
+                  savedName + "\r\n\r\n";
+  }
   ResetEngineError();
   if (variable && !EnsureSectionBuffer(std::max(newR, oldR))) return Fail(kEngineRebuildNoMemory);
 
-  bool savedExisted = false;
-  if (!EngineFileRename(dataName, savedName)) {
+  if (!savedExisted && !EngineFileRename(dataName, savedName)) {
     if (EngineError == kEngineAccessDenied) return Fail(kEngineRebuildRenameDenied);
-    if (!EngineFileExists(savedName)) return Fail(kEngineRebuildNoRename);
-    ResetEngineError();
-    savedExisted = true;
+    return Fail(kEngineRebuildNoRename);
   }
 
   Fileblock* fb = nullptr;
@@ -324,6 +334,8 @@ bool WriteDataHeaderKeys(const std::string& dataName, int keyCount, std::uint8_t
   PutLong(raw, keyCount);
   raw[4] = status;
   bool ok = EngineFileWrite(f, 16, raw, sizeof raw);
+  // A changed mark reaches the disk before the index it covers is touched.
+  if (ok && status != 0) ok = EngineFileFlush(f);
   SavedEngineError state = SaveEngineError();
   bool closed = EngineFileClose(f);
   if (!ok) RestoreEngineError(state);
@@ -369,8 +381,11 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
     EngineFileDelete(msgName);
     EngineFileDelete(FileblockFileName(name, "DIA", false));
   });
-  if (!CreateEmptyIndexFile(name, keyCount, keys)) return fail();
+  // Marked changed first: a power cut while the old index is emptied and
+  // written anew leaves a table that is rebuilt again, never one that opens
+  // on a partial index.
   if (!WriteDataHeaderKeys(dataName, keyCount, 1)) return fail();
+  if (!CreateEmptyIndexFile(name, keyCount, keys)) return fail();
   fb = OpenFileblockFiles(name, false, false, false, false, true);
   if (!fb) return fail();
   const std::int32_t r = fb->descriptors[0].length;
@@ -384,6 +399,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
   std::int32_t read = 0, added = 0;
   for (int k = 1; k <= keyCount; ++k) {
     reader.Rewind();
+    IndexBuilder builder(fb, k, reader.Slots());
     for (std::int32_t n = 1; n <= reader.Slots(); ++n) {
       const std::uint8_t* slot = reader.Slot(n);
       if (!slot) return fail();
@@ -400,8 +416,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
       ++read;
       if (!BuildKey(buildKey, record, length, k, key)) return fail();
       if (key.size() > fb->descriptors[k].keyLength) return Fail(kEngineKeyTooLong), fail();
-      bool duplicate = false;
-      if (!InsertKeyEntry(fb, k, n, key, duplicate)) return fail();
+      const bool duplicate = !builder.Add(key, n);
       if (!duplicate) {
         ++added;
       } else {
@@ -430,6 +445,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
         if (!EngineOk) return Fail(kEngineRebuildStopped), fail();
       }
     }
+    if (!builder.Finish()) return fail();
   }
   CloseLog(log);
   Fileblock* closing = fb;
@@ -460,6 +476,13 @@ bool Rebuild(std::string_view name, std::int32_t recordLength, int keyCount, con
 }  // namespace
 
 void SetRebuildProgressHook(RebuildProgressCallback hook) { progressHook = std::move(hook); }
+
+bool RestructureInterrupted(std::string_view name) {
+  SavedEngineError before = SaveEngineError();
+  const bool found = EngineFileExists(FileblockFileName(name, "SAV", false));
+  RestoreEngineError(before);
+  return found;
+}
 
 bool CopyUsedRecord(const std::uint8_t* oldRecord, std::uint8_t* newRecord, std::int32_t& length) {
   std::memcpy(newRecord, oldRecord, static_cast<std::size_t>(length));

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "programentry.h"
+#include "stdcontestwindows.h"
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
 #include "kivoqrprevision.h"
 #endif
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  InstallStdContestWindows();
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
   InstallKivoqrpRevision();
 #endif
