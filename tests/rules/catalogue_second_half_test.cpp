@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "catalogue_d_p.h"
+#include "contests.h"
 #include "contestruleset.h"
 #include "opdate.h"
 

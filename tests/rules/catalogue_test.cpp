@@ -157,7 +157,7 @@ TEST(Catalogue, CodesAreUniqueAndFoundCaseSensitively) {
   for (const CatalogueEntry& entry : ContestCatalogue()) {
     EXPECT_TRUE(codes.insert(entry.Code).second) << entry.Code;
     EXPECT_EQ(FindCatalogueEntry(entry.Code), &entry);
-    ASSERT_NE(entry.Apply, nullptr);
+    ASSERT_NE(entry.Data, nullptr);
   }
   EXPECT_GE(codes.size(), 24u);
   for (char code : {'W', 'M', 'X', '\0'}) EXPECT_EQ(FindCatalogueEntry(code), nullptr);
