@@ -1,5 +1,6 @@
 #include "datafileconfigbinding.h"
 
+#include "contestids.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
@@ -73,15 +74,24 @@ bool DataFileConfigBinding::WriteSetup(const SetupRecord& setup) {
 
 bool DataFileConfigBinding::AddContest() {
   if (!ContestTable || !ContestExtraTable) return false;
+  const std::int32_t id = NextContestId();
+  if (id == 0) return false;
   contest_.RecordId = 0;
   contest_.WriteTo(ContestBuffer);
   AddRecord(ContestTable);
   if (ShellStatus != 0) return false;
   contest_.ReadFrom(ContestBuffer);  // with the id the add assigned
-  extra_.RecordId = contest_.RecordId;
-  extra_.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
-  if (ShellStatus == 0) {
+  // The file numbers past its own records only; the id must also pass the
+  // companions and QSO files that a lost contest left behind.
+  bool stored = true;
+  if (contest_.RecordId != id) {
+    contest_.RecordId = id;
+    contest_.WriteTo(ContestBuffer);
+    ModifyRecord(ContestTable);
+    stored = ShellStatus == 0;
+  }
+  extra_.RecordId = id;
+  if (stored && AddContestExtraRecord(extra_)) {
     extra_.ReadFrom(ContestExtraBuffer);
     return true;
   }
