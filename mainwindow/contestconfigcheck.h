@@ -29,7 +29,8 @@ inline constexpr int kTownWidth = kSetupTextWidth - kPostCodeWidth - 1;
 
 // A date "dd.mm.yyyy" as a day number (-1 when it is none).
 std::int32_t ReadContestDate(std::string_view text);
-// A time "hh:mm" or "hh:mm:ss" in seconds; 0 for an empty or unreadable text.
+// A time "hh:mm" or "hh:mm:ss" in seconds; 0 for an empty text, -1 for a
+// text that is no such time.
 std::int32_t ReadContestTime(std::string_view text);
 // "dd.mm.yyyy" and "hh:mm"; empty for a value below 1.
 std::string ShowContestDate(std::int32_t date);

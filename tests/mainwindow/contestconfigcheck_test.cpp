@@ -113,6 +113,7 @@ TEST(ConfigCheck, TimesAreReadInBothForms) {
   EXPECT_EQ(ReadContestTime("13:00"), 13 * 3600);
   EXPECT_EQ(ReadContestTime("07:30:15"), 7 * 3600 + 30 * 60 + 15);
   EXPECT_EQ(ReadContestTime(""), 0);
+  for (const char* noTime : {"25:99", "12:3", "12:60", "ab:cd"}) EXPECT_EQ(ReadContestTime(noTime), -1) << noTime;
   EXPECT_EQ(ShowContestTime(13 * 3600), "13:00");
   EXPECT_EQ(ShowContestTime(0), "");
   EXPECT_EQ(ShowContestDate(ReadContestDate("16.03.2013")), "16.03.2013");
