@@ -21,6 +21,12 @@
 // (a file cut at a record's border) as
 //   n records missing at the end of the data file
 //   CR LF
+// A rebuild that finds N.SAV left by an earlier one that was cut off (N.SAV
+// holds the whole old data: it is deleted only after the new data file is
+// complete) discards any new N.DAT, N.IX and N.DIA beside it, copies N.SAV
+// again and logs
+//   Interrupted rebuild: partial new data file discarded, restructured again from <N.SAV>
+//   then CR LF CR LF
 #pragma once
 
 #include <cstdint>
@@ -56,6 +62,10 @@ struct RebuildLoss {
   std::int32_t Records = 0;
 };
 std::vector<RebuildLoss> TakeRebuildLosses();
+
+// True when N.SAV is there: a restructure was cut off, and the table must be
+// rebuilt from it before anything else touches its files.
+bool RestructureInterrupted(std::string_view name);
 
 // The progress hook of the engine, empty by default.
 void SetRebuildProgressHook(RebuildProgressCallback hook);
