@@ -1,7 +1,9 @@
 #include "contestconfigcheck.h"
 
+#include <cctype>
 #include <limits>
 
+#include "locator.h"
 #include "opdate.h"
 #include "opstring.h"
 
@@ -18,7 +20,18 @@ std::string Picture(std::string_view picture, std::int64_t value) {
 
 std::int32_t ReadContestDate(std::string_view text) { return ParseDatePicture("dd.mm.yyyy", text); }
 
+bool IsContestTime(std::string_view text) {
+  if (text.size() != 5 && text.size() != 8) return false;
+  auto number = [&](std::size_t at, int limit) {
+    return std::isdigit(static_cast<unsigned char>(text[at])) && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+           (text[at] - '0') * 10 + (text[at + 1] - '0') < limit;
+  };
+  return number(0, 24) && text[2] == ':' && number(3, 60) && (text.size() == 5 || (text[5] == ':' && number(6, 60)));
+}
+
 std::int32_t ReadContestTime(std::string_view text) {
+  if (text.empty()) return 0;
+  if (!IsContestTime(text)) return -1;
   // Catalogue windows and periods hold either form; the fields hold "hh:mm".
   return ParseTimePicture(text.size() == 8 ? "hh:mm:ss" : "hh:mm", text);
 }
@@ -81,6 +94,10 @@ std::optional<ConfigRefusal> CheckConfigInput(const ConfigInput& input, const Co
     return ConfigRefusal{ConfigField::PostCode, "Angabe der Postleitzahl und des Ortes notwendig."};
   if (input.Locator.empty() && input.LocatorRequired)
     return ConfigRefusal{ConfigField::Locator, "Angabe des Standortlocators notwendig."};
+  if (!input.Locator.empty() && (input.Locator.size() != kLocatorWidth || !IsValidLocator(input.Locator)))
+    return ConfigRefusal{ConfigField::Locator,
+                         "Der Standortlocator ist ung\xFCltig: zwei Buchstaben A-R, zwei Ziffern, zwei Buchstaben "
+                         "A-X (z.B. JO62QM)."};
 
   const bool ldk = IsLdkContest(input.ContestCode, rules);
   const std::string ownDok = ldk ? input.RecordDok : CutText(WithoutBlanks(input.DokField), kContestDokWidth);
@@ -94,8 +111,14 @@ std::optional<ConfigRefusal> CheckConfigInput(const ConfigInput& input, const Co
   if (input.Call.empty() && input.Swl.empty())
     return ConfigRefusal{ConfigField::Call, "Eingabe des Rufzeichens notwendig."};
   const char* const noDate = "Eingabe eines Contest-Datums notwendig.";
-  if (ReadContestDate(input.DateFrom) < 1) return ConfigRefusal{ConfigField::DateFrom, noDate};
-  if (ReadContestDate(input.DateTo) < 1) return ConfigRefusal{ConfigField::DateTo, noDate};
+  const char* const badDate = "Das Datum ist kein g\xFCltiges Datum (TT.MM.JJJJ).";
+  if (ReadContestDate(input.DateFrom) < 1)
+    return ConfigRefusal{ConfigField::DateFrom, input.DateFrom.empty() ? noDate : badDate};
+  if (ReadContestDate(input.DateTo) < 1)
+    return ConfigRefusal{ConfigField::DateTo, input.DateTo.empty() ? noDate : badDate};
+  const char* const badTime = "Die Zeit ist keine g\xFCltige Uhrzeit (hh:mm, 00:00 bis 23:59).";
+  if (ReadContestTime(input.TimeFrom) < 0) return ConfigRefusal{ConfigField::TimeFrom, badTime};
+  if (ReadContestTime(input.TimeTo) < 0) return ConfigRefusal{ConfigField::TimeTo, badTime};
   if (!input.ClockChosen)
     return ConfigRefusal{ConfigField::ClockGroup, "Es wurde nicht bestimmt, ob der Computer mit Ortszeit l\xE4uft."};
   if (input.CategoryEnabled && input.CategoryIndex < 0)

@@ -29,8 +29,11 @@ inline constexpr int kTownWidth = kSetupTextWidth - kPostCodeWidth - 1;
 
 // A date "dd.mm.yyyy" as a day number (-1 when it is none).
 std::int32_t ReadContestDate(std::string_view text);
-// A time "hh:mm" or "hh:mm:ss" in seconds; 0 for an empty text, -1 for a
-// text that is no such time.
+// True for a real time of day "hh:mm" or "hh:mm:ss" (hours 00-23, minutes
+// and seconds 00-59).
+bool IsContestTime(std::string_view text);
+// Such a time in seconds; 0 for an empty text, -1 for a text that is no
+// real time.
 std::int32_t ReadContestTime(std::string_view text);
 // "dd.mm.yyyy" and "hh:mm"; empty for a value below 1.
 std::string ShowContestDate(std::int32_t date);
@@ -63,6 +66,8 @@ enum class ConfigField {
   Call,
   DateFrom,
   DateTo,
+  TimeFrom,
+  TimeTo,
   ClockGroup,
   CategoryGroup,
 };
@@ -81,6 +86,8 @@ struct ConfigInput {
   std::string RecordLdk;    // the record's LDK before the store
   std::string DateFrom;
   std::string DateTo;
+  std::string TimeFrom;     // empty: no time
+  std::string TimeTo;
   bool ClockChosen = false; // one of the two clock radios is checked
   bool CategoryEnabled = true;
   int CategoryIndex = -1;   // the chosen item, -1 none

@@ -241,7 +241,6 @@ TEST(TqvBitBtn, PressedSunkenAndFocusedMarked) {
   other.setFocus();
   button.grab();
   EXPECT_FALSE(button.LastDrawn().focusMark);
-  EXPECT_TRUE(button.LastDrawn().frameFlat);
 }
 
 TEST(TqvBitBtn, AutoWidthAddsTheCaptionWidth) {

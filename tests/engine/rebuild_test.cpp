@@ -208,7 +208,9 @@ TEST_F(RebuildTest, DroppedRecordsAreCountedForTheProgram) {
       EXPECT_EQ(losses[0].Name, Path("T"));
       EXPECT_EQ(losses[0].Records, k.lost);
       EXPECT_TRUE(Exists("T.MSG"));
-      if (k.countLine) EXPECT_NE(Log().find(k.countLine), std::string::npos) << Log();
+      if (k.countLine) {
+        EXPECT_NE(Log().find(k.countLine), std::string::npos) << Log();
+      }
     }
     EXPECT_TRUE(TakeRebuildLosses().empty());
     for (const char* ext : {"DAT", "IX", "MSG"}) std::filesystem::remove(dir_ / (std::string("T.") + ext));
