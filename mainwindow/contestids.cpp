@@ -16,6 +16,7 @@
 #include "datatable.h"
 #include "keystr.h"
 #include "programdirectory.h"
+#include "recorddoor.h"
 #include "shellerror.h"
 
 namespace {
@@ -74,13 +75,10 @@ std::int32_t NextContestId() {
 
 bool AddContestExtraRecord(const ContestExtraRecord& extra) {
   ClearRecordBuffer(ContestExtraTable);
-  extra.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
-  if (ShellStatus == 0) return true;
+  ContestExtraRecord added = extra;
+  if (ContestExtraDoor().Add(added)) return true;
   FindRecord(ContestExtraTable, 1, LongToKeyStr(extra.RecordId));
   if (ShellStatus != 0) return false;
   LogReplacedCompanion(extra.RecordId, ContestExtraBuffer);
-  extra.WriteTo(ContestExtraBuffer);
-  ModifyRecord(ContestExtraTable);
-  return ShellStatus == 0;
+  return ContestExtraDoor().Modify(extra);
 }

@@ -393,7 +393,7 @@ TEST_F(ConfigDialogTest, ImpossibleTimeIsRefusedAndAGroupRefusalFocusesItsFirstB
 }
 
 // Each program's dialog, new, on the lowest screen it must serve; its
-// picture goes to the test's folder for a look.
+// picture goes to the test's build folder for a look.
 TEST_F(ConfigDialogTest, EveryProgramsDialogFitsA768PixelScreen) {
   const KivBuild saved = CurrentBuild();
   for (KivBuild build : kAllBuilds) {
@@ -411,7 +411,8 @@ TEST_F(ConfigDialogTest, EveryProgramsDialogFitsA768PixelScreen) {
         EXPECT_TRUE(button->isVisible()) << BuildName(build);
         EXPECT_LE(button->geometry().bottom(), d.height()) << BuildName(build);
       }
-      EXPECT_TRUE(d.grab().save(QString::fromStdString(std::string(BuildName(build)) + "_configdialog.png")));
+      EXPECT_TRUE(d.grab().save(QString::fromStdString(std::string(KIV_TEST_OUTPUT_DIR "/") + BuildName(build) +
+                                                  "_configdialog.png")));
       return mrCancel;
     });
     EditStdContest(program, TEingContestStd::NewContest, false, code);
