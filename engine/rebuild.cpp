@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "btree.h"
@@ -12,6 +13,8 @@
 namespace {
 
 RebuildProgressCallback progressHook;
+std::int32_t droppedRecords = 0;  // by the rebuild under way
+std::vector<RebuildLoss> losses;
 
 constexpr std::int32_t kMaxFixedLength = 65535;
 constexpr std::size_t kBlockBytes = 32768;
@@ -309,6 +312,16 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
                               " bytes at the end of the data file dropped - Dump follows",
                           bytes.data(), bytes.size());
   }
+  // The header counts the slots that were written; those past the end are
+  // gone (the partial one among them).
+  std::uint8_t counted[4];
+  bool headerRead = false;
+  if (whole >= 1) Quietly([&] { headerRead = EngineFileRead(saved, 8, counted, sizeof counted); });
+  std::int32_t missing = tail > 0 ? 1 : 0;
+  if (headerRead) missing = std::max(missing, GetLong(counted) - slots);
+  if (missing > (tail > 0 ? 1 : 0))
+    droppedLog += std::to_string(missing) + " records missing at the end of the data file\r\n\r\n";
+  droppedRecords += missing;
   Fileblock* closing = fb;
   fb = nullptr;
   if (!CloseFileblockFiles(closing)) return fail();
@@ -446,6 +459,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
         if (!AppendToLog(log, msgName, line)) return fail();
         logWritten = true;
         if (deleteDuplicates) {
+          ++droppedRecords;
           for (int j = 1; j < k; ++j) {
             Quietly([&] {
               std::string earlier;
@@ -484,15 +498,19 @@ bool AppendDroppedLog(std::string_view name, const std::string& text) {
 bool Rebuild(std::string_view name, std::int32_t recordLength, int keyCount, const BuildKeyCallback& buildKey,
              const KeyDefinition* keys, bool variable) {
   std::string dropped;
+  droppedRecords = 0;
   if (!RestructureImpl(name, recordLength, recordLength, CopyUsedRecord, variable, dropped)) return false;
   if (keyCount > 0) {
     bool logWritten = false;
     if (!ReindexImpl(name, keyCount, keys, logWritten, true, buildKey, variable)) return false;
   }
+  if (droppedRecords > 0) losses.push_back({std::string(name), droppedRecords});
   return AppendDroppedLog(name, dropped);
 }
 
 }  // namespace
+
+std::vector<RebuildLoss> TakeRebuildLosses() { return std::exchange(losses, {}); }
 
 void SetRebuildProgressHook(RebuildProgressCallback hook) { progressHook = std::move(hook); }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "catalogue.h"
+#include "locator.h"
 #include "opdate.h"
 #include "opstring.h"
 
@@ -75,6 +76,10 @@ std::optional<ConfigRefusal> CheckConfigInput(const ConfigInput& input, const Co
     return ConfigRefusal{ConfigField::PostCode, "Angabe der Postleitzahl und des Ortes notwendig."};
   if (input.Locator.empty() && input.LocatorRequired)
     return ConfigRefusal{ConfigField::Locator, "Angabe des Standortlocators notwendig."};
+  if (!input.Locator.empty() && (input.Locator.size() != kLocatorWidth || !IsValidLocator(input.Locator)))
+    return ConfigRefusal{ConfigField::Locator,
+                         "Der Standortlocator ist ung\xFCltig: zwei Buchstaben A-R, zwei Ziffern, zwei Buchstaben "
+                         "A-X (z.B. JO62QM)."};
 
   const bool ldk = IsLdkContest(input.ContestCode, rules);
   const std::string ownDok = ldk ? input.RecordDok : CutText(WithoutBlanks(input.DokField), kContestDokWidth);
@@ -88,8 +93,14 @@ std::optional<ConfigRefusal> CheckConfigInput(const ConfigInput& input, const Co
   if (input.Call.empty() && input.Swl.empty())
     return ConfigRefusal{ConfigField::Call, "Eingabe des Rufzeichens notwendig."};
   const char* const noDate = "Eingabe eines Contest-Datums notwendig.";
-  if (ReadContestDate(input.DateFrom) < 1) return ConfigRefusal{ConfigField::DateFrom, noDate};
-  if (ReadContestDate(input.DateTo) < 1) return ConfigRefusal{ConfigField::DateTo, noDate};
+  const char* const badDate = "Das Datum ist kein g\xFCltiges Datum (TT.MM.JJJJ).";
+  if (ReadContestDate(input.DateFrom) < 1)
+    return ConfigRefusal{ConfigField::DateFrom, input.DateFrom.empty() ? noDate : badDate};
+  if (ReadContestDate(input.DateTo) < 1)
+    return ConfigRefusal{ConfigField::DateTo, input.DateTo.empty() ? noDate : badDate};
+  const char* const badTime = "Die Zeit ist keine g\xFCltige Uhrzeit (hh:mm, 00:00 bis 23:59).";
+  if (ReadContestTime(input.TimeFrom) < 0) return ConfigRefusal{ConfigField::TimeFrom, badTime};
+  if (ReadContestTime(input.TimeTo) < 0) return ConfigRefusal{ConfigField::TimeTo, badTime};
   if (!input.ClockChosen)
     return ConfigRefusal{ConfigField::ClockGroup, "Es wurde nicht bestimmt, ob der Computer mit Ortszeit l\xE4uft."};
   if (input.CategoryEnabled && input.CategoryIndex < 0)

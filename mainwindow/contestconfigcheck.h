@@ -60,6 +60,8 @@ enum class ConfigField {
   Call,
   DateFrom,
   DateTo,
+  TimeFrom,
+  TimeTo,
   ClockGroup,
   CategoryGroup,
 };
@@ -78,6 +80,8 @@ struct ConfigInput {
   std::string RecordLdk;    // the record's LDK before the store
   std::string DateFrom;
   std::string DateTo;
+  std::string TimeFrom;     // empty: no time
+  std::string TimeTo;
   bool ClockChosen = false; // one of the two clock radios is checked
   bool CategoryEnabled = true;
   int CategoryIndex = -1;   // the chosen item, -1 none

@@ -61,6 +61,9 @@ class TEingContestStd : public QDialog {
 
   void RefreshRuleSet();
   void SetupBandSummary();
+  // As high as its content but no higher than `available` (a screen's work
+  // area) allows; the groups scroll then, the buttons stay in reach.
+  void FitToScreen(const QRect& available);
 
   // Event handlers.
   void FormCreate();
@@ -162,6 +165,7 @@ class TEingContestStd : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildForm();

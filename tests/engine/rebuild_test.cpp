@@ -180,6 +180,45 @@ TEST_F(RebuildTest, PartialRecordAtTheEndIsDroppedAndLogged) {
   EXPECT_EQ(EngineUsedKeys(fb, 1), 2);
 }
 
+TEST_F(RebuildTest, DroppedRecordsAreCountedForTheProgram) {
+  struct Case {
+    const char* name;
+    std::vector<Bytes> records;
+    std::size_t keptBytes;  // the data file is cut to this size; 0 keeps it
+    std::int32_t lost;
+    const char* countLine;  // the log's line for whole records, when there is one
+  };
+  const Bytes a = MakeRecord(1, "A", 'A'), b = MakeRecord(2, "B", 'B'), c = MakeRecord(3, "C", 'C');
+  const Case cases[] = {
+      {"nothing dropped", {a, b, c}, 0, 0, nullptr},
+      {"duplicate", {a, b, MakeRecord(1001, "D", 'D')}, 0, 1, nullptr},
+      {"partial last record", {a, b, c}, 3 * kR + kR / 2, 1, nullptr},
+      {"cut at a record's border", {a, b, c}, 2 * kR, 2, "2 records missing at the end of the data file\r\n\r\n"},
+      {"cut inside the second record", {a, b, c}, kR + kR / 2, 3, "3 records missing at the end of the data file\r\n\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    MakeTable(3, k.records, {});
+    if (k.keptBytes) std::filesystem::resize_file(dir_ / "T.DAT", k.keptBytes);
+    ASSERT_TRUE(RebuildFixedFile(Path("T"), kR, 3, BuildTestKey, kKeys)) << EngineError;
+    const std::vector<RebuildLoss> losses = TakeRebuildLosses();
+    if (k.lost == 0) {
+      EXPECT_TRUE(losses.empty());
+      EXPECT_FALSE(Exists("T.MSG"));
+    } else {
+      ASSERT_EQ(losses.size(), 1u);
+      EXPECT_EQ(losses[0].Name, Path("T"));
+      EXPECT_EQ(losses[0].Records, k.lost);
+      EXPECT_TRUE(Exists("T.MSG"));
+      if (k.countLine) {
+        EXPECT_NE(Log().find(k.countLine), std::string::npos) << Log();
+      }
+    }
+    EXPECT_TRUE(TakeRebuildLosses().empty());
+    for (const char* ext : {"DAT", "IX", "MSG"}) std::filesystem::remove(dir_ / (std::string("T.") + ext));
+  }
+}
+
 TEST_F(RebuildTest, ReindexChecksTheDataHeader) {
   MakeTable(3, {MakeRecord(1, "A", 'A')}, {});
   Bytes dat = ReadFile("T.DAT");
