@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "engineerror.h"
 #include "pagepool.h"
@@ -367,8 +369,10 @@ SearchResult SearchPath(Fileblock* fb, int keyNr, std::int32_t& reference, std::
 bool InsertKeyEntry(Fileblock* fb, int keyNr, std::int32_t reference, std::string_view key,
                     bool& duplicate) {
   duplicate = false;
-  if (!MarkChanged(fb)) return false;
   Descriptor& d = fb->descriptors[keyNr];
+  // The entry count is checked before the tree changes, so it never wraps.
+  if (d.keyEntries < 0 || d.keyEntries == std::numeric_limits<std::int32_t>::max()) return Defect();
+  if (!MarkChanged(fb)) return false;
   d.path.valid = false;
   Tree t{fb, keyNr, d};
   if (d.root == 0) {
@@ -405,8 +409,9 @@ bool InsertKeyEntry(Fileblock* fb, int keyNr, std::int32_t reference, std::strin
 bool RemoveKeyEntry(Fileblock* fb, int keyNr, std::int32_t reference, std::string_view key,
                     bool& notFound) {
   notFound = false;
-  if (!MarkChanged(fb)) return false;
   Descriptor& d = fb->descriptors[keyNr];
+  if (d.root != 0 && d.keyEntries <= 0) return Defect();
+  if (!MarkChanged(fb)) return false;
   d.path.valid = false;
   if (d.root == 0) {
     notFound = true;
@@ -753,5 +758,92 @@ bool TreePositionToKey(Fileblock* fb, int keyNr, std::uint16_t position, std::in
   }
   reference = 0;
   key.clear();
+  return true;
+}
+
+namespace {
+
+// One walk over a key's tree for CheckIndexStructure. Pages are copied out
+// of the pool, so that no buffer stays pinned while the children are read.
+class TreeCheck {
+ public:
+  TreeCheck(Fileblock* fb, int keyNr)
+      : fb_(fb), keyNr_(keyNr), d_(fb->descriptors[keyNr]),
+        seen_(static_cast<std::size_t>(d_.slotsInUse) + 1, false) {}
+
+  bool Run() {
+    if (d_.root == 0) return FreeListFits(0);
+    return Visit(d_.root, 0) && FreeListFits(pages_);
+  }
+
+ private:
+  bool Visit(std::int32_t page, int depth) {
+    if (depth >= kMaxPathDepth || page < 1 || page > d_.slotsInUse || seen_[page]) return false;
+    seen_[page] = true;
+    ++pages_;
+    PageBuffer* b = GetPage(fb_, page, keyNr_);
+    if (!b || b->count < 1 || b->count > d_.entriesPerPage) return false;
+    const std::vector<PageEntry> entries(b->entries, b->entries + b->count);
+    const std::int32_t left = b->leftChild;
+    const bool leaf = left == 0;
+    if (leaf) {
+      if (leafDepth_ < 0) leafDepth_ = depth;
+      if (leafDepth_ != depth) return false;
+    } else if (!Visit(left, depth + 1)) {
+      return false;
+    }
+    for (const PageEntry& e : entries) {
+      if ((e.child == 0) != leaf || e.key[0] > d_.keyLength) return false;
+      if (e.reference < 1 || e.reference > fb_->descriptors[0].slotsInUse) return false;
+      if (havePrevious_ && CompareEntry(previousKey_, previous_.reference, e, d_.duplicates) >= 0)
+        return false;
+      previous_ = e;
+      previousKey_ = EntryKey(e);
+      havePrevious_ = true;
+      if (!leaf && !Visit(e.child, depth + 1)) return false;
+    }
+    return true;
+  }
+
+  // The free pages: a chain of freeCount distinct pages outside the tree,
+  // ending at -1, and no page counted twice.
+  bool FreeListFits(std::int64_t treePages) {
+    if (treePages + d_.freeCount > d_.slotsInUse) return false;
+    std::int32_t page = d_.firstFree;
+    for (std::int32_t n = 0; n < d_.freeCount; ++n) {
+      if (page < 1 || page > d_.slotsInUse || seen_[page]) return false;
+      seen_[page] = true;
+      std::uint8_t raw[4];
+      const std::int64_t at = static_cast<std::int64_t>(page) * fb_->indexRecordSize + d_.pageOffset;
+      if (!EngineFileRead(fb_->index, at, raw, 4)) return false;
+      page = GetLong(raw);
+    }
+    return page == -1;
+  }
+
+  Fileblock* fb_;
+  int keyNr_;
+  const Descriptor& d_;
+  std::vector<bool> seen_;
+  std::int64_t pages_ = 0;
+  int leafDepth_ = -1;
+  bool havePrevious_ = false;
+  PageEntry previous_;
+  std::string previousKey_;
+};
+
+}  // namespace
+
+bool CheckIndexStructure(Fileblock* fb) {
+  for (int k = 1; k <= fb->keyCount; ++k) {
+    if (!TreeCheck(fb, k).Run()) {
+      SavedEngineError state = SaveEngineError();
+      if (state.error == 0 || state.error == kEngineShortRead) {
+        ResetEngineError();
+        SetEngineError(kEngineNotClosedProperly);
+      }
+      return false;
+    }
+  }
   return true;
 }

@@ -70,6 +70,14 @@ bool StepNextKey(Fileblock* fb, int keyNr, SearchPathState& path, std::int32_t& 
 bool StepPrevKey(Fileblock* fb, int keyNr, SearchPathState& path, std::int32_t& reference,
                  std::string& key);
 
+// A look at every tree and page free list of the table, cheaper than a
+// rebuild: page numbers within the key's pages and each page met once, entry
+// counts 1..E, key lengths, leaf and inner entries not mixed, every leaf at
+// one depth, keys in order, references within the data file, and a free list
+// of distinct pages outside the trees ending after its count. A failure gives 10010 (the index does not fit), or the
+// code of a failed read.
+bool CheckIndexStructure(Fileblock* fb);
+
 // The key operations behind the public entry points (see engine.h).
 void TreeResetKey(Fileblock* fb, int keyNr);
 bool TreeFindKey(Fileblock* fb, int keyNr, std::int32_t& reference, std::string_view key);

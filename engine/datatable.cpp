@@ -47,6 +47,9 @@ void RecoverEmptyDataFile(std::string name) {
   std::error_code ec;
   const fs::path data = name + ".DAT";
   if (!fs::is_regular_file(data, ec) || fs::file_size(data, ec) != 0 || ec) return;
+  // Beside N.SAV the empty file is the start of a rebuild cut off; the table
+  // layer finishes that rebuild from N.SAV.
+  if (fs::exists(name + ".SAV", ec)) return;
   fs::remove(data, ec);
   const fs::path alt = name + ".ALT";
   if (fs::is_regular_file(alt, ec)) {
@@ -447,6 +450,7 @@ void ModifyRecord(DataTable* table) {
       PushCode(t, kShellModifyHeadNotZero, 2);
     } else if (!WorkEqualsCopy(t)) {
       MarkWritingOperation(t);
+      if (t->VariableRecords && t->VarWriteLength > 0) t->ClearPastEnd(t->RecordBuffer, t->VarWriteLength);
       std::vector<KeyChange> changes;
       bool failed = false;
       for (int k = 1; k <= t->KeyCount && !failed; ++k) {

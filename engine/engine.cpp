@@ -160,6 +160,10 @@ bool EngineFlushFileblock(Fileblock* fb) {
   return Guarded(fb, 0, 0, [&] { return FlushFileblockFiles(fb); });
 }
 
+bool EngineCheckIndexStructure(Fileblock* fb) {
+  return Guarded(fb, 0, 0, [&] { return CheckIndexStructure(fb); });
+}
+
 bool EngineAddRecord(Fileblock* fb, std::int32_t& reference, const void* buffer) {
   return Guarded(fb, kGuardWrite, 0, [&] { return AddDataRecord(fb, reference, buffer); });
 }

@@ -52,6 +52,9 @@ bool EngineWriteRecord(Fileblock* fb, std::int32_t reference, const void* buffer
 bool EngineDeleteRecord(Fileblock* fb, std::int32_t reference);
 std::int32_t EngineUsedRecords(Fileblock* fb);
 std::int32_t EngineSlotCount(Fileblock* fb);  // record slots + 1
+// The structural look at every index (CheckIndexStructure, btree.h); 10010
+// when an index does not fit its data.
+bool EngineCheckIndexStructure(Fileblock* fb);
 std::int32_t EngineRecordLength(Fileblock* fb);
 // The record-slot count in the Fileblock's memory, for appending in bulk.
 std::int32_t* RecordSlotCounter(Fileblock* fb);

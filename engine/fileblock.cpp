@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "btree.h"
 #include "engineerror.h"
 #include "journal.h"
 #include "pagepool.h"
@@ -292,7 +293,10 @@ bool ReadKeyHeaders(Fileblock* fb) {
       return false;
     }
     d.keyLength = static_cast<std::uint8_t>(keyLength);
+    // Header values are compared in 64 bits: none may overflow before it is
+    // found out of range. A tree of p pages holds at most p*E entries.
     if (d.slotsInUse < 0 || d.root < 0 || d.root > d.slotsInUse || d.keyEntries < 0 ||
+        d.keyEntries > static_cast<std::int64_t>(d.slotsInUse) * d.entriesPerPage ||
         d.freeCount < 0 || d.freeCount > d.slotsInUse ||
         (d.firstFree != -1 && (d.firstFree < 1 || d.firstFree > d.slotsInUse))) {
       SetEngineError(kEngineNotClosedProperly);
@@ -306,7 +310,7 @@ bool ReadKeyHeaders(Fileblock* fb) {
   fb->indexRecordsPresent = present;
   std::int64_t size = 0;
   if (!EngineFileSize(fb->index, size)) return false;
-  if (size < static_cast<std::int64_t>(present + 1) * offset) {
+  if (size < (static_cast<std::int64_t>(present) + 1) * offset) {
     SetEngineError(kEngineNotClosedProperly);
     return false;
   }
@@ -388,7 +392,7 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
     if (d.length < kMinRecordLength || d.slotsInUse < 0 || d.freeCount < 0 ||
         d.freeCount > d.slotsInUse ||
         (d.firstFree != -1 && (d.firstFree < 1 || d.firstFree > d.slotsInUse)) ||
-        size < static_cast<std::int64_t>(d.slotsInUse + 1) * d.length) {
+        size < (static_cast<std::int64_t>(d.slotsInUse) + 1) * d.length) {
       SetEngineError(kEngineNotClosedProperly);
       return fail();
     }
@@ -423,7 +427,9 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
         RemoveOpen(fb);
         return fail();
       }
-      if (!ReplayJournal(fb)) {
+      // An operation was cut off: the replayed index is trusted only after a
+      // look at its structure.
+      if (!ReplayJournal(fb) || (fb->keyCount > 0 && !CheckIndexStructure(fb))) {
         RemoveOpen(fb);
         return fail();
       }
@@ -538,7 +544,7 @@ bool AllocateSlot(Fileblock* fb, int keyNr, std::int32_t& slot) {
   if (d.firstFree == -1) {
     std::int32_t newSlot = d.slotsInUse + 1;
     if (keyNr > 0 && fb->indexRecordsPresent < newSlot) {
-      std::int64_t pos = static_cast<std::int64_t>(fb->indexRecordsPresent + 1) * fb->indexRecordSize;
+      std::int64_t pos = (static_cast<std::int64_t>(fb->indexRecordsPresent) + 1) * fb->indexRecordSize;
       if (!EngineFileWriteZeros(fb->index, pos, static_cast<std::size_t>(fb->indexRecordSize)))
         return false;
       ++fb->indexRecordsPresent;

@@ -27,7 +27,7 @@ struct JournalRecord {
 // Splits the journal into records and checks each before anything is
 // written. A record cut off by the end of the file ends the journal before
 // it: its page was not yet written when the journal stopped.
-bool ParseJournal(const Fileblock* fb, const std::vector<std::uint8_t>& j,
+bool ParseJournal(const Fileblock* fb, const std::vector<std::uint8_t>& j, std::int64_t dataSize,
                   std::vector<JournalRecord>& records, bool& endTag) {
   endTag = false;
   std::size_t pos = 1;
@@ -61,17 +61,24 @@ bool ParseJournal(const Fileblock* fb, const std::vector<std::uint8_t>& j,
       r.body = pos + 4;
       const std::uint8_t* img = &j[r.body];
       const Descriptor& d = fb->descriptors[r.keyNr];
-      std::int32_t firstFree = GetLong(img), slots = GetLong(img + 8);
+      std::int32_t firstFree = GetLong(img), freeCount = GetLong(img + 4), slots = GetLong(img + 8);
       std::int32_t link = GetLong(img + 28);
-      bool sane = GetLong(img + 12) == d.length && slots >= 0 &&
+      // Counts are compared in 64 bits, so that no value overflows before it
+      // is found not to fit the files.
+      bool sane = GetLong(img + 12) == d.length && slots >= 0 && freeCount >= 0 &&
+                  freeCount <= slots &&
                   (firstFree == -1 || (firstFree >= 1 && firstFree <= slots)) &&
                   (link == -2 || link == -1 || (link >= 1 && link <= slots)) &&
                   (link == -2 || firstFree >= 1);
       if (r.keyNr == 0) {
-        sane = sane && (GetLong(img + 16) & 0xFF) == fb->keyCount;
+        sane = sane && (GetLong(img + 16) & 0xFF) == fb->keyCount &&
+               (static_cast<std::int64_t>(slots) + 1) * d.length <= dataSize;
       } else {
+        const std::int32_t entries = GetLong(img + 22);
+        const std::uint16_t perPage = GetWord(img + 26) == 0 ? kMaxEntriesPerPage : GetWord(img + 26);
         sane = sane && GetLong(img + 16) >= 0 && GetLong(img + 16) <= slots &&
-               slots <= fb->indexRecordsPresent + 1;
+               static_cast<std::int64_t>(slots) <= static_cast<std::int64_t>(fb->indexRecordsPresent) + 1 &&
+               entries >= 0 && entries <= static_cast<std::int64_t>(slots) * perPage;
       }
       if (!sane) return ReplayFailed();
       records.push_back(r);
@@ -155,7 +162,9 @@ bool ReplayJournal(Fileblock* fb) {
   if (size > 0 && !EngineFileRead(fb->journal, 0, j.data(), j.size())) return ReplayFailed();
   std::vector<JournalRecord> records;
   bool endTag = false;
-  if (!ParseJournal(fb, j, records, endTag)) return false;
+  std::int64_t dataSize = 0;
+  if (!EngineFileSize(fb->data, dataSize)) return ReplayFailed();
+  if (!ParseJournal(fb, j, dataSize, records, endTag)) return false;
   for (const JournalRecord& r : records) {
     bool ok = r.tag == kTagHeader ? ApplyHeader(fb, j, r) : ApplyPage(fb, j, r);
     if (!ok) return ReplayFailed();
@@ -169,7 +178,7 @@ bool ReplayJournal(Fileblock* fb) {
   if (fb->keyCount > 0) {
     std::int64_t indexSize = 0;
     if (!EngineFileSize(fb->index, indexSize)) return ReplayFailed();
-    std::int64_t needed = static_cast<std::int64_t>(present + 1) * fb->indexRecordSize;
+    std::int64_t needed = (static_cast<std::int64_t>(present) + 1) * fb->indexRecordSize;
     if (indexSize < needed &&
         !EngineFileWriteZeros(fb->index, indexSize, static_cast<std::size_t>(needed - indexSize)))
       return ReplayFailed();

@@ -78,9 +78,12 @@ Chain ReadChain(EngineFile& file, std::int32_t r, std::int32_t slots, std::int32
   for (std::int32_t n = 1;; ++n) {
     const bool first = n == 1;
     const std::int32_t count = GetWord(section.data() + r - 6);
-    if (count == 0 || count > (first ? r - 6 : r - 7) || (!first && section[0] != 1)) return Chain::Broken;
-    out.insert(out.end(), section.begin() + (first ? 0 : 1), section.begin() + (first ? 0 : 1) + count);
+    const std::int32_t room = first ? r - 6 : r - 7;
     const std::int32_t next = GetLong(section.data() + r - 4);
+    // Every section but the last is full (see varrecord.h).
+    if (count == 0 || count > room || (next != 0 && count != room) || (!first && section[0] != 1))
+      return Chain::Broken;
+    out.insert(out.end(), section.begin() + (first ? 0 : 1), section.begin() + (first ? 0 : 1) + count);
     if (next == 0) return Chain::Ok;
     if (n >= limit || next < 1 || next > slots || next == slot) return Chain::Broken;
     if (!EngineFileRead(file, static_cast<std::int64_t>(next) * r, section.data(), section.size())) {
@@ -184,16 +187,22 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
   if (newR < kMinRecordLength || oldR < kMinRecordLength) return Fail(kEngineRecordLengthTooSmall);
   const std::string dataName = FileblockFileName(name, "DAT", false);
   const std::string savedName = FileblockFileName(name, "SAV", false);
-  if (EngineFileExists(savedName) && EngineFileExists(dataName)) return Fail(kEngineSavedAndDataExist);
+  // N.SAV left by a restructure that was cut off holds the whole old data
+  // (it is deleted only after the new file is complete); whatever new files
+  // lie beside it are partial and are discarded, and the copy starts again.
+  const bool savedExisted = EngineFileExists(savedName);
+  if (savedExisted && EngineFileExists(dataName)) {
+    DeleteFileblockFileSet(name);
+    if (EngineFileExists(dataName)) return Fail(kEngineSavedAndDataExist);
+    droppedLog += "Interrupted rebuild: partial new data file discarded, restructured again from " +
+                  savedName + "\r\n\r\n";
+  }
   ResetEngineError();
   if (variable && !EnsureSectionBuffer(std::max(newR, oldR))) return Fail(kEngineRebuildNoMemory);
 
-  bool savedExisted = false;
-  if (!EngineFileRename(dataName, savedName)) {
+  if (!savedExisted && !EngineFileRename(dataName, savedName)) {
     if (EngineError == kEngineAccessDenied) return Fail(kEngineRebuildRenameDenied);
-    if (!EngineFileExists(savedName)) return Fail(kEngineRebuildNoRename);
-    ResetEngineError();
-    savedExisted = true;
+    return Fail(kEngineRebuildNoRename);
   }
 
   Fileblock* fb = nullptr;
@@ -460,6 +469,13 @@ bool Rebuild(std::string_view name, std::int32_t recordLength, int keyCount, con
 }  // namespace
 
 void SetRebuildProgressHook(RebuildProgressCallback hook) { progressHook = std::move(hook); }
+
+bool RestructureInterrupted(std::string_view name) {
+  SavedEngineError before = SaveEngineError();
+  const bool found = EngineFileExists(FileblockFileName(name, "SAV", false));
+  RestoreEngineError(before);
+  return found;
+}
 
 bool CopyUsedRecord(const std::uint8_t* oldRecord, std::uint8_t* newRecord, std::int32_t& length) {
   std::memcpy(newRecord, oldRecord, static_cast<std::size_t>(length));

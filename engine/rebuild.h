@@ -17,6 +17,12 @@
 // copied from its whole slots; the dropped tail is logged as
 //   Partial record of n bytes at the end of the data file dropped - Dump follows
 //   <the tail's bytes>, then CR LF CR LF
+// A rebuild that finds N.SAV left by an earlier one that was cut off (N.SAV
+// holds the whole old data: it is deleted only after the new data file is
+// complete) discards any new N.DAT, N.IX and N.DIA beside it, copies N.SAV
+// again and logs
+//   Interrupted rebuild: partial new data file discarded, restructured again from <N.SAV>
+//   then CR LF CR LF
 #pragma once
 
 #include <cstdint>
@@ -41,6 +47,10 @@ using RebuildProgressCallback = std::function<void(int keyNr, std::int32_t read,
 // newRecord with length bytes. Leaving EngineOk false fails with 10475.
 using ChangeRecordCallback =
     std::function<bool(const std::uint8_t* oldRecord, std::uint8_t* newRecord, std::int32_t& length)>;
+
+// True when N.SAV is there: a restructure was cut off, and the table must be
+// rebuilt from it before anything else touches its files.
+bool RestructureInterrupted(std::string_view name);
 
 // The progress hook of the engine, empty by default.
 void SetRebuildProgressHook(RebuildProgressCallback hook);

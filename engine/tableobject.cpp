@@ -3,7 +3,9 @@
 // rebuild.
 #include "tableobject.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine.h"
 #include "engineerror.h"
@@ -57,6 +59,7 @@ int TableObject::AddRecordRaw() {
     CurrentRef = -1;
     return CurrentErrorClass();
   }
+  if (VariableRecords) ClearPastEnd(RecordBuffer, VarWriteLength);
   std::int32_t reference = -1;
   const int cls = Retried([&] {
     if (VariableRecords)
@@ -249,6 +252,15 @@ int TableObject::OpenTableFileblock() {
                           /*isOpen=*/true);
   if (cls != 0) return cls;
   if (!CheckTableLayout()) return CurrentErrorClass();
+  if (CheckIndexAtOpen && KeyCount > 0) {
+    const int checked = Retried([&] { EngineCheckIndexStructure(Fileblock); });
+    if (checked != 0) {
+      const SavedEngineError failure = SaveEngineError();
+      CloseRaw();
+      RestoreEngineError(failure);
+      return checked;
+    }
+  }
   return 0;
 }
 
@@ -278,8 +290,17 @@ int TableObject::RebuildTableFiles() {
       RebuildProgressProc(Alias, 1, keyNr, recordLength, record, written, read);
     });
   }
-  const BuildKeyCallback buildKey = [this](const std::uint8_t* record, std::int32_t, int keyNr,
-                                           std::string& key) {
+  // A variable record reaches the key builder as at an add: its own bytes in
+  // a buffer of the table's size, zeros after them.
+  std::vector<std::uint8_t> whole(VariableRecords ? BufferSize : 0);
+  const BuildKeyCallback buildKey = [this, &whole](const std::uint8_t* record, std::int32_t length,
+                                                   int keyNr, std::string& key) {
+    if (VariableRecords) {
+      const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), whole.size());
+      std::memcpy(whole.data(), record, n);
+      std::fill(whole.begin() + static_cast<std::ptrdiff_t>(n), whole.end(), 0);
+      record = whole.data();
+    }
     key = CallBuildKeyProc(record, keyNr);
     return true;
   };
@@ -296,10 +317,16 @@ int TableObject::RebuildTableFiles() {
   return cls;
 }
 
+void TableObject::ClearPastEnd(std::uint8_t* buffer, std::size_t length) const {
+  if (VariableRecords && length < BufferSize) std::memset(buffer + length, 0, BufferSize - length);
+}
+
 void TableObject::TakeReadRecord() {
   const std::size_t n = VariableRecords ? ReadLength : RecordLength;
   std::memcpy(RecordBuffer, ReadBuffer, n);
   std::memcpy(CopyBuffer, ReadBuffer, n);
+  ClearPastEnd(RecordBuffer, n);
+  ClearPastEnd(CopyBuffer, n);
   WorkLength = CopyLength = ReadLength;
   CurrentRef = CopyRef = ReadRef;
 }
@@ -307,6 +334,7 @@ void TableObject::TakeReadRecord() {
 void TableObject::KeepWrittenRecord() {
   const std::size_t n = VariableRecords ? WorkLength : RecordLength;
   std::memcpy(CopyBuffer, RecordBuffer, n);
+  ClearPastEnd(CopyBuffer, n);
   CopyLength = WorkLength;
   CopyRef = CurrentRef;
 }
@@ -314,6 +342,7 @@ void TableObject::KeepWrittenRecord() {
 void TableObject::RestoreFromCopy() {
   const std::size_t n = VariableRecords ? CopyLength : RecordLength;
   std::memcpy(RecordBuffer, CopyBuffer, n);
+  ClearPastEnd(RecordBuffer, n);
   WorkLength = CopyLength;
   CurrentRef = CopyRef;
 }

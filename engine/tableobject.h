@@ -113,7 +113,11 @@ class TableObject {
   int CreateTableFileblock();
   int DeleteTableFileblock();
 
-  // Buffer copies: after a read, after an add or put, and to restore.
+  // Buffer copies: after a read, after an add or put, and to restore. In a
+  // variable table the bytes past the record's length are zero in every
+  // buffer that keys are built from, so a key sees the same bytes at an add,
+  // a change, a delete and a rebuild.
+  void ClearPastEnd(std::uint8_t* buffer, std::size_t length) const;
   void TakeReadRecord();
   void KeepWrittenRecord();
   void RestoreFromCopy();
@@ -143,6 +147,10 @@ class TableObject {
   ::BuildKeyProc BuildKeyProc;
   ::RebuildProgressProc RebuildProgressProc;
   std::uint16_t RetryCount = 32;
+  // Looks at the structure of every index when the files are opened; an
+  // index that does not fit its data is rebuilt (on request: a table opened
+  // cleanly is otherwise trusted).
+  bool CheckIndexAtOpen = false;
 
  private:
   bool CheckTableLayout();

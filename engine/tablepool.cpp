@@ -10,6 +10,7 @@
 #include "datatable.h"
 #include "engine.h"
 #include "engineerror.h"
+#include "rebuild.h"
 #include "shellerror.h"
 #include "tableinternal.h"
 
@@ -57,8 +58,13 @@ void FreeSlot(int slot) {
 
 int HandlesOf(const DataTable* t) { return 1 + (t->KeyCount > 0 ? 1 : 0) + (t->SaveMode ? 1 : 0); }
 
+// Codes that mean the index does not fit the data: the index is dropped and
+// built anew at the next start.
 bool IsIndexDamageCode(std::int32_t code) {
   switch (code) {
+    case kEngineNotClosedProperly:
+    case kEngineReferenceZero:
+    case kEngineReferenceOutside:
     case kEngineShortRead:
     case kEngineHeaderPageLength:
     case kEngineHeaderKeyLength:
@@ -125,8 +131,11 @@ void FatalHalt() {
 bool OpenTableFiles(DataTable* t) {
   const std::uint16_t previous = SetSubOperation(20);
   bool opened = false;
+  // A rebuild cut off while copying left the data in N.SAV: it is finished
+  // before any file of the table is opened, let alone created anew.
+  bool interrupted = RestructureInterrupted(t->FileName);
   for (;;) {
-    const int cls = t->OpenTableFileblock();
+    const int cls = interrupted ? 1 : t->OpenTableFileblock();
     if (cls == 0) {
       opened = true;
       break;
@@ -135,7 +144,8 @@ bool OpenTableFiles(DataTable* t) {
       PushEngineError(t, 1);
       break;
     }
-    const std::int32_t code = EngineError;
+    const std::int32_t code = interrupted ? kEngineNotClosedProperly : EngineError;
+    interrupted = false;
     if (code == kEngineNotClosedProperly || code == kEngineHeaderPageLength ||
         code == kShellKeyLayoutDiffers) {
       if (!t->RetryHandlerProc || !t->RetryHandlerProc(t->Alias, kRetryRebuildIndex)) {

@@ -163,14 +163,19 @@ bool ReadVariableRecord(Fileblock* fb, std::int32_t reference, void* buffer, std
   bool first = true;
   std::int32_t sections = 1;
   for (;;) {
+    // The engine writes every section but the last full and none empty but
+    // a record of no bytes: a chain that does not add up is refused before
+    // its bytes are used, never returned stitched from foreign sections.
     const std::int32_t count = GetWord(sectionBuffer + r - 6);
-    if (count > (first ? r - 6 : r - 7)) return ChainBroken();
+    const std::int32_t room = first ? r - 6 : r - 7;
+    const std::int32_t next = GetLong(sectionBuffer + r - 4);
+    if (count > room || (next != 0 && count != room) || (!first && count == 0)) return ChainBroken();
     const std::int32_t take = std::min(count, limit - got);
     if (take > 0) std::memcpy(out + got, sectionBuffer + (first ? 0 : 1), static_cast<std::size_t>(take));
     got += take;
-    const std::int32_t next = GetLong(sectionBuffer + r - 4);
     if (next == 0 || got >= limit) break;
     if (++sections > MaxSections(r)) return ChainBroken();
+    if (next < 1 || next > fb->descriptors[0].slotsInUse || next == reference) return ChainBroken();
     if (!ReadDataRecord(fb, next, sectionBuffer)) return false;
     if (sectionBuffer[0] != 1) return ChainBroken();
     first = false;

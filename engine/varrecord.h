@@ -15,8 +15,10 @@
 //   Section bytes past the record bytes are written as zeros.
 //
 // Byte counts and links read back are checked before any copy: a count above
-// R-6 (first section) or R-7 (continuation), a continuation section without
-// its marker, or a chain longer than a record can be gives 10415.
+// R-6 (first section) or R-7 (continuation), a section other than the last
+// that is not full, an empty continuation section, a link outside the record
+// slots, a continuation section without its marker, or a chain longer than a
+// record can be gives 10415.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,8 @@
 // at random moments. After each kill the table is reopened through the table
 // layer: it must open (rebuilt where needed), hold every record whose
 // operation had returned with its bytes, and have indexes equal to a fresh
-// build.
+// build. The start that recovers the table after a kill is itself killed
+// at a random write every other time.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -14,11 +15,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
 
 #include "datatable.h"
+#include "enginefile.h"
 #include "indexcheck.h"
 #include "tablefixture.h"
 
@@ -40,6 +43,12 @@ void BuildQsoKey(const std::uint8_t* r, int k, std::string& key) {
   const int offset = 8 + (k * 13) % 180;
   const int length = k == 26 ? 2 : kKeyLengths[k - 1];
   key.assign(reinterpret_cast<const char*>(r + offset), static_cast<std::size_t>(length));
+}
+
+// Kills of the recovering start: the process ends at its nth file write.
+int writesLeft = 0;
+void KillAtNthWrite(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position >= 0 && --writesLeft == 0) _exit(9);
 }
 
 enum : std::int32_t { kIntent = 1, kDone = 2 };
@@ -127,10 +136,15 @@ TEST_F(CrashTest, KilledWritersLeaveSoundTables) {
   }
   std::map<std::int32_t, Record> model;
   std::mt19937 rng(20261214);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  // KIV_CRASH_KILLS runs that many kills without a time limit (e.g. 1000
+  // outside CI); CI runs up to 60 within about four seconds.
+  const char* wanted = std::getenv("KIV_CRASH_KILLS");
+  const int maxKills = wanted ? std::max(1, std::atoi(wanted)) : 60;
+  const auto deadline = std::chrono::steady_clock::now() +
+                        (wanted ? std::chrono::hours(24) : std::chrono::seconds(4));
   int kills = 0;
   int rebuilds = 0;
-  while (kills < 60 && std::chrono::steady_clock::now() < deadline) {
+  while (kills < maxKills && std::chrono::steady_clock::now() < deadline) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     std::vector<std::int32_t> ids;
@@ -184,6 +198,25 @@ TEST_F(CrashTest, KilledWritersLeaveSoundTables) {
         model.erase(m.id);
       else
         model[m.id] = m.bytes;
+    }
+
+    // Every other time the start that recovers the table is killed too, at
+    // a random write of its rebuild.
+    if (rng() % 2 == 0) {
+      const int nth = 1 + static_cast<int>(rng() % 400);
+      const pid_t recovering = fork();
+      ASSERT_GE(recovering, 0);
+      if (recovering == 0) {
+        writesLeft = nth;
+        SetEngineFileObserver(KillAtNthWrite);
+        SetShellExitHook([](int) { _exit(2); });
+        EnsureTableOpen(OpenQso());
+        _exit(0);
+      }
+      int recoveryStatus = 0;
+      ASSERT_EQ(waitpid(recovering, &recoveryStatus, 0), recovering);
+      ASSERT_TRUE(WIFEXITED(recoveryStatus) && WEXITSTATUS(recoveryStatus) != 2)
+          << "recovering start failed after kill " << kills;
     }
 
     asked.clear();

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "btree.h"
@@ -252,6 +254,37 @@ TEST_F(FileblockTest, KeyHeaderChecksAtOpen) {
     } else {
       EXPECT_EQ(fb, nullptr);
       EXPECT_EQ(EngineError, c.code);
+    }
+  }
+}
+
+TEST_F(FileblockTest, HeaderValuesAtTheEndsOfTheLongIntRangeAreRefused) {
+  KeyDefinition key[1] = {{4, false}};
+  struct Field {
+    const char* file;
+    std::size_t offset;
+  } fields[] = {
+      {"H.DAT", 0},  {"H.DAT", 4},  {"H.DAT", 8},  {"H.DAT", 12},  // first free .. record length
+      {"H.IX", 0},   {"H.IX", 4},   {"H.IX", 8},   {"H.IX", 12},   // first free .. page length
+      {"H.IX", 16},  {"H.IX", 22},                                 // root, entries
+  };
+  for (const Field& f : fields) {
+    for (const std::int32_t v : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+      SCOPED_TRACE(std::string(f.file) + " at " + std::to_string(f.offset) + " = " + std::to_string(v));
+      ASSERT_TRUE(CreateFileblockFiles(Path("H"), 40, 1, key));
+      Fileblock* fb = Open("H");
+      ASSERT_NE(fb, nullptr);
+      for (int i = 0; i < 3; ++i) {
+        const std::int32_t ref = Add(fb, 1);
+        bool duplicate = false;
+        ASSERT_TRUE(InsertKeyEntry(fb, 1, ref, std::string(1, static_cast<char>('A' + i)), duplicate));
+      }
+      ASSERT_TRUE(CloseFileblockFiles(fb));
+      std::vector<std::uint8_t> raw(4);
+      PutLong(raw.data(), v);
+      PatchFile(f.file, f.offset, raw);
+      EXPECT_EQ(Open("H"), nullptr);
+      EXPECT_FALSE(EngineOk);
     }
   }
 }

@@ -136,10 +136,30 @@ TEST_F(JournalTest, BadJournalsWriteNothing) {
   badKey[3] = 2;
   Bytes badPage = journal;
   badPage[1 + 6 + 13] = 9;
+  // Counts at the ends of the LongInt range (key header image at offset 32).
+  auto patched = [&](std::size_t offset, std::int32_t v) {
+    Bytes b = journal;
+    PutLong(&b[offset], v);
+    return b;
+  };
+  constexpr std::int32_t kMax = 0x7FFFFFFF, kMin = -kMax - 1;
+  const Bytes entriesMax = patched(32 + 22, kMax), entriesMin = patched(32 + 22, kMin);
+  const Bytes freeMax = patched(32 + 4, kMax), pagesMin = patched(32 + 8, kMin);
+  Bytes dataSlotsMax = {0};
+  Word(dataSlotsMax, 1000);
+  Word(dataSlotsMax, 0);
+  const Bytes dat = ReadFile("J.DAT");
+  dataSlotsMax.insert(dataSlotsMax.end(), dat.begin(), dat.begin() + 21);
+  dataSlotsMax.insert(dataSlotsMax.end(), 7, 0);
+  Long(dataSlotsMax, -2);
+  PutLong(&dataSlotsMax[5 + 8], kMax);
   const struct {
     const char* what;
     const Bytes& journal;
-  } cases[] = {{"unknown tag", badTag}, {"key number", badKey}, {"page number", badPage}};
+  } cases[] = {{"unknown tag", badTag},           {"key number", badKey},
+               {"page number", badPage},          {"entries 2^31-1", entriesMax},
+               {"entries -2^31", entriesMin},     {"free pages 2^31-1", freeMax},
+               {"pages -2^31", pagesMin},         {"data slots 2^31-1", dataSlotsMax}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile("J.DIA", c.journal);

@@ -121,15 +121,19 @@ TEST_F(RebuildTest, KeylessTableIsOnlyCopied) {
   EXPECT_EQ(GetLong(&dat[kR + 4]), 2);
 }
 
-TEST_F(RebuildTest, SavedCopyAndDataFileBothPresentTouchesNothing) {
-  MakeTable(3, {MakeRecord(1, "A", 'A')}, {});
-  WriteFile("T.SAV", {1, 2, 3});
-  Bytes dat = ReadFile("T.DAT"), ix = ReadFile("T.IX");
-  EXPECT_FALSE(RebuildFixedFile(Path("T"), kR, 3, BuildTestKey, kKeys));
-  EXPECT_EQ(EngineError, kEngineSavedAndDataExist);
-  EXPECT_EQ(ReadFile("T.DAT"), dat);
-  EXPECT_EQ(ReadFile("T.IX"), ix);
-  EXPECT_EQ(ReadFile("T.SAV"), (Bytes{1, 2, 3}));
+TEST_F(RebuildTest, SavedCopyBesideAPartialNewDataFileIsCopiedAgain) {
+  // N.SAV holds the whole old data; the N.DAT and N.IX beside it are what a
+  // cut-off restructure had written of the new files.
+  MakeTable(3, {MakeRecord(1, "A", 'A'), MakeRecord(2, "B", 'B')}, {});
+  std::filesystem::rename(dir_ / "T.DAT", dir_ / "T.SAV");
+  MakeTable(3, {MakeRecord(9, "Z", 'Z')}, {});
+  ASSERT_TRUE(RebuildFixedFile(Path("T"), kR, 3, BuildTestKey, kKeys)) << EngineError;
+  EXPECT_FALSE(Exists("T.SAV"));
+  EXPECT_NE(Log().find("Interrupted rebuild: partial new data file discarded"), std::string::npos);
+  Fileblock* fb = Open();
+  ASSERT_NE(fb, nullptr) << EngineError;
+  EXPECT_EQ(Index(fb, 1), (Pairs{{"A", 1}, {"B", 2}}));
+  EngineCloseFileblock(fb);
 }
 
 TEST_F(RebuildTest, InterruptedRebuildContinuesFromTheSavedCopy) {

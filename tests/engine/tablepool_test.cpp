@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <set>
 
 #include "datatable.h"
 #include "engine.h"
 #include "engineerror.h"
+#include "indexcheck.h"
 #include "tablefixture.h"
 
 namespace {
@@ -154,6 +157,66 @@ TEST_F(TablePoolTest, DamagedOrMissingIndexIsRebuiltWhenGranted) {
     DeleteRecord(t, 0);
     CloseAllTables();
   }
+}
+
+TEST_F(TablePoolTest, IndexEntryOutsideTheDataFileIsRebuiltAtTheNextStart) {
+  for (const std::int32_t badRef : {4, 1 << 30}) {
+    DataTable* t = Make();
+    for (const char* n : {"C", "A", "B"}) Add(t, n);
+    CloseAllTables();
+    Fileblock* fb = nullptr;
+    ASSERT_TRUE(EngineOpenFileblock(fb, Path("QZTEST"), false, false, false, false));
+    std::int32_t ref = 0;
+    ASSERT_TRUE(EngineFindKey(fb, 2, ref, "B"));
+    ASSERT_TRUE(EngineDeleteKey(fb, 2, ref, "B"));
+    ASSERT_TRUE(EngineAddKey(fb, 2, badRef, "B"));
+    ASSERT_TRUE(EngineCloseFileblock(fb));
+
+    EXPECT_THROW(Walk(t, 2), Halted) << badRef;
+    EXPECT_EQ(GetErrorEntry(1).code, kEngineReferenceOutside);
+    EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"A", "B", "C"})) << badRef;
+    DeleteTableFiles(t);
+    DoneDataTable(t);
+    tables.clear();
+    delete t;
+  }
+}
+
+TEST_F(TablePoolTest, ShortVariableRecordIsKeyedTheSameAfterARebuild) {
+  DataTable* t = InitDataTable("PROFILE", "QZPRO", false, false, true, true, 30, 2, nullptr, 200,
+                               BuildTestKey, 32);
+  ASSERT_NE(t, nullptr);
+  tables.push_back(t);
+  DefineKey(t, 1, 5, false);
+  DefineKey(t, 2, 20, true);
+  // A long record first, so that its bytes lie where the short one ends.
+  const struct {
+    std::int32_t id;
+    const char* name;
+    std::uint16_t length;
+  } records[] = {{1, "LONGNAMEOFMANYBYTES", 120}, {2, "AB", 10}, {3, "CDEFGHIJKLMNOPQ", 11}};
+  for (const auto& r : records) {
+    ClearRecordBuffer(t);
+    PutInt(t->RecordBuffer, 4, r.id);
+    std::memcpy(t->RecordBuffer + 8, r.name, std::strlen(r.name));
+    t->VarWriteLength = r.length;
+    AddRecord(t);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+  auto keys = [&] {
+    std::multiset<std::string> found;
+    for (const auto& [key, ref] : IndexPairs(Path("QZPRO"), 2)) found.insert(key);
+    return found;
+  };
+  CloseAllTables();
+  const std::multiset<std::string> added = keys();
+  EXPECT_EQ(added, (std::multiset<std::string>{"AB", "CDE", "LONGNAMEOFMANYBYTES"}));
+  PatchFile("QZPRO.DAT", 20, {1});
+  asked.clear();
+  EnsureTableOpen(t);
+  ASSERT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex});
+  CloseAllTables();
+  EXPECT_EQ(keys(), added);
 }
 
 TEST_F(TablePoolTest, VariableRecordsAreReadWhole) {

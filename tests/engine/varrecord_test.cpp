@@ -108,7 +108,9 @@ TEST_F(VarRecordTest, DamagedSectionsAreRefused) {
       {"first count above R-6", 4 * 21 + 15, {16, 0}, kEngineChainBroken},
       {"continuation count above R-7", 3 * 21 + 15, {15, 0}, kEngineChainBroken},
       {"continuation without marker", 3 * 21, {0}, kEngineChainBroken},
-      {"link outside the file", 2 * 21 + 17, {9, 0, 0, 0}, kEngineReferenceOutside},
+      {"link outside the file", 2 * 21 + 17, {9, 0, 0, 0}, kEngineChainBroken},
+      {"section before the last not full", 4 * 21 + 15, {14, 0}, kEngineChainBroken},
+      {"empty continuation", 2 * 21 + 15, {0, 0}, kEngineChainBroken},
   };
   auto pristine = ReadFile("P.DAT");
   for (const Case& c : cases) {
