@@ -19,6 +19,7 @@
 #include "messageboxes.h"
 #include "opdate.h"
 #include "opstring.h"
+#include "outputmenu.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
@@ -28,7 +29,6 @@
 
 ConfigDialogStep AfterOptionsLoadedStep;
 ConfigDialogStep AfterDatesReadStep;
-ConfigDialogStep OutputMenuStep;
 
 namespace {
 
@@ -670,7 +670,8 @@ void TEingContestStd::btnOKClick(QObject* sender) {
     else
       setup->OwnDok = CutText(WithoutBlanks(Text(*eDOK)), kSetupDokWidth);
     setup->OwnLocator = CutText(settings.OwnLocator, kLocatorWidth);
-    binding_.WriteSetup(*setup);
+    if (!binding_.WriteSetup(*setup))
+      ShowErrorNote("Name und Anschrift konnten nicht in der Setup-Datei gespeichert werden.");
     if (sender == btnDruck && (setup->OwnName.empty() || setup->Street.empty() || setup->PostcodeTown.empty()))
       ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
   }
@@ -714,7 +715,7 @@ void TEingContestStd::btnstartClick() { btnOKClick(btnstart); }
 
 void TEingContestStd::btnDruckClick() {
   btnOKClick(btnDruck);
-  if (OutputMenuStep) OutputMenuStep(*this);
+  ShowOutputMenu(*this);
 }
 
 void TEingContestStd::btnHilfeClick() { ShowHelpContext(1); }

@@ -33,6 +33,7 @@ struct BuildProfile {
   bool BitBtnExtendedKinds;   // bitmap buttons take the kinds after bkGLabel
   bool BitBtnPngImages;       // bitmap buttons draw their PNG images (and so have a hover look)
   int CatalogueSize;          // contests the build's rules know
+  bool ZeroPointsWarning = true;  // contest '5': "Drucken / E-Log" warns of a zero points total
 };
 
 const BuildProfile& BuildProfileOf(KivBuild build);
