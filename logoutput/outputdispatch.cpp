@@ -196,10 +196,14 @@ void ProduceLogOutput(int code, const ContestRecord& contest, const ContestExtra
     case OcPaperBandList: failed = StdBandList(0, out, margin, lineHeight, rules); break;
     case OcPaperQsoList: logExport(ExportPrintedList); break;
     case OcPaperAll:
+      // Each list starts at the top of a page of its own: its header puts
+      // the print position there.
       StdSummarySheet(1, out, margin, lineHeight, rules, windows);
       out.NewPage();
       StdMultiCheckList(0, out, margin, lineHeight, rules);
+      out.NewPage();
       StdBandList(0, out, margin, lineHeight, rules);
+      out.NewPage();
       logExport(ExportPrintedList);
       break;
     case OcElogCover: StdSummarySheet(0, out, margin, lineHeight, rules, windows); break;
