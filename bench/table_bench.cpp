@@ -1,8 +1,13 @@
 // The table layer against SQLite 3 on QSO-shaped records (216 bytes, 27
 // keys): adding with a flush after each record and with one flush at the
 // end, random finds by call, a walk in call order, and a rebuild of the
-// indexes. SQLite holds the same 27 key columns, each indexed.
+// indexes, the last three at 5,000, 50,000 and 100,000 records. SQLite holds
+// the same 27 key columns, each indexed, and runs twice with synchronous=FULL:
+// with its rollback journal and in WAL mode, both as durable as a flushed
+// save of the table.
 //
+// Times are wall-clock (the figures are disk-bound); the flush-after-each
+// runs are repeated, and the table's runs report its fsyncs per flushed save.
 // The files go to a temporary folder, or stay in the folder named by the
 // environment variable BENCH_KEEP_DIR when it is set. BENCH_DIVISOR divides
 // every record and find count, for a quick run.
@@ -10,16 +15,19 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "datatable.h"
+#include "enginefile.h"
 #include "keystr.h"
 #include "opdate.h"
 #include "shellerror.h"
@@ -31,18 +39,21 @@ constexpr int kRecordLength = 216;
 constexpr int kKeys = 27;
 constexpr std::uint8_t kKeyLengths[kKeys] = {8, 22, 14, 5, 6, 14, 1, 6, 21, 7, 6, 6, 5, 2,
                                              2, 2,  2,  8, 6, 6,  9, 7, 7, 6, 3, 3, 7};
-int Scaled(int count) {
+int Divisor() {
   static const int divisor = [] {
     const char* text = std::getenv("BENCH_DIVISOR");
     const int d = text ? std::atoi(text) : 1;
     return d >= 1 ? d : 1;
   }();
-  return count / divisor > 0 ? count / divisor : 1;
+  return divisor;
 }
 
+int Scaled(int count) { return count / Divisor() > 0 ? count / Divisor() : 1; }
+
 const int kInserts = Scaled(10000);
-const int kBigRecords = Scaled(50000);
 const int kFinds = Scaled(100000);
+// The table sizes of the find, walk and rebuild runs (before scaling).
+constexpr int kSizes[] = {5000, 50000, 100000};
 
 std::string Pad(std::string s, std::size_t width) {
   s.resize(width, ' ');
@@ -61,12 +72,15 @@ std::int32_t GetInt(const std::uint8_t* p) {
 
 // Record: 4 id, 8 call (string 12), 21 locator (string 6), 28 date, 32 time,
 // 77 prefix (string 6), 100.. letters the other keys are cut from.
+std::string DateTime(const std::uint8_t* r) {
+  return DateToKeyStr(GetInt(r + 28)) + TimeToKeyStr(GetInt(r + 32));
+}
+
 void BuildBenchKey(const std::uint8_t* r, int k, std::string& key) {
-  const std::string dt = DateToKeyStr(GetInt(r + 28)) + TimeToKeyStr(GetInt(r + 32));
   switch (k) {
-    case 1: key = dt; break;
-    case 2: key = Pad(ShortString(r + 8), 14) + dt; break;
-    case 3: key = Pad(ShortString(r + 21), 6) + dt; break;
+    case 1: key = DateTime(r); break;
+    case 2: key = Pad(ShortString(r + 8), 14) + DateTime(r); break;
+    case 3: key = Pad(ShortString(r + 21), 6) + DateTime(r); break;
     case 4: key = LongToKeyStr(GetInt(r + 4)); break;
     case 5: key = Pad(ShortString(r + 77), 6); break;
     case 6: key = Pad(ShortString(r + 8), 14); break;
@@ -166,10 +180,12 @@ struct Sqlite {
   sqlite3* db = nullptr;
   sqlite3_stmt* insert = nullptr;
 
-  Sqlite(const std::string& file, bool fresh) {
+  Sqlite(const std::string& file, bool fresh, bool wal) {
     const std::string path = WorkDir() + "/" + file;
-    if (fresh) std::remove(path.c_str());
+    if (fresh)
+      for (const char* end : {"", "-journal", "-wal", "-shm"}) std::remove((path + end).c_str());
     Check(sqlite3_open(path.c_str(), &db) == SQLITE_OK, "sqlite open");
+    Exec(wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
     Exec("PRAGMA synchronous=FULL");
     std::string create = "CREATE TABLE IF NOT EXISTS qso(id INTEGER PRIMARY KEY";
     for (int k = 1; k <= kKeys; ++k) create += ", k" + std::to_string(k) + " BLOB";
@@ -203,37 +219,54 @@ struct Sqlite {
   }
 };
 
+// Counts the engine's fsyncs (an observed write of length 0 at position -1).
+std::int64_t syncs = 0;
+void CountSyncs(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position < 0) ++syncs;
+}
+
 void BM_TableAddFlushEach(benchmark::State& state) {
+  std::int64_t counted = 0;
   for (auto _ : state) {
     state.PauseTiming();
     RemoveTable("QZADD1");
     DataTable* t = OpenQso("QZADD1");
     SetFlushAfterChange(t, true);
+    syncs = 0;
+    SetEngineFileObserver(CountSyncs);
     state.ResumeTiming();
     for (int i = 0; i < kInserts; ++i) {
       FillRecord(t->RecordBuffer, i);
       AddRecord(t);
     }
     state.PauseTiming();
+    SetEngineFileObserver(nullptr);
+    counted += syncs;
     Check(ShellStatus == 0, "add");
     CloseQso(t);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kInserts);
+  state.counters["fsyncs_per_save"] =
+      static_cast<double>(counted) / static_cast<double>(state.iterations() * kInserts);
 }
 
 void BM_SqliteInsertTransactionEach(benchmark::State& state) {
   std::uint8_t r[kRecordLength];
   for (auto _ : state) {
     state.PauseTiming();
-    Sqlite db("add1.db", true);
+    auto db = std::make_unique<Sqlite>("add1.db", true, state.range(0) != 0);
     state.ResumeTiming();
     for (int i = 0; i < kInserts; ++i) {
       FillRecord(r, i);
-      db.Exec("BEGIN");
-      db.Insert(r, i + 1);
-      db.Exec("COMMIT");
+      db->Exec("BEGIN");
+      db->Insert(r, i + 1);
+      db->Exec("COMMIT");
     }
+    // Closed outside the time, like the table.
+    state.PauseTiming();
+    db.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kInserts);
 }
@@ -261,54 +294,63 @@ void BM_SqliteInsertOneTransaction(benchmark::State& state) {
   std::uint8_t r[kRecordLength];
   for (auto _ : state) {
     state.PauseTiming();
-    Sqlite db("add2.db", true);
+    auto db = std::make_unique<Sqlite>("add2.db", true, state.range(0) != 0);
     state.ResumeTiming();
-    db.Exec("BEGIN");
+    db->Exec("BEGIN");
     for (int i = 0; i < kInserts; ++i) {
+      FillRecord(r, i);
+      db->Insert(r, i + 1);
+    }
+    db->Exec("COMMIT");
+    state.PauseTiming();
+    db.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+std::string BigName(int records) { return "QZBIG" + std::to_string(records); }
+std::string BigDb(int records, bool wal) {
+  return "big" + std::to_string(records) + (wal ? "wal" : "") + ".db";
+}
+
+// The table of that many records and its two SQLite twins, built once.
+void BuildBig(int records) {
+  static std::vector<int> built;
+  if (std::find(built.begin(), built.end(), records) != built.end()) return;
+  built.push_back(records);
+  RemoveTable(BigName(records));
+  DataTable* t = OpenQso(BigName(records));
+  for (int i = 0; i < records; ++i) {
+    FillRecord(t->RecordBuffer, i);
+    AddRecord(t);
+  }
+  Check(ShellStatus == 0, "big table");
+  CloseQso(t);
+  for (bool wal : {false, true}) {
+    Sqlite db(BigDb(records, wal), true, wal);
+    db.Exec("BEGIN");
+    std::uint8_t r[kRecordLength];
+    for (int i = 0; i < records; ++i) {
       FillRecord(r, i);
       db.Insert(r, i + 1);
     }
     db.Exec("COMMIT");
   }
-  state.SetItemsProcessed(state.iterations() * kInserts);
 }
 
-// The 50,000-record table and its SQLite twin, built once.
-void BuildBig() {
-  static const bool built = [] {
-    RemoveTable("QZBIG");
-    DataTable* t = OpenQso("QZBIG");
-    for (int i = 0; i < kBigRecords; ++i) {
-      FillRecord(t->RecordBuffer, i);
-      AddRecord(t);
-    }
-    Check(ShellStatus == 0, "big table");
-    CloseQso(t);
-    Sqlite db("big.db", true);
-    db.Exec("PRAGMA synchronous=OFF");
-    db.Exec("BEGIN");
-    std::uint8_t r[kRecordLength];
-    for (int i = 0; i < kBigRecords; ++i) {
-      FillRecord(r, i);
-      db.Insert(r, i + 1);
-    }
-    db.Exec("COMMIT");
-    return true;
-  }();
-  (void)built;
-}
-
-std::vector<std::string> FindKeys() {
+std::vector<std::string> FindKeys(int records) {
   std::mt19937 rng(99);
   std::vector<std::string> keys;
-  for (int n = 0; n < kFinds; ++n) keys.push_back(Pad(CallOf(static_cast<int>(rng() % kBigRecords)), 14));
+  for (int n = 0; n < kFinds; ++n) keys.push_back(Pad(CallOf(static_cast<int>(rng() % records)), 14));
   return keys;
 }
 
 void BM_TableFindByCall(benchmark::State& state) {
-  BuildBig();
-  const std::vector<std::string> keys = FindKeys();
-  DataTable* t = OpenQso("QZBIG");
+  const int records = Scaled(static_cast<int>(state.range(0)));
+  BuildBig(records);
+  const std::vector<std::string> keys = FindKeys(records);
+  DataTable* t = OpenQso(BigName(records));
   for (auto _ : state) {
     for (const std::string& key : keys) {
       FindRecord(t, 6, key);
@@ -321,9 +363,10 @@ void BM_TableFindByCall(benchmark::State& state) {
 }
 
 void BM_SqliteSelectByCall(benchmark::State& state) {
-  BuildBig();
-  const std::vector<std::string> keys = FindKeys();
-  Sqlite db("big.db", false);
+  const int records = Scaled(static_cast<int>(state.range(0)));
+  BuildBig(records);
+  const std::vector<std::string> keys = FindKeys(records);
+  Sqlite db(BigDb(records, state.range(1) != 0), false, state.range(1) != 0);
   sqlite3_stmt* select = nullptr;
   Check(sqlite3_prepare_v2(db.db, "SELECT rec FROM qso WHERE k6=?", -1,
                            &select, nullptr) == SQLITE_OK,
@@ -341,20 +384,22 @@ void BM_SqliteSelectByCall(benchmark::State& state) {
 }
 
 void BM_TableWalkByCall(benchmark::State& state) {
-  BuildBig();
-  DataTable* t = OpenQso("QZBIG");
+  const int records = Scaled(static_cast<int>(state.range(0)));
+  BuildBig(records);
+  DataTable* t = OpenQso(BigName(records));
   for (auto _ : state) {
     int n = 0;
     for (FirstRecord(t, 6); ShellStatus == 0; NextRecord(t, 6)) ++n;
-    Check(n == kBigRecords, "walk");
+    Check(n == records, "walk");
   }
   CloseQso(t);
-  state.SetItemsProcessed(state.iterations() * kBigRecords);
+  state.SetItemsProcessed(state.iterations() * records);
 }
 
 void BM_SqliteOrderByCall(benchmark::State& state) {
-  BuildBig();
-  Sqlite db("big.db", false);
+  const int records = Scaled(static_cast<int>(state.range(0)));
+  BuildBig(records);
+  Sqlite db(BigDb(records, state.range(1) != 0), false, state.range(1) != 0);
   sqlite3_stmt* select = nullptr;
   Check(sqlite3_prepare_v2(db.db, "SELECT rec FROM qso ORDER BY k6", -1, &select, nullptr) ==
             SQLITE_OK,
@@ -366,39 +411,56 @@ void BM_SqliteOrderByCall(benchmark::State& state) {
       ++n;
     }
     sqlite3_reset(select);
-    Check(n == kBigRecords, "walk");
+    Check(n == records, "walk");
   }
   sqlite3_finalize(select);
-  state.SetItemsProcessed(state.iterations() * kBigRecords);
+  state.SetItemsProcessed(state.iterations() * records);
 }
 
 void BM_TableRebuild(benchmark::State& state) {
-  BuildBig();
-  DataTable* t = OpenQso("QZBIG");
+  const int records = Scaled(static_cast<int>(state.range(0)));
+  BuildBig(records);
+  DataTable* t = OpenQso(BigName(records));
   CloseAllTables();
   for (auto _ : state) Check(t->RebuildTableFiles() == 0, "rebuild");
   CloseQso(t);
-  state.SetItemsProcessed(state.iterations() * kBigRecords);
+  state.SetItemsProcessed(state.iterations() * records);
 }
 
 void BM_SqliteReindex(benchmark::State& state) {
-  BuildBig();
-  Sqlite db("big.db", false);
+  const int records = Scaled(static_cast<int>(state.range(0)));
+  BuildBig(records);
+  Sqlite db(BigDb(records, state.range(1) != 0), false, state.range(1) != 0);
   for (auto _ : state) db.Exec("REINDEX qso");
-  state.SetItemsProcessed(state.iterations() * kBigRecords);
+  state.SetItemsProcessed(state.iterations() * records);
+}
+
+// Table runs take the size; SQLite runs the size and the mode (0 rollback
+// journal, 1 WAL).
+void TableSizes(benchmark::internal::Benchmark* b) {
+  for (int size : kSizes) b->Arg(size);
+}
+void SqliteSizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"records", "wal"});
+  for (int size : kSizes)
+    for (int wal : {0, 1}) b->Args({size, wal});
 }
 
 }  // namespace
 
-BENCHMARK(BM_TableAddFlushEach)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteInsertTransactionEach)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableAddFlushOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteInsertOneTransaction)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableFindByCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteSelectByCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableWalkByCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteOrderByCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableRebuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteReindex)->Unit(benchmark::kMillisecond);
+// The flushed-save runs vary from run to run with the disk: three runs at
+// full size, one in a quick divided run.
+const int kRepeats = Divisor() == 1 ? 3 : 1;
+
+BENCHMARK(BM_TableAddFlushEach)->Iterations(1)->Repetitions(kRepeats)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteInsertTransactionEach)->ArgName("wal")->Arg(0)->Arg(1)->Iterations(1)->Repetitions(kRepeats)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableAddFlushOnce)->Iterations(1)->Repetitions(kRepeats)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteInsertOneTransaction)->ArgName("wal")->Arg(0)->Arg(1)->Iterations(1)->Repetitions(kRepeats)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFindByCall)->ArgName("records")->Apply(TableSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteSelectByCall)->Apply(SqliteSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableWalkByCall)->ArgName("records")->Apply(TableSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteOrderByCall)->Apply(SqliteSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRebuild)->ArgName("records")->Apply(TableSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteReindex)->Apply(SqliteSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

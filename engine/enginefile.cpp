@@ -1,5 +1,6 @@
 #include "enginefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <new>
+#include <unordered_map>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -110,6 +113,68 @@ int OpenLocked(const std::string& name, int flags) {
 
 }  // namespace
 
+class EngineReadCache {
+ public:
+  static constexpr std::int64_t kBlock = 32768;
+  explicit EngineReadCache(std::size_t maxBytes)
+      : maxBlocks_(maxBytes / static_cast<std::size_t>(kBlock)) {}
+
+  // Copies [position, position + n) when the cache holds it or can read the
+  // blocks; false leaves the read to the caller.
+  bool Read(int handle, std::int64_t position, std::uint8_t* out, std::size_t n) {
+    while (n > 0) {
+      const std::int64_t number = position / kBlock;
+      const Block* b = Find(handle, number);
+      if (!b) return false;
+      const std::int64_t within = position - number * kBlock;
+      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(kBlock - within));
+      if (within + static_cast<std::int64_t>(take) > b->valid) return false;
+      std::memcpy(out, b->bytes.data() + within, take);
+      out += take;
+      position += static_cast<std::int64_t>(take);
+      n -= take;
+    }
+    return true;
+  }
+  // Drops the blocks touched by [position, position + n); n 0 drops every
+  // block from position on (the file is cut there).
+  void Drop(std::int64_t position, std::size_t n) {
+    if (blocks_.empty()) return;
+    const std::int64_t first = position / kBlock;
+    if (n == 0) {
+      for (auto it = blocks_.begin(); it != blocks_.end();)
+        it = it->first >= first ? blocks_.erase(it) : std::next(it);
+      return;
+    }
+    const std::int64_t last = (position + static_cast<std::int64_t>(n) - 1) / kBlock;
+    for (std::int64_t b = first; b <= last; ++b) blocks_.erase(b);
+  }
+
+ private:
+  struct Block {
+    std::vector<std::uint8_t> bytes;
+    std::int64_t valid = 0;  // bytes read (less at the end of the file)
+  };
+  const Block* Find(int handle, std::int64_t number) {
+    auto it = blocks_.find(number);
+    if (it != blocks_.end()) return &it->second;
+    if (blocks_.size() >= maxBlocks_) return nullptr;
+    Block b;
+    b.bytes.resize(static_cast<std::size_t>(kBlock));
+    while (b.valid < kBlock) {
+      ssize_t got = ::pread(handle, b.bytes.data() + b.valid, static_cast<std::size_t>(kBlock - b.valid),
+                            number * kBlock + b.valid);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return nullptr;
+      if (got == 0) break;
+      b.valid += got;
+    }
+    return &blocks_.emplace(number, std::move(b)).first->second;
+  }
+  std::size_t maxBlocks_;
+  std::unordered_map<std::int64_t, Block> blocks_;
+};
+
 bool EngineFileNameUsable(const std::string& name, std::uint16_t function, bool create) {
   Op op = function == kFileFnCreateOrOpen ? (create ? Op::Create : Op::Open) : Op::DeleteRename;
   if (name.empty() || name.find('\0') != std::string::npos) {
@@ -145,6 +210,7 @@ bool EngineFileCreate(EngineFile& file, const std::string& name) {
   }
   file.handle = fd;
   file.name = name;
+  file.cache.reset();
   return true;
 }
 
@@ -154,6 +220,7 @@ bool EngineFileOpen(EngineFile& file, const std::string& name, bool readOnly) {
   if (fd < 0) return Fail(Op::Open, kFileFnCreateOrOpen, errno, &name);
   file.handle = fd;
   file.name = name;
+  file.cache.reset();
   return true;
 }
 
@@ -161,6 +228,7 @@ bool EngineFileClose(EngineFile& file) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnClose, EBADF);
   if (::close(file.handle) != 0 && errno != EINTR) return Fail(Op::Other, kFileFnClose, errno);
   file.handle = -1;
+  file.cache.reset();
   return true;
 }
 
@@ -204,6 +272,17 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
   return true;
 }
 
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes) {
+  file.cache = std::make_shared<EngineReadCache>(maxBytes);
+}
+
+bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n) {
+  if (file.handle >= 0 && file.cache && position >= 0 &&
+      file.cache->Read(file.handle, position, static_cast<std::uint8_t*>(buffer), n))
+    return true;
+  return EngineFileRead(file, position, buffer, n);
+}
+
 namespace {
 EngineFileObserver fileObserver = nullptr;
 }  // namespace
@@ -214,6 +293,8 @@ bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer
   if (file.handle < 0) return Fail(Op::Other, kFileFnWrite, EBADF);
   if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
   if (fileObserver) fileObserver(file, position, n);
+  // Dropped first, so a write that fails halfway leaves no old copy behind.
+  if (file.cache) file.cache->Drop(position, n);
   if (n == 0) {
     if (::ftruncate(file.handle, position) != 0) return Fail(Op::Other, kFileFnWrite, errno);
     return true;
@@ -268,7 +349,10 @@ bool EngineFileSize(EngineFile& file, std::int64_t& size) {
 
 bool EngineFileFlush(EngineFile& file) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnFlush, EBADF);
-  if (::fsync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
+  // The data and what reading it back needs (the length); the timestamps
+  // are left to the system, which spares a journal commit for a rewrite in
+  // place such as the status byte.
+  if (::fdatasync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
   if (fileObserver) fileObserver(file, -1, 0);
   return true;
 }

@@ -14,11 +14,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class EngineReadCache;
 
 struct EngineFile {
   int handle = -1;  // -1 while closed
   std::string name;
+  std::shared_ptr<EngineReadCache> cache;  // see EngineFileReadCached
 };
 
 // Creates a new empty file (an existing one is emptied), read and write.
@@ -31,6 +35,16 @@ bool EngineFileRename(const std::string& from, const std::string& to);
 
 // Reads n bytes at the byte position; fewer bytes in the file give 10070.
 bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
+// Reads like EngineFileRead, through the file's cache of whole blocks of
+// 32 KiB once EngineFileUseCache has given it one: a block missing from the
+// cache is read at once (so the records around the one asked for are read
+// ahead), up to maxBytes of blocks; past that, misses are read directly. Every
+// write or cut of the file through EngineFileWrite drops the blocks it
+// touches before it reaches the file, and close drops them all, so a cached
+// read never returns bytes older than the file's.
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes);
+bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
+
 // Writes n bytes at the byte position; fewer bytes written give 10075.
 // Writing 0 bytes cuts the file at the position instead.
 bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n);

@@ -371,6 +371,7 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
   }
 
   if (!EngineFileOpen(fb->data, dataName, readOnly)) return fail();
+  EngineFileUseCache(fb->data, kRecordCacheBytes);
   std::uint8_t header[kDataHeaderSize];
   if (!EngineFileRead(fb->data, 0, header, sizeof header)) return fail();
   std::int32_t storedKeys = GetLong(header + 16) & 0xFF;
@@ -609,8 +610,8 @@ bool ReadDataRecord(Fileblock* fb, std::int32_t reference, void* buffer) {
     SetEngineError(kEngineReferenceOutside);
     return false;
   }
-  return EngineFileRead(fb->data, SlotPosition(fb, 0, reference), buffer,
-                        static_cast<std::size_t>(fb->descriptors[0].length));
+  return EngineFileReadCached(fb->data, SlotPosition(fb, 0, reference), buffer,
+                              static_cast<std::size_t>(fb->descriptors[0].length));
 }
 
 bool ReadDataRecordTolerant(Fileblock* fb, std::int32_t reference, void* buffer) {
@@ -631,7 +632,7 @@ bool ReadDataRecordHead(Fileblock* fb, std::int32_t reference, std::int32_t& hea
     return false;
   }
   std::uint8_t raw[4];
-  if (!EngineFileRead(fb->data, SlotPosition(fb, 0, reference), raw, 4)) return false;
+  if (!EngineFileReadCached(fb->data, SlotPosition(fb, 0, reference), raw, 4)) return false;
   head = GetLong(raw);
   return true;
 }

@@ -52,6 +52,9 @@ constexpr int kMaxPathDepth = 8;
 constexpr int kMinRecordLength = 21;
 constexpr int kDataHeaderSize = 21;
 constexpr int kKeyHeaderSize = 28;
+// The most of a data file kept in memory for reading records (see
+// EngineFileReadCached); a larger file is read record by record beyond it.
+constexpr std::size_t kRecordCacheBytes = 16u << 20;
 
 struct PathLevel {
   std::int32_t page = 0;

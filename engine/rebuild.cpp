@@ -6,6 +6,7 @@
 
 #include "btree.h"
 #include "engineerror.h"
+#include "indexbuild.h"
 #include "varrecord.h"
 
 namespace {
@@ -333,6 +334,8 @@ bool WriteDataHeaderKeys(const std::string& dataName, int keyCount, std::uint8_t
   PutLong(raw, keyCount);
   raw[4] = status;
   bool ok = EngineFileWrite(f, 16, raw, sizeof raw);
+  // A changed mark reaches the disk before the index it covers is touched.
+  if (ok && status != 0) ok = EngineFileFlush(f);
   SavedEngineError state = SaveEngineError();
   bool closed = EngineFileClose(f);
   if (!ok) RestoreEngineError(state);
@@ -378,8 +381,11 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
     EngineFileDelete(msgName);
     EngineFileDelete(FileblockFileName(name, "DIA", false));
   });
-  if (!CreateEmptyIndexFile(name, keyCount, keys)) return fail();
+  // Marked changed first: a power cut while the old index is emptied and
+  // written anew leaves a table that is rebuilt again, never one that opens
+  // on a partial index.
   if (!WriteDataHeaderKeys(dataName, keyCount, 1)) return fail();
+  if (!CreateEmptyIndexFile(name, keyCount, keys)) return fail();
   fb = OpenFileblockFiles(name, false, false, false, false, true);
   if (!fb) return fail();
   const std::int32_t r = fb->descriptors[0].length;
@@ -393,6 +399,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
   std::int32_t read = 0, added = 0;
   for (int k = 1; k <= keyCount; ++k) {
     reader.Rewind();
+    IndexBuilder builder(fb, k, reader.Slots());
     for (std::int32_t n = 1; n <= reader.Slots(); ++n) {
       const std::uint8_t* slot = reader.Slot(n);
       if (!slot) return fail();
@@ -409,8 +416,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
       ++read;
       if (!BuildKey(buildKey, record, length, k, key)) return fail();
       if (key.size() > fb->descriptors[k].keyLength) return Fail(kEngineKeyTooLong), fail();
-      bool duplicate = false;
-      if (!InsertKeyEntry(fb, k, n, key, duplicate)) return fail();
+      const bool duplicate = !builder.Add(key, n);
       if (!duplicate) {
         ++added;
       } else {
@@ -439,6 +445,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
         if (!EngineOk) return Fail(kEngineRebuildStopped), fail();
       }
     }
+    if (!builder.Finish()) return fail();
   }
   CloseLog(log);
   Fileblock* closing = fb;

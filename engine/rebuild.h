@@ -4,7 +4,8 @@
 // renamed to N.SAV, a new N.DAT is built (records numbered 1, 2, 3 ... in the
 // old order, empty free list, no index), and N.SAV is deleted when the copy
 // succeeded or renamed back when it failed. Reindex builds every index of
-// N.IX anew from the records, one pass per key. A record whose key is refused
+// N.IX anew from the records, one pass per key, each tree written bottom-up
+// from its sorted entries (see indexbuild.h). A record whose key is refused
 // as a duplicate is logged to N.MSG and deleted with its keys.
 //
 // Duplicate-key log N.MSG: Windows-1252 text with CR LF line ends, created at

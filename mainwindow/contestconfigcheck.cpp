@@ -5,12 +5,16 @@
 #include "opdate.h"
 #include "opstring.h"
 
-std::int32_t ReadContestDate(std::string_view text) { return ParseDatePicture("dd.mm.yyyy", text); }
+namespace {
 
-std::int32_t ReadContestTime(std::string_view text) {
-  // Catalogue windows and periods hold either form; the fields hold "hh:mm".
-  return ParseTimePicture(text.size() == 8 ? "hh:mm:ss" : "hh:mm", text);
+// A number through a picture, trimmed; beyond 32 bits written plainly.
+std::string Picture(std::string_view picture, std::int64_t value) {
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    return std::to_string(value);
+  return TrimBlanks(FormatLongByPicture(picture, static_cast<std::int32_t>(value)));
 }
+
+}  // namespace
 
 std::string ShowContestDate(std::int32_t date) {
   return date < 1 ? std::string() : FormatDatePicture("dd.mm.yyyy", date);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engineerror.h"
+#include "indexbuild.h"
 #include "pagepool.h"
 #include "tempdir.h"
 
@@ -458,6 +460,66 @@ TEST_F(BTreeTest, RandomizedAgainstOrderedModel) {
     CheckInvariants(fb);
     EXPECT_EQ(fb->descriptors[1].root, 0);
     ASSERT_TRUE(CloseFileblockFiles(fb));
+  }
+}
+
+// A tree written bottom-up holds exactly the entries given, in the order of
+// the tree's compare (unsigned bytes, shorter first, then the reference where
+// keys repeat), keeps the shape of one built by inserts, and takes inserts
+// and removals afterwards. Sizes around the page and level boundaries.
+TEST_F(BTreeTest, TreeBuiltFromSortedEntriesIsAnOrdinaryTree) {
+  struct Case {
+    int entries;
+    bool duplicates;
+    int entriesPerPage;
+  };
+  const Case cases[] = {{0, false, 62},   {1, true, 62},     {62, false, 62},  {63, true, 62},
+                        {64, false, 62},  {125, true, 62},   {3969, false, 62}, {4100, true, 62},
+                        {5, false, 4},    {24, true, 4},     {25, false, 4},    {700, true, 4},
+                        {701, false, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("entries " + std::to_string(c.entries) + (c.duplicates ? " dup" : " unique") +
+                 " E " + std::to_string(c.entriesPerPage));
+    Fileblock* fb = Make(12, c.duplicates, c.entriesPerPage);
+    ASSERT_NE(fb, nullptr);
+    std::mt19937 rng(static_cast<unsigned>(c.entries * 3 + c.entriesPerPage));
+    // Keys of 0..12 bytes sharing long prefixes, with bytes above 0x7F.
+    auto randomKey = [&] {
+      std::string key = std::string("PREFIX\xE4\x01").substr(0, rng() % 9);
+      const std::size_t tail = rng() % (13 - key.size());
+      const char alphabet[] = {'\0', 'A', 'B', '\xFF'};
+      for (std::size_t i = 0; i < tail; ++i) key += alphabet[rng() % 4];
+      return key;
+    };
+    std::vector<std::pair<std::string, std::int32_t>> expected;
+    std::set<std::string> taken;
+    {
+      IndexBuilder builder(fb, 1, c.entries / 2);  // grows past its first guess
+      for (std::int32_t ref = 1; static_cast<int>(expected.size()) < c.entries; ++ref) {
+        const std::string key = randomKey();
+        const bool fresh = taken.insert(key).second;
+        EXPECT_EQ(builder.Add(key, ref), c.duplicates || fresh) << ref;
+        if (c.duplicates || fresh) expected.emplace_back(key, ref);
+      }
+      ASSERT_TRUE(builder.Finish()) << EngineError;
+    }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(Walk(fb), expected);
+    CheckInvariants(fb);
+
+    for (std::int32_t ref = 90000; ref < 90300; ++ref) {
+      const std::string key = randomKey();
+      if (Insert(fb, key, ref)) expected.emplace_back(key, ref);
+    }
+    for (std::size_t i = 0; i < expected.size(); i += 3) ASSERT_TRUE(Remove(fb, expected[i].first, expected[i].second));
+    std::vector<std::pair<std::string, std::int32_t>> kept;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (i % 3 != 0) kept.push_back(expected[i]);
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(Walk(fb), kept);
+    CheckInvariants(fb);
+    ASSERT_TRUE(CloseFileblockFiles(fb));
+    FreePagePool();
   }
 }
 

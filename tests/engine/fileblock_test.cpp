@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -380,4 +381,101 @@ TEST_F(FileblockTest, ConsistencyMarksNeverOvertakeTheDataOnDisk) {
     EXPECT_GT(indexSync, lastIndexWrite);
     EXPECT_LT(indexSync, n - 3);
   }
+}
+
+// Records are read through a cache of whole blocks of the data file; every
+// kind of write must reach later reads, including records that straddle a
+// block boundary and a file end that moves.
+TEST_F(FileblockTest, ReadsAfterEveryKindOfWriteSeeTheFile) {
+  constexpr int kR = 216;
+  ASSERT_TRUE(CreateFileblockFiles(Path("T"), kR, 0, nullptr));
+  Fileblock* fb = Open("T");
+  ASSERT_NE(fb, nullptr);
+  std::vector<std::vector<std::uint8_t>> model(1);  // by reference; empty when free
+  for (int i = 1; i <= 200; ++i) {
+    Add(fb, static_cast<std::uint8_t>(i));
+    model.push_back(Record(kR, static_cast<std::uint8_t>(i)));
+  }
+  // Record 151 spans bytes 32616..32831, across the first block boundary.
+  auto checkAll = [&](const char* step) {
+    const std::int32_t slots = fb->descriptors[0].slotsInUse;
+    ASSERT_EQ(slots + 1, static_cast<std::int32_t>(model.size())) << step;
+    std::vector<std::uint8_t> rec(kR);
+    for (std::int32_t ref = 1; ref <= slots; ++ref) {
+      std::int32_t head = 0;
+      ASSERT_TRUE(ReadDataRecordHead(fb, ref, head)) << step << " ref " << ref;
+      if (model[ref].empty()) {
+        EXPECT_NE(head, 0) << step << " ref " << ref;
+        continue;
+      }
+      ASSERT_TRUE(ReadDataRecord(fb, ref, rec.data())) << step << " ref " << ref;
+      ASSERT_EQ(rec, model[ref]) << step << " ref " << ref;
+    }
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const std::vector<Step> steps = {
+      {"put", [&] {
+         for (std::int32_t ref : {1, 150, 151, 152, 200}) {
+           model[ref] = Record(kR, static_cast<std::uint8_t>(0xA0 + ref % 7));
+           ASSERT_TRUE(WriteDataRecord(fb, ref, model[ref].data()));
+         }
+       }},
+      {"delete", [&] {
+         for (std::int32_t ref : {151, 3}) {
+           ASSERT_TRUE(DeleteDataRecord(fb, ref));
+           model[ref].clear();
+         }
+       }},
+      {"add into freed slots", [&] {
+         for (std::int32_t expected : {3, 151}) {
+           EXPECT_EQ(Add(fb, 0x5A), expected);
+           model[expected] = Record(kR, 0x5A);
+         }
+       }},
+      {"append past the end", [&] {
+         for (int i = 0; i < 40; ++i) {
+           Add(fb, static_cast<std::uint8_t>(0x30 + i));
+           model.push_back(Record(kR, static_cast<std::uint8_t>(0x30 + i)));
+         }
+       }},
+      {"cut and grow again", [&] {
+         ASSERT_TRUE(EngineFileWrite(fb->data, 152 * kR, nullptr, 0));
+         fb->descriptors[0].slotsInUse = 151;
+         model.resize(152);
+         for (int i = 0; i < 5; ++i) {
+           Add(fb, static_cast<std::uint8_t>(0xC0 + i));
+           model.push_back(Record(kR, static_cast<std::uint8_t>(0xC0 + i)));
+         }
+       }},
+  };
+  checkAll("start");
+  for (const Step& step : steps) {
+    step.run();
+    checkAll(step.name);
+    checkAll(step.name);  // the second pass reads from the cache
+  }
+}
+
+// A cache that is full reads what it cannot hold directly, and a read past
+// the end of the file still fails as a short read.
+TEST_F(FileblockTest, FullReadCacheFallsBackToDirectReads) {
+  EngineFile f;
+  ASSERT_TRUE(EngineFileCreate(f, Path("F")));
+  std::vector<std::uint8_t> bytes(100000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+  ASSERT_TRUE(EngineFileWrite(f, 0, bytes.data(), bytes.size()));
+  EngineFileUseCache(f, 32768);  // one block
+  std::vector<std::uint8_t> out(300);
+  for (std::int64_t position : {0, 70000, 32700, 40000, 99700, 100, 65500}) {
+    ASSERT_TRUE(EngineFileReadCached(f, position, out.data(), out.size())) << position;
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), bytes.begin() + position)) << position;
+  }
+  ResetEngineError();
+  EXPECT_FALSE(EngineFileReadCached(f, 99900, out.data(), out.size()));
+  EXPECT_EQ(EngineError, kEngineShortRead);
+  ResetEngineError();
+  ASSERT_TRUE(EngineFileClose(f));
 }

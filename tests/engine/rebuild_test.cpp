@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "enginefile.h"
 #include "engineerror.h"
 #include "tempdir.h"
 #include "varrecord.h"
@@ -301,6 +302,48 @@ TEST_F(RebuildTest, RebuiltIndexEqualsAFreshBuild) {
     EXPECT_EQ(EngineUsedKeys(fb, k), static_cast<std::int32_t>(expected[k].size()));
   }
   EXPECT_EQ(EngineUsedRecords(fb), static_cast<std::int32_t>(expected[3].size()));
+}
+
+// What a reindex does to the disk, in order: 'D' or 'I' for the file, the
+// position (-1 for a sync) and the length.
+struct DiskEvent {
+  char file;
+  std::int64_t position;
+  std::size_t length;
+};
+std::vector<DiskEvent> diskEvents;
+void RecordDiskEvent(const EngineFile& file, std::int64_t position, std::size_t n) {
+  const bool index = file.name.size() >= 3 && file.name.compare(file.name.size() - 3, 3, ".IX") == 0;
+  diskEvents.push_back({index ? 'I' : 'D', position, n});
+}
+
+// The data file says changed, on disk, before the old index is emptied or
+// written, so a power cut during a reindex never leaves a consistent mark
+// over a partial index.
+TEST_F(RebuildTest, ReindexSyncsTheChangedMarkBeforeTouchingTheIndex) {
+  std::vector<Bytes> records;
+  for (int i = 1; i <= 300; ++i) records.push_back(MakeRecord(i, "N" + std::to_string(i), 'A'));
+  MakeTable(3, records, {});
+  diskEvents.clear();
+  SetEngineFileObserver(RecordDiskEvent);
+  bool logWritten = false;
+  const bool ok = ReindexFile(Path("T"), 3, kKeys, logWritten, true, BuildTestKey, false);
+  SetEngineFileObserver(nullptr);
+  ASSERT_TRUE(ok) << EngineError;
+  std::size_t mark = diskEvents.size(), synced = diskEvents.size(), firstIndex = diskEvents.size();
+  for (std::size_t i = 0; i < diskEvents.size(); ++i) {
+    const DiskEvent& e = diskEvents[i];
+    if (e.file == 'D' && e.position >= 0 && e.position <= 20 && e.position + static_cast<std::int64_t>(e.length) > 20 &&
+        mark == diskEvents.size())
+      mark = i;
+    if (e.file == 'D' && e.position == -1 && i > mark && synced == diskEvents.size()) synced = i;
+    if (e.file == 'I' && firstIndex == diskEvents.size()) firstIndex = i;
+  }
+  ASSERT_LT(firstIndex, diskEvents.size());
+  EXPECT_LT(mark, synced);
+  EXPECT_LT(synced, firstIndex);
+  EXPECT_EQ(GetLong(ReadFile("T.DAT").data() + 16), 3);
+  EXPECT_EQ(ReadFile("T.DAT")[20], 0);
 }
 
 }  // namespace
