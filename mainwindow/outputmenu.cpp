@@ -1,10 +1,12 @@
 #include "outputmenu.h"
 
 #include <QMenu>
+#include <QPrinter>
 
 #include "bandsummary.h"
 #include "buildprofile.h"
 #include "contestconfigdialog.h"
+#include "ediheaderdialog.h"
 #include "messageboxes.h"
 #include "outputdispatch.h"
 #include "outputfileviewer.h"
