@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+
 #include "clock.h"
 #include "contestconfigdialog.h"
 #include "memorybinding.h"
@@ -34,7 +36,7 @@ class OutputMenuDialogTest : public ::testing::Test {
   }
   // "Drucken / E-Log" in a new contest of the code, the popup answered
   // with `item`; the items the popup offered.
-  std::string PopupItems(MemoryBinding& binding, int item = -1) {
+  std::string PopupItems(MemoryBinding& binding, int item = -1, bool cancelSave = false) {
     Prepare(binding);
     ui.AnswerModal([&binding](ModalDialog& modal) {
       TEingContestStd& d = DialogOf(modal);
@@ -42,10 +44,13 @@ class OutputMenuDialogTest : public ::testing::Test {
       d.ePLZ->SetValue("12345");
       d.eOrt->SetValue("Bad Doberan");
       d.eDOK->SetValue("V01");
+      d.rZeitOrt->setChecked(true);
+      if (d.eteilnahmeart->isEnabled() && d.eteilnahmeart->ItemIndex() < 0) d.eteilnahmeart->SetItemIndex(0);
       d.btnDruck->click();
       return static_cast<int>(mrCancel);
     });
     ui.AnswerPopup(item);
+    if (cancelSave) ui.AnswerSaveFile(std::nullopt);
     EditStdContest(binding, TEingContestStd::NewContest, false, binding.code);
     const auto popups = ui.Texts(UiEventKind::Popup);
     return popups.size() == 1 ? popups[0] : "(" + std::to_string(popups.size()) + " popups)";
@@ -55,20 +60,25 @@ class OutputMenuDialogTest : public ::testing::Test {
 };
 
 TEST_F(OutputMenuDialogTest, EachLiveContestOffersItsOutputs) {
-  const std::string stfEdi = "STF-Datei (empfohlen)|EDI-Datei (empfohlen)|";
-  const std::string elog = "E-Log Gesamtdatei|E-Log Deckblatt|E-Log QSO-Liste|";
+  // The items follow each contest's OutputSet; a disabled STF or EDI item
+  // is hidden, an enabled one keeps "(empfohlen)". The memory binding
+  // builds the rules from the standard catalogue data (kivnac's own data
+  // has no EDI).
   const std::string adifCsv = "ADIF- Exportdatei der QSO-Liste|CSV- Exportdatei der QSO-Liste|";
+  const std::string elog = "E-Log Gesamtdatei|E-Log Deckblatt|E-Log QSO-Liste|";
   const std::string paper = "Papierlog - Deckblatt|Papierlog - QSO-Liste";
   struct Case {
     char code;
     std::string items;
   } const cases[] = {
-      {'8', "EDI-Datei|" + elog + "E-Log Band-Liste|" + adifCsv + paper + "|Papierlog - Band-Liste"},
-      {'b', "STF-Datei (empfohlen)|" + elog + adifCsv + paper},
-      {'C', "STF-Datei (empfohlen)|" + elog + adifCsv + paper},
-      {'V', "STF-Datei (empfohlen)|" + elog + adifCsv + paper},
-      {'P', "STF-Datei (empfohlen)|" + elog + adifCsv + paper},
-      {'N', "STF-Datei (empfohlen)|" + elog + adifCsv + paper},
+      {'8', "EDI-Datei (empfohlen)|" + elog + "E-Log Band-Liste|" + adifCsv + paper + "|Papierlog - Band-Liste"},
+      {'b', "STF-Datei (empfohlen)|" + elog + "E-Log Band-Liste|" + adifCsv + paper + "|Papierlog - Band-Liste"},
+      {'C', "STF-Datei (empfohlen)|" + elog + "E-Log Band-Liste|" + adifCsv + paper +
+                "|Papierlog - Band-Liste|Papierlog - Multi-Checkliste"},
+      {'V', "STF-Datei (empfohlen)|" + elog + "E-Log Multi-Checkliste|" + adifCsv + paper +
+                "|Papierlog - Band-Liste|Papierlog - Multi-Checkliste"},
+      {'P', "STF-Datei (empfohlen)|E-Log Gesamtdatei|" + adifCsv + paper},
+      {'N', "STF-Datei (empfohlen)|EDI-Datei (empfohlen)|" + elog + adifCsv + paper},
   };
   for (const Case& c : cases) {
     ui.ClearEvents();
@@ -76,13 +86,11 @@ TEST_F(OutputMenuDialogTest, EachLiveContestOffersItsOutputs) {
     EXPECT_EQ(PopupItems(binding), c.items) << c.code;
     EXPECT_EQ(ui.PendingAnswers(), 0u) << c.code;
   }
-  (void)stfEdi;
 }
 
 TEST_F(OutputMenuDialogTest, ChosenItemAsksForItsFileAndAFailedSetupWriteIsSaid) {
   FailingSetupBinding binding{'V'};
-  ui.AnswerSaveFile(std::nullopt);
-  PopupItems(binding, 1);  // "E-Log Gesamtdatei"
+  PopupItems(binding, 1, true);  // "E-Log Gesamtdatei"
   EXPECT_EQ(ui.PendingAnswers(), 0u);
   const auto notes = ui.Texts(UiEventKind::Information);
   ASSERT_GE(notes.size(), 2u);
