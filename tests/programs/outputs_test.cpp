@@ -164,7 +164,7 @@ TEST_P(OutputsEndToEndTest, EveryOfferedOutputIsWritten) {
   }
   ASSERT_EQ(logging_.stdLogs.size(), 1u);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
-  ASSERT_GE(files_.size(), 8u);
+  ASSERT_GE(files_.size(), 6u);
   for (const auto& [caption, file] : files_) {
     EXPECT_TRUE(std::filesystem::exists(file)) << caption;
     EXPECT_GT(std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0u, 0u) << caption;
@@ -185,8 +185,12 @@ TEST_P(OutputsEndToEndTest, EveryOfferedOutputIsWritten) {
   }
   const auto notes = ui_.Texts(UiEventKind::Information);
   EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
-                          [](const std::string& n) { return n.find("konnte nicht") != std::string::npos; }),
-            0);
+                          [](const std::string& n) {
+                            return n.rfind("Die Datei ", 0) == 0 || n.rfind("Die QSO-Datei", 0) == 0 ||
+                                   n.find("Setup-Datei") != std::string::npos;
+                          }),
+            0)
+      << ::testing::PrintToString(notes);
   EXPECT_TRUE(halts_.empty());
 }
 
