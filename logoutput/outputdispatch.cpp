@@ -120,7 +120,7 @@ int PrinterPointSize(int code, std::uint8_t category) {
   return 9;
 }
 
-void ProduceLogOutput(int code, const ContestRecord& contest, const ContestExtraRecord& extra,
+void ProduceLogOutput(int code, const ContestRecord& contest,
                       const ContestRuleSet& rules, const std::string& ownCall, const LogOutputServices& services) {
   if (code == 0) code = OcPaperCover;
   const char contestCode = contest.ContestCode;
@@ -169,9 +169,7 @@ void ProduceLogOutput(int code, const ContestRecord& contest, const ContestExtra
     sink = std::move(file);
   }
 
-  // 5. The QSO file, read by the writers through the record buffers.
-  if (ContestBuffer) contest.WriteTo(ContestBuffer);
-  if (ContestExtraBuffer) extra.WriteTo(ContestExtraBuffer);
+  // 5. The QSO file. The writers read the stored records from the buffers.
   if (!OpenContestLog(contest.RecordId)) {
     sink->Finish();
     if (!printer) {

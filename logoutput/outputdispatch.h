@@ -112,11 +112,12 @@ struct LogOutputServices {
   EdiHeaderEditor EditEdiHeader = nullptr;
 };
 
-// One output of the current contest. `contest` and `extra` are the records
-// as the dialog holds them: they are put into the record buffers first, as
-// the writers read them there. `rules` is the main window's rule set.
-void ProduceLogOutput(int code, const ContestRecord& contest, const ContestExtraRecord& extra,
-                      const ContestRuleSet& rules, const std::string& ownCall, const LogOutputServices& services);
+// One output of the current contest: `contest` gives its record id, code
+// and category; the writers read the stored contest and companion records
+// from the record buffers, where the dialog's store put them. `rules` is
+// the main window's rule set.
+void ProduceLogOutput(int code, const ContestRecord& contest, const ContestRuleSet& rules,
+                      const std::string& ownCall, const LogOutputServices& services);
 
 // Contest '5' warns before the menu when the result group shows a points
 // total of 0 (the build's switch allowing).

@@ -89,5 +89,5 @@ void ProduceDialogOutput(TEingContestStd& dialog, int code) {
   services.EditEdiHeader = EditEdiHeader;
   // A copy of the rule set: the writers take it by value.
   const ContestRuleSet rules = binding.Rules();
-  ProduceLogOutput(code, binding.Contest(), binding.ContestExtra(), rules, binding.Settings().OwnCall, services);
+  ProduceLogOutput(code, binding.Contest(), rules, binding.Settings().OwnCall, services);
 }

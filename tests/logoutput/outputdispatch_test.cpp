@@ -117,7 +117,7 @@ class DispatchTest : public OutputLogTest {
     OutputLogTest::TearDown();
   }
   void Produce(int code) {
-    ProduceLogOutput(code, facts_.Contest, facts_.Extra, facts_.Rules, "DL0XYZ/P", services_);
+    ProduceLogOutput(code, facts_.Contest, facts_.Rules, "DL0XYZ/P", services_);
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
     EXPECT_FALSE(QsoTable) << "the QSO file is closed again";
   }
