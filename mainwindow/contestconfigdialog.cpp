@@ -26,6 +26,7 @@
 #include "messageboxes.h"
 #include "opdate.h"
 #include "opstring.h"
+#include "outputmenu.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
@@ -35,7 +36,6 @@
 
 ConfigDialogStep AfterOptionsLoadedStep;
 ConfigDialogStep AfterDatesReadStep;
-ConfigDialogStep OutputMenuStep;
 
 namespace {
 
@@ -724,7 +724,8 @@ void TEingContestStd::btnOKClick(QObject* sender) {
     ShowRefusal(*result.Refusal);
     return;
   }
-  if (result.Setup) binding_.WriteSetup(*result.Setup);
+  if (result.Setup && !binding_.WriteSetup(*result.Setup))
+    ShowErrorNote("Name und Anschrift konnten nicht in der Setup-Datei gespeichert werden.");
   if (result.AddressIncomplete) ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
   if (result.ExtraRefusal) {
     ShowInputError(kMissingHeading, *result.ExtraRefusal);
@@ -766,7 +767,7 @@ void TEingContestStd::btnstartClick() { btnOKClick(btnstart); }
 
 void TEingContestStd::btnDruckClick() {
   btnOKClick(btnDruck);
-  if (OutputMenuStep) OutputMenuStep(*this);
+  ShowOutputMenu(*this);
 }
 
 void TEingContestStd::btnHilfeClick() { ShowHelpContext(1); }

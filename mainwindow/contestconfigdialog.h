@@ -34,8 +34,6 @@ class TEingContestStd;
 using ConfigDialogStep = std::function<void(TEingContestStd&)>;
 extern ConfigDialogStep AfterOptionsLoadedStep;
 extern ConfigDialogStep AfterDatesReadStep;
-// What "Drucken / E-Log" opens after its store: the output menu.
-extern ConfigDialogStep OutputMenuStep;
 
 // Light red of a refused field.
 inline constexpr unsigned kRefusedRgb = 0xFF8080;
