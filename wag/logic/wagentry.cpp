@@ -7,7 +7,9 @@
 #include "callsign.h"
 #include "datatable.h"
 #include "inputcompletion.h"
+#include "dxcc.h"
 #include "keystr.h"
+#include "prefixrecord.h"
 #include "lookupfields.h"
 #include "lookupfiles.h"
 #include "opdate.h"
@@ -242,4 +244,25 @@ bool StoreWagCallbookDok(const std::string& call, const std::string& dok) {
   WriteCallbookField(6, TrimBlanks(dok));
   ModifyRecord(CallbookTable);
   return ShellStatus == 0;
+}
+
+bool WagPrefixMulti(ContestQsoRecord& qso, char category) {
+  bool result = true;
+  if (category == 'D' && qso.PrefixFixed == 0) {
+    std::uint8_t choiceMade = 0;
+    if (FindDxccForCall(qso.Call, qso.QsoDate, 0, choiceMade) == 0 && PrefixBuffer) {
+      PrefixRecord p;
+      p.ReadFrom(PrefixBuffer);
+      qso.MatchedPrefix = p.PrefixKey.substr(0, 6);
+      const bool second = !TrimBlanks(p.SpecialPrefix2).empty();
+      qso.Prefix = (second ? p.SpecialPrefix2 : p.DxccPrefix).substr(0, 6);
+      qso.SpecialPrefix = second ? 0xFF : 0;
+    } else {
+      qso.Prefix.clear();
+      qso.SpecialPrefix = 0;
+      result = TrimBlanks(qso.Call).size() <= 2;
+    }
+  }
+  qso.Points = WagQsoPoints(qso, category);
+  return result;
 }

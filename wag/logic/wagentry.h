@@ -93,3 +93,9 @@ std::string PrefillWagDok(const std::string& receivedPiece, const std::string& c
 // Writes the DOK into the callbook record of the call, creating the record
 // when there is none. False when it could not be stored.
 bool StoreWagCallbookDok(const std::string& call, const std::string& dok);
+
+// The prefix and points of an entry: for 'D' the call's entity from the
+// prefix file (its second prefix text when it has one, else its DXCC
+// prefix). False when a call longer than 2 characters has no prefix; a
+// fixed prefix stays as it is.
+bool WagPrefixMulti(ContestQsoRecord& qso, char category);

@@ -3,6 +3,7 @@
 #include "bandtable.h"
 #include "opdate.h"
 #include "opstring.h"
+#include "textroutines.h"
 
 namespace {
 
