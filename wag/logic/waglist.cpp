@@ -26,7 +26,8 @@ std::string WagListRow(const ContestQsoRecord& q, char category) {
   const std::string time = q.QsoTime < 0 ? std::string(5, ' ') : FormatTimePicture("hh:mm", q.QsoTime);
   std::string row = q.Marked == 1 ? std::string(1, '\x01') : std::string();
   if (q.BandChangeMark != 0) {
-    row += std::string(6, ' ') + "; " + date + "; " + time + "; *** QSY " +
+    // A marker without a date has no time either.
+    row += std::string(6, ' ') + "; " + date + "; " + (q.QsoDate < 1 ? std::string(5, ' ') : time) + "; *** QSY " +
            ToBaender::NameOfCode(q.BandChangeMark, false) + " ***";
     return row;
   }
