@@ -649,6 +649,15 @@ std::string EditText(TqvEdit* edit) {
 
 bool Usable(QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
+// A partner call of a foreign or SWL participant must be German: 'D', then
+// (when there is a second character) 'A'..'H', 'J'..'P' or 'R'.
+bool GermanPartnerCall(const std::string& call) {
+  if (call.empty() || call[0] != 'D') return false;
+  if (call.size() < 2) return true;
+  const char c = call[1];
+  return (c >= 'A' && c <= 'H') || (c >= 'J' && c <= 'P') || c == 'R';
+}
+
 }  // namespace
 
 void TContestLogWAG::WagEntryToRecord() {
@@ -737,7 +746,7 @@ void TContestLogWAG::PrefillWagDok() {
   qso.WriteTo(QsoBuffer);
 }
 
-void TContestLogWAG::CheckDupeAndMulti(bool newCall) {
+bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
   ContestQsoRecord qso;
   qso.ReadFrom(QsoBuffer);
   if (qso.Call != LastCheckedCall) {
@@ -752,7 +761,7 @@ void TContestLogWAG::CheckDupeAndMulti(bool newCall) {
         EntryLineText.clear();
         PartnerName.clear();
         btnClearClick();
-        return;
+        return false;
       }
     }
   }
@@ -767,6 +776,7 @@ void TContestLogWAG::CheckDupeAndMulti(bool newCall) {
   }
   qso.WriteTo(QsoBuffer);
   if (WagCategory == 'D') RefreshWagEntryMulti();
+  return true;
 }
 
 void TContestLogWAG::WagFieldExit(QWidget* field) {
@@ -783,11 +793,13 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
   if (field == eCall) {
     if (!WagFrequencyAllowed(qso.Frequency))
       ShowTitledNote("WAG-Contest", "Frequenzbereich verlassen", kWagBandPlanNote);
-    CheckDupeAndMulti(true);
+    if (!CheckDupeAndMulti(true)) {
+      EnterPressed = 0;
+      return;
+    }
     qso.ReadFrom(QsoBuffer);
     const std::string call = TrimBlanks(qso.Call);
-    if ((WagCategory == 'A' || WagCategory == 'E') && !call.empty() &&
-        !(call[0] == 'D' && (call.size() < 2 || IsGermanWagCall(call + (call.size() < 3 ? "X" : ""))))) {
+    if ((WagCategory == 'A' || WagCategory == 'E') && !call.empty() && !GermanPartnerCall(call)) {
       PartnerName.clear();
       ShowInputError("", PickLanguageText("ung\xFCltiges Rufzeichen", "invalid call"));
       btnClearClick();
@@ -799,7 +811,7 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
       EnterPressed = 0;
       return;
     }
-    if (!call.empty() && IsGermanWagCall(call)) PrefillWagDok();
+    if (!call.empty() && GermanPartnerCall(call)) PrefillWagDok();
     if (enter && !Usable(eQTH) && complete()) saved = btnSpeichernClick();
   } else if (field == eRSTs1 || field == eRSTr1) {
     SentRst = CompleteWagRst(SentRst, ModeText);

@@ -92,8 +92,9 @@ class TContestLogWAG : public QDialog {
   // the multiplier refresh, a band switch by frequency, and the save when
   // Enter completed the entry.
   void WagFieldExit(QWidget* field);
-  // The duplicate test, the name look-up and the multiplier of a new call.
-  void CheckDupeAndMulti(bool newCall);
+  // The duplicate test, the name look-up and the multiplier of a new call;
+  // false when the call was a duplicate and the entry was cleared.
+  bool CheckDupeAndMulti(bool newCall);
   void RefreshWagEntryMulti();
   void PrefillWagDok();
   void SetWagEntryMode(bool entry);

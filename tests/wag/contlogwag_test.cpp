@@ -184,7 +184,7 @@ TEST_F(WagLogWindowTest, ClockCountsTheTimeOnBand) {
 
 TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) {
   const std::int32_t id = AddContest('A', 6);
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, afterDeletion;
   ui_.AnswerModal([&](ModalDialog& modal) {
     auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
     auto log = [&](const char* call, const char* dok, int hour, int minute) {
@@ -210,6 +210,17 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
     }
     EXPECT_EQ(w.Score.QsosByBand[0], 2);
     EXPECT_EQ(w.Score.QsosByBand[1], 2);
+    // Deleting the first QSO renumbers the rest by time; a marker stays
+    // only where the band changes.
+    w.Brow->GotoKey(LongToKeyStr(1), 0);
+    EXPECT_TRUE(w.DeleteCurrentQso());
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      afterDeletion.push_back(WagListRow(q, 'A').substr(0, 44));
+    }
+    EXPECT_EQ(w.Score.QsosByBand[0], 1);
+    EXPECT_EQ(w.Score.QsosByBand[1], 2);
     return mrCancel;
   });
   RunWagLog(&mainWindow, id, 'A');
@@ -221,6 +232,12 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
                       "      ;         ;      ; *** QSY 80 m ***",
                       "     4; 20.10.13; 00:02; DF3CCC        ; 80 m ",
                   }));
+  EXPECT_EQ(afterDeletion, (std::vector<std::string>{
+                               "     1; 19.10.13; 23:59; DL2BBB        ; 40 m ",
+                               "     2; 20.10.13; 00:00; DL1AAA        ; 40 m ",
+                               "      ;         ;      ; *** QSY 80 m ***",
+                               "     3; 20.10.13; 00:02; DF3CCC        ; 80 m ",
+                           }));
   EXPECT_EQ(ui_.Texts(UiEventKind::Information).size(), 1u);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
