@@ -15,6 +15,7 @@
 #include "opdate.h"
 #include "layoutrecord.h"
 #include "qtmodal.h"
+#include "qvbrow.h"
 #include "qvedit.h"
 #include "waglist.h"
 
