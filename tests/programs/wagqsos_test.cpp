@@ -4,10 +4,12 @@
 #include "clock.h"
 #include "programfixture.h"
 #include "qtmodal.h"
+#include "qvbitbtn.h"
 #include "qvedit.h"
 #include "radiogroup.h"
 #include "wagwindows.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
