@@ -577,6 +577,9 @@ void TContestLogWAG::PrepareNextWagQso() {
   eRSTr1->SetValue(ReceivedRst);
   eRSTr2->SetValue("");
   ShowWagScore();
+  SetWagEntryMode(true);
+  lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
+  eCall->setFocus();
 }
 
 bool TContestLogWAG::btnSpeichernClick() {
@@ -999,14 +1002,25 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         EnterPressed = 1;
         WagFieldExit(edit);
-        // The exit may have saved and prepared a new entry with the call focused.
-        if (QApplication::focusWidget() == edit && edit != eCall) focusNextChild();
-        else if (QApplication::focusWidget() == edit && !TrimBlanks(EditText(eCall)).empty()) focusNextChild();
+        // A save or a cleared entry has put the focus on the call already;
+        // otherwise Enter moves on, and the exit has run for this field.
+        if (QApplication::focusWidget() == edit && !(edit == eCall && TrimBlanks(EditText(eCall)).empty())) {
+          exitDone_ = true;
+          focusNextChild();
+          exitDone_ = false;
+        }
         return true;
       }
     }
-  } else if (event->type() == QEvent::FocusOut && edit && EnterPressed == 0) {
-    WagFieldExit(edit);
+  } else if (event->type() == QEvent::FocusOut && edit) {
+    // A message box or another window taking the focus is no field exit,
+    // and an exit never runs inside another.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (!exitDone_ && !inFieldExit_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      inFieldExit_ = true;
+      WagFieldExit(edit);
+      inFieldExit_ = false;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -221,6 +221,7 @@ class TContestLogWAG : public QDialog {
 
   std::vector<QLineEdit*> multiplierEdits_;
   bool filesOpen_ = false;
+  bool exitDone_ = false, inFieldExit_ = false;
   bool shown_ = false;
 };
 
