@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clock.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
@@ -207,7 +209,7 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
     for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
       ContestQsoRecord q;
       q.ReadFrom(QsoBuffer);
-      rows.push_back(WagListRow(q, 'A').substr(0, 44));
+      rows.push_back(WagListRow(q, 'A').substr(0, 46));
     }
     EXPECT_EQ(w.Score.QsosByBand[0], 2);
     EXPECT_EQ(w.Score.QsosByBand[1], 2);
@@ -218,7 +220,7 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
     for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
       ContestQsoRecord q;
       q.ReadFrom(QsoBuffer);
-      afterDeletion.push_back(WagListRow(q, 'A').substr(0, 44));
+      afterDeletion.push_back(WagListRow(q, 'A').substr(0, 46));
     }
     EXPECT_EQ(w.Score.QsosByBand[0], 1);
     EXPECT_EQ(w.Score.QsosByBand[1], 2);
@@ -239,7 +241,8 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
                                "      ;         ;      ; *** QSY 80 m ***",
                                "     3; 20.10.13; 00:02; DF3CCC        ; 80 m ",
                            }));
-  EXPECT_EQ(ui_.Texts(UiEventKind::Information).size(), 1u);
+  const auto texts = ui_.Texts(UiEventKind::Information);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Call bereits auf Band/Mode vorhanden"), 1);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
