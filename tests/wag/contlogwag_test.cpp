@@ -242,7 +242,7 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
                                "     3; 20.10.13; 00:02; DF3CCC        ; 80 m ",
                            }));
   const auto texts = ui_.Texts(UiEventKind::Information);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Call bereits auf Band/Mode vorhanden"), 1);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Call bereits auf Band/Mode vorhanden"}));
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
