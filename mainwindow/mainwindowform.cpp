@@ -424,8 +424,18 @@ void TContestBrow::FormResize() {
   const int bottomLeft = Right(*Image2) + 10;
   SetTextColour(*lhinweisupdate2, ReadableOnWindow(ColourYellow));
   btnweitere->move(btnweitere->x() < bottomLeft ? bottomLeft : btnweitere->x(), h - btnweitere->height() - 5);
-  lhinweisupdate->setGeometry(Right(*btnweitere) + 10, btnweitere->y(), w - Right(*btnweitere) - 40,
-                              btnweitere->height());
+  // The update hint takes as many lines as its width needs, below the panel.
+  const int hintWidth = std::max(100, w - Right(*btnweitere) - 40);
+  lhinweisupdate->setWordWrap(true);
+  const int hintHeight = std::max(btnweitere->height(), lhinweisupdate->heightForWidth(hintWidth));
+  lhinweisupdate->setGeometry(Right(*btnweitere) + 10, h - hintHeight - 2, hintWidth, hintHeight);
+  // The copyright line wraps into the room left of the contest panel.
+  const int copyrightRoom = std::max(100, panelContest->x() - bottomLeft - 10);
+  if (lCopyright->sizeHint().width() > copyrightRoom) {
+    lCopyright->setWordWrap(true);
+    lCopyright->setFixedWidth(copyrightRoom);
+    lCopyright->setFixedHeight(lCopyright->heightForWidth(copyrightRoom));
+  }
   lCopyright->move(lCopyright->x() < bottomLeft ? bottomLeft : lCopyright->x(),
                    btnweitere->y() - lCopyright->height() - 10);
   lhinweisupdate2->move(Right(*lCopyright) + 30, lhinweisupdate->y() - lhinweisupdate2->height() - 10);
