@@ -93,7 +93,9 @@ TEST(WagLogSetupTest, PresetReportsAndClockFieldsAreLabels) {
     EXPECT_FALSE(l.Date.Edit) << category;
     EXPECT_TRUE(l.Time.Edit) << category;
     // The listener types the heard station's DOK whether the report is preset or not.
-    if (category == 'E') EXPECT_TRUE(l.SentNumber.Edit);
+    if (category == 'E') {
+      EXPECT_TRUE(l.SentNumber.Edit);
+    }
   }
 }
 
