@@ -13,6 +13,7 @@
 #include "contestextrarecord.h"
 #include "contestrecord.h"
 #include "contestruleset.h"
+#include "bandsummary.h"
 
 // Widths of the stored texts; the dialog's fields are limited to them.
 inline constexpr int kContestNameWidth = 25;
@@ -113,22 +114,3 @@ struct PeriodProposal {
 };
 PeriodProposal ProposePeriod(const ContestRuleSet& rules, int categoryNumber, std::uint8_t changedBits);
 
-// The result group: per-band numbers of the seven summary bands and the
-// totals with their label texts.
-struct BandSummary {
-  struct Band {
-    std::int64_t Qsos = 0, Multipliers = 0, Points = 0;
-  };
-  Band Bands[7];
-  std::int64_t Qsos = 0, Multipliers = 0, Points = 0, Score = 0;
-  std::string QsoTotalText;
-  std::string MultiplierTotalText;
-  std::string PointsTotalText;
-  bool PointsTotalVisible = true;
-  std::string ScoreText;
-  bool ScoreVisible = true;
-  // Contest '5' counting PLZ: the first band's multiplier label reads "    0".
-  bool FirstMultiplierZero = false;
-};
-BandSummary ComputeBandSummary(const ContestRuleSet& rules, const ContestRecord& contest,
-                               const ContestExtraRecord& extra);
