@@ -5,13 +5,6 @@
 #include "opdate.h"
 #include "opstring.h"
 
-std::int32_t ReadContestDate(std::string_view text) { return ParseDatePicture("dd.mm.yyyy", text); }
-
-std::int32_t ReadContestTime(std::string_view text) {
-  // Catalogue windows and periods hold either form; the fields hold "hh:mm".
-  return ParseTimePicture(text.size() == 8 ? "hh:mm:ss" : "hh:mm", text);
-}
-
 std::string ShowContestDate(std::int32_t date) {
   return date < 1 ? std::string() : FormatDatePicture("dd.mm.yyyy", date);
 }

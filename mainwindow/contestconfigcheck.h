@@ -14,6 +14,7 @@
 #include "contestrecord.h"
 #include "contestruleset.h"
 #include "bandsummary.h"
+#include "contesttimes.h"
 
 // Widths of the stored texts; the dialog's fields are limited to them.
 inline constexpr int kContestNameWidth = 25;
@@ -28,10 +29,6 @@ inline constexpr int kSetupDokWidth = 10;
 // The town is stored behind the postal code and a blank in a field of 50.
 inline constexpr int kTownWidth = kSetupTextWidth - kPostCodeWidth - 1;
 
-// A date "dd.mm.yyyy" as a day number (-1 when it is none).
-std::int32_t ReadContestDate(std::string_view text);
-// A time "hh:mm" or "hh:mm:ss" in seconds; 0 for an empty or unreadable text.
-std::int32_t ReadContestTime(std::string_view text);
 // "dd.mm.yyyy" and "hh:mm"; empty for a value below 1.
 std::string ShowContestDate(std::int32_t date);
 std::string ShowContestTime(std::int32_t time);

@@ -4,12 +4,14 @@
 #include <QApplication>
 
 #include "programentry.h"
+#include "stdcontestwindows.h"
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
 #include "kivoqrprevision.h"
 #endif
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  InstallStdContestWindows();
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
   InstallKivoqrpRevision();
 #endif

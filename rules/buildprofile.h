@@ -33,6 +33,9 @@ struct BuildProfile {
   bool BitBtnExtendedKinds;   // bitmap buttons take the kinds after bkGLabel
   bool BitBtnPngImages;       // bitmap buttons draw their PNG images (and so have a hover look)
   int CatalogueSize;          // contests the build's rules know
+  // The older log window: no beam heading, no RTTY start mode, no "IBFD"
+  // and "DSW/Paddel" captions.
+  bool OlderLogWindow = false;
 };
 
 const BuildProfile& BuildProfileOf(KivBuild build);

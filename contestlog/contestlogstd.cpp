@@ -1,0 +1,649 @@
+#include "contestlogstd.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include "bandtable.h"
+#include "buildprofile.h"
+#include "colourscheme.h"
+#include "contestextrarecord.h"
+#include "contestqsorecord.h"
+#include "contestrecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "fieldexit.h"
+#include "globalsettings.h"
+#include "keystr.h"
+#include "language.h"
+#include "logopening.h"
+#include "logwindowsetup.h"
+#include "lookupfiles.h"
+#include "messageboxes.h"
+#include "opdate.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+#include "screencolour.h"
+#include "screentext.h"
+#include "shellerror.h"
+#include "textroutines.h"
+
+namespace {
+
+constexpr int kRecordIdKey = 4;
+
+ContestRecord BufferedContest() {
+  ContestRecord contest;
+  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
+  return contest;
+}
+
+ContestExtraRecord BufferedExtra() {
+  ContestExtraRecord extra;
+  if (ContestExtraBuffer) extra.ReadFrom(ContestExtraBuffer);
+  return extra;
+}
+
+std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
+
+// A new, cleared QSO record buffer: no date and no time yet.
+void ClearQsoBuffer() {
+  if (!QsoTable) return;
+  ClearRecordBuffer(QsoTable);
+  ContestQsoRecord record;
+  record.ReadFrom(QsoBuffer);
+  record.QsoDate = -1;
+  record.QsoTime = -1;
+  record.WriteTo(QsoBuffer);
+}
+
+}  // namespace
+
+TContestLogStd::TContestLogStd(std::int32_t contestNumber, const ContestRuleSet& ruleSet)
+    : QDialog(nullptr),
+      ContestNumber(contestNumber),
+      RuleSet(ruleSet),
+      MultiplierLists(std::make_unique<std::array<MultiplierList, 100>>()) {
+  BuildForm();
+  FormCreate();
+}
+
+TContestLogStd::~TContestLogStd() { FormDestroy(); }
+
+void TContestLogStd::FormCreate() {
+  SetupLogWindow();
+  // Contest 'a' opens its name and QTH fields at once (the button's
+  // command comes with the window's commands).
+}
+
+bool TContestLogStd::Shown(const QWidget* widget) const { return widget->isVisibleTo(this); }
+
+void TContestLogStd::SetupLogWindow() {
+  const ContestRecord contest = BufferedContest();
+  code_ = contest.ContestCode;
+  const bool german = LanguageFlag != 0;
+
+  // 1. Colours and counters.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ColourOf(WindowColour));
+  setPalette(palette);
+  for (TqvEdit* edit : {eCall, eCall2, eRSTr1, eRSTs1}) edit->SlashedZero = false;
+  LastQsoDate = -1;
+  LastQsoTime = -1;
+  BandTotals = {};
+
+  // 2-4. Files: the QSO file with its band-change records cleaned, then the
+  // lookup files.
+  filesOpen_ = OpenContestLog(ContestNumber);
+  if (filesOpen_) {
+    ClearMarkerRecords();
+    if (LogNeedsRenumbering()) RenumberLog();
+  }
+  OpenPrefixFile();
+  OpenCallDataFile();
+  OpenCallbookFile();
+
+  // 5-6. Band, clock mode and caption.
+  CurrentBand = RuleSet.BandLetters[0];
+  AutoTime = contest.AutoTime != 0;
+  setWindowTitle(FromCp1252(LogWindowCaption(contest.StationCall, contest.ContestName, german)));
+  lContestCaption->setText(FromCp1252("Contest-Logbuch"));
+
+  // 7. Band by the contest periods.
+  if (contest.BandByTime) CurrentBand = BandByTime(RuleSet, CurrentBand, CurrentDateUTC(), CurrentTimeUTC());
+
+  // 8-9. Pick lists and start mode.
+  for (const std::string& mode : RuleSet.ModeNames)
+    if (!mode.empty()) listmode->addItem(FromCp1252(mode));
+  for (char band : RuleSet.BandLetters)
+    if (band != 0) listband->addItem(FromCp1252(ToBaender::NameOfCode(band, false)));
+  CurrentMode = StartMode(RuleSet, contest, !CurrentBuildProfile().OlderLogWindow);
+  emode->hide();
+
+  // 10. Log list over the QSO file by record id.
+  if (filesOpen_) Brow->Open(QsoTable, kRecordIdKey, 0, 0, LongToKeyStr(1), LongToKeyStr(999999999));
+  Brow->Grid->setFocusPolicy(Qt::NoFocus);
+  for (QWidget* w : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar)}) w->hide();
+  Brow->SetSortlistVisible(false);
+  ApplyColourScheme(*this, Image2, lCopyright);
+  Brow->NoDrag = true;
+
+  // 11. A cleared entry.
+  ClearQsoBuffer();
+  EnterHint = PickLanguageText("<ET> = speichern", "<CR> = save");
+  lenter->setText(FromCp1252(EnterHint));
+  btnBand->setVisible(listband->count() > 1);
+  btnMode->setVisible(listmode->count() > 1);
+
+  // 12-20. Entry layout.
+  LayoutEntry();
+  LayoutExchangeFields();
+  LayoutMultiplierGrid();
+
+  // 21-22. Totals and the list on the band's last QSO.
+  RescoreLog(true);
+  if (LastLoggedBand != 0 && LastLoggedBand != CurrentBand) {
+    CurrentBand = LastLoggedBand;
+    RescoreLog(false);
+  }
+  CurrentBandName = ToBaender::NameOfCode(CurrentBand, false);
+  PositionLogList();
+
+  // 23. A cleared entry and the clock once.
+  ClearQsoBuffer();
+  timerzeitTimer();
+
+  // 24-27. Buttons, banner, own call and score panel.
+  btnweitere->show();
+  lCopyright->setText(FromCp1252(RuleSet.TitleLine));
+  const QString ownCall = FromCp1252(SlashZeros(contest.StationCall));
+  for (QLabel* label : {lglobcall1, lglobcall2, lglobcall3}) label->setText(ownCall);
+  LayoutScorePanel();
+  if (CurrentBuildProfile().OlderLogWindow) {
+    lbeam->hide();
+    lebeam->hide();
+  }
+
+  // 32. A digital start mode may be typed freely.
+  if (contest.StartPr && LogWindowModeAllowed(RuleSet, "DIGITAL")) {
+    emode->move(lMode->x(), lMode->y() - 4);
+    emode->show();
+  }
+}
+
+void TContestLogStd::LayoutEntry() {
+  const int u = 17;
+  const bool swl = RuleSet.SwlEntryFlag != 0;
+  const ContestRecord contest = BufferedContest();
+  panelEingabe->resize(630, 255);
+  lenter->move(528, 4);
+  leNummer->move(544, u + 6);
+  lNummer->move(576, std::max(leNummer->y() + leNummer->height() - lNummer->height(),
+                              lenter->y() + lenter->height() * 9 / 10));
+  lebeam->move(leNummer->x(), leNummer->y() + leNummer->height());
+  lbeam->move(lNummer->x() + lNummer->width() + 4, lNummer->y() + lNummer->height() * 9 / 10);
+  lebeam->move(lebeam->x(), lbeam->y());
+  lbeam->clear();
+
+  const int row = u + 3;
+  const int labels = u + 6;
+  leCall->move(8, labels);
+  eCall->setGeometry(56, row, 96, eCall->height());
+  lCall->move(56, labels);
+  lersts->move(160, labels);
+  eRSTs1->setGeometry(160, row, 32, eRSTs1->height());
+  eRSTs2->setGeometry(192, row, 48, eRSTs2->height());
+  eRSTs3->setGeometry(240, row, 48, eRSTs3->height());
+  eRSTs4->setGeometry(288, row, 48, eRSTs4->height());
+  lRSTs1->move(208, labels);
+  lRSTs2->move(232, labels);
+  lerstr->move(360, labels);
+  eRSTr1->setGeometry(400, row, 32, eRSTr1->height());
+  eRSTr2->setGeometry(432, row, 48, eRSTr2->height());
+  eRSTr3->setGeometry(480, row, 48, eRSTr3->height());
+  eRSTr4->setGeometry(536, row, 64, eRSTr4->height());
+  lRSTr1->move(408, labels);
+  lRSTr2->move(432, labels);
+
+  leCall2->move(8, 3 * u + 3);
+  eCall2->setGeometry(56, 3 * u, 96, eCall2->height());
+  leFreq->move(56, 3 * u - 14);
+  eFreq->setGeometry(56, 3 * u, 80, eFreq->height());
+  leName->move(160, 3 * u - 14);
+  eName->setGeometry(160, 3 * u, 112, eName->height());
+  leQTH->move(400, 3 * u - 14);
+  eQTH->setGeometry(400, 3 * u, 128, eQTH->height());
+  leMode->move(8, 5 * u);
+  lMode->move(56, 5 * u);
+  leBand->move(8, 13 * u / 2);
+  lBand->move(56, 13 * u / 2);
+  leDatum->move(8, 8 * u);
+  eDatum->setGeometry(56, 8 * u, 80, eDatum->height());
+  leZeit->move(8, 19 * u / 2);
+  ezeit->setGeometry(56, 19 * u / 2, 80, ezeit->height());
+  lQSLs->move(8, 19 * u / 2 + 3 * u / 2);
+
+  leqso->move(160, 27 * u / 2);
+  lqso->move(248, 27 * u / 2);
+  lemulti->move(304, 27 * u / 2);
+  lmulti->move(392, 27 * u / 2);
+  lePunkte->move(456, 27 * u / 2);
+  lPunkte->move(560, 27 * u / 2);
+  panelmulties->setGeometry(152, 5 * u, 456, 8 * u);
+
+  btnNameqth->setVisible(!swl);
+  if (swl) btnKorrektur->move(btnNameqth->x(), btnKorrektur->y());
+  leCall2->setVisible(swl);
+  eCall2->setVisible(swl);
+
+  // 13. Reports shown as labels when they are not typed.
+  const bool sentTyped = contest.SentRstFree != 0;
+  const bool receivedTyped = contest.ReceivedRstFree != 0;
+  eRSTs1->setVisible(sentTyped);
+  lRSTs1->setVisible(!sentTyped);
+  eRSTr1->setVisible(receivedTyped);
+  lRSTr1->setVisible(!receivedTyped);
+  if (swl && !sentTyped) {
+    eRSTs1->hide();
+    eRSTr1->hide();
+  }
+
+  // 14. Two stations: the row beside the call and the row beside the
+  // second call.
+  if (swl) {
+    lersts->setText("RSTs");
+    lerstr->setText("RSTs2");
+    eRSTs1->move(216, row);
+    eRSTs2->move(248, row);
+    eRSTs3->move(320, row);
+    eRSTs4->move(384, row);
+    lerstr->move(160, 3 * u + 3);
+    eRSTr1->setGeometry(216, 3 * u, eRSTs1->width(), eRSTr1->height());
+    eRSTr2->setGeometry(248, 3 * u, eRSTs2->width(), eRSTr2->height());
+    eRSTr3->setGeometry(320, 3 * u, eRSTs2->width(), eRSTr3->height());
+    eRSTr4->setGeometry(384, 3 * u, eRSTs2->width(), eRSTr4->height());
+    QWidget* order[] = {eCall, eRSTs1, eRSTs2, eRSTs3, eRSTs4, eCall2, eRSTr1, eRSTr2, eRSTr3, eRSTr4};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  }
+
+  lqsopartner->move(eCall->x(), eCall->y() - lqsopartner->height());
+  lcallname->move(lqsopartner->pos());
+  lcallname->hide();
+}
+
+void TContestLogStd::LayoutExchangeFields() {
+  const bool swl = RuleSet.SwlEntryFlag != 0;
+  LayoutSwitches switches;
+  switches.UnlockSentExchange = BufferedExtra().RstUnlocked != 0;
+  switches.MemberCaptionsIbfdDsw = !CurrentBuildProfile().OlderLogWindow;
+  const ExchangeLayout layout = ComputeExchangeLayout(RuleSet, code_, switches);
+
+  TqvEdit* sent[] = {eRSTs2, eRSTs3, eRSTs4};
+  TqvEdit* received[] = {eRSTr2, eRSTr3, eRSTr4};
+  QLabel* captions[] = {lRST2Name, lRST3Name, lRST4Name};
+  for (int n = 0; n < 3; ++n) {
+    sent[n]->setVisible(layout.SentVisible[n]);
+    received[n]->setVisible(layout.ReceivedVisible[n]);
+  }
+  if (!swl) {
+    int left = eRSTs2->x();
+    for (int n = 0; n < 3; ++n) {
+      if (!layout.SentVisible[n]) continue;
+      sent[n]->setGeometry(left, sent[n]->y(), received[n]->width(), sent[n]->height());
+      left += received[n]->width() + 2;
+    }
+  }
+  lRSTs2->setVisible(!layout.SentVisible[0]);
+  if (layout.WideReceived1) eRSTr2->resize(72, eRSTr2->height());
+  if (layout.WideSent1) eRSTs2->resize(72, eRSTs2->height());
+
+  for (int n = 0; n < 3; ++n) {
+    captions[n]->clear();
+    if (!layout.ReceivedVisible[n]) {
+      captions[n]->hide();
+      continue;
+    }
+    captions[n]->setText(FromCp1252(layout.Captions[n]));
+    const QWidget* above = swl ? sent[n] : received[n];
+    captions[n]->adjustSize();
+    captions[n]->move(received[n]->x(), above->y() - captions[n]->height() - 2);
+    captions[n]->show();
+  }
+
+  // 17. Score line captions.
+  const ScoreLineCaptions score = ScoreCaptions(code_, RuleSet.MultiplierScope,
+                                                ToBaender::NameOfCode(CurrentBand, false),
+                                                LanguageFlag != 0);
+  leqso->setText(FromCp1252(score.Qsos));
+  lemulti->setText(FromCp1252(score.Multipliers));
+  lePunkte->setText(FromCp1252(score.Points));
+
+  // 28. A third received field takes the place of the Enter hint.
+  if (layout.ReceivedVisible[2] && !swl) {
+    QFont font = lNummer->font();
+    font.setPointSize(11);
+    lNummer->setFont(font);
+    lbeam->setFont(font);
+    lenter->hide();
+    leNummer->move(leNummer->x(), eFreq->y());
+    lNummer->move(lNummer->x(), leNummer->y() + leNummer->height() - lNummer->height());
+  }
+
+  // 30. Contests 'I' and 'l' show frequency, name and QTH.
+  if ((code_ == 'I' || code_ == 'l') && !swl)
+    for (QWidget* w : std::initializer_list<QWidget*>{eFreq, leFreq, eName, leName, eQTH, leQTH}) w->show();
+}
+
+void TContestLogStd::LayoutMultiplierGrid() {
+  const int u = 17;
+  const bool dsw = code_ == 'p';
+  const bool wide = code_ == 'H' || code_ == 'k' || code_ == 'p';
+  const int columns = dsw ? 11 : 14;
+  for (QLabel* label : MultiplierGrid) delete label;
+  MultiplierGrid.clear();
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < columns; ++c) {
+      auto* label = new QLabel(".", panelmulties);
+      label->setGeometry(dsw ? 40 * c + 120 : 32 * c + 128, (r + 4) * (u - 1) + u / 2, wide ? 36 : 28, u - 1);
+      QFont font = label->font();
+      font.setPointSize(8);
+      font.setBold(!wide);
+      label->setFont(font);
+      SetWidgetTag(*label, 1000 + static_cast<int>(MultiplierGrid.size()));
+      MultiplierGrid.push_back(label);
+    }
+
+  // 19. Without multipliers one row holds time, mode, band and date.
+  if (!RuleSet.MultiplierKindSet.Empty()) {
+    Panel2->hide();
+    panelmulties->show();
+    return;
+  }
+  panelmulties->hide();
+  Panel2->setGeometry(48, panelmulties->y(), 512, 2 * u);
+  Panel2->show();
+  const int labels = u - 6;
+  const int edits = u - 9;
+  leZeit->setParent(Panel2);
+  leZeit->move(8, labels);
+  ezeit->setParent(Panel2);
+  ezeit->move(48, edits);
+  leMode->setParent(Panel2);
+  leMode->move(160, labels);
+  lMode->setParent(Panel2);
+  lMode->move(208, labels);
+  leBand->setParent(Panel2);
+  leBand->move(272, labels);
+  lBand->setParent(Panel2);
+  lBand->move(312, labels);
+  leDatum->setParent(Panel2);
+  leDatum->move(384, labels);
+  eDatum->setParent(Panel2);
+  eDatum->setGeometry(432, edits, 72, eDatum->height());
+  for (QWidget* w : std::initializer_list<QWidget*>{leZeit, ezeit, leMode, lMode, leBand, lBand, leDatum, eDatum})
+    w->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{leqso, lqso, lemulti, lmulti, lePunkte, lPunkte}) w->hide();
+  panelEingabe->resize(panelEingabe->width(), 9 * u);
+  lQSLs->move(Panel2->x() + 8, Panel2->y() + Panel2->height());
+  if (code_ == '5') {
+    lmulti->setText("    0");
+    lemulti->setText("Postleitzahlregionen: ");
+    lmulti->move(Panel2->x() + Panel2->width() - lmulti->width(), lQSLs->y());
+    lemulti->move(lmulti->x() - lemulti->width(), lQSLs->y());
+    lmulti->show();
+    lemulti->show();
+  }
+}
+
+void TContestLogStd::LayoutScorePanel() {
+  const bool perBand = RuleSet.MultiplierScope == MultiplierScope::PerBand ||
+                       RuleSet.MultiplierScope == MultiplierScope::ThirdMode;
+  const bool noMultipliers = RuleSet.MultiplierKindSet.Empty();
+  for (int i = 0; i < 7; ++i) {
+    const char band = RuleSet.BandLetters[i];
+    const QString name = band ? FromCp1252(ToBaender::NameOfCode(band, false)) : QString();
+    for (QLabel* label : {lQSO[i], lPunkteBand[i], lMulti[i]}) label->setText(name);
+    for (QLabel* label : {lQSO[i], leQSO[i], lPunkteBand[i], lePunkteBand[i]}) label->setVisible(band != 0);
+    const bool multiRow = band != 0 && perBand && !noMultipliers;
+    lMulti[i]->setVisible(multiRow);
+    leMulti[i]->setVisible(multiRow);
+  }
+  Label11->setVisible(perBand && !noMultipliers);
+  Label24->setVisible(perBand && !noMultipliers);
+  if (noMultipliers) {
+    // The point rows take the places of the multiplier rows.
+    Label27->move(Label27->x(), Label11->y());
+    Label30->move(Label30->x(), Label24->y());
+    for (int i = 0; i < 7; ++i) {
+      lPunkteBand[i]->move(lPunkteBand[i]->x(), lMulti[i]->y());
+      lePunkteBand[i]->move(lePunkteBand[i]->x(), leMulti[i]->y());
+    }
+    if (panelauswertung->height() > 140)
+      panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 10 * Label11->height());
+  } else if (!perBand) {
+    // No multiplier rows per band: the points block moves up.
+    for (QLabel* label : {Label27, Label30}) label->move(label->x(), label->y() - 115);
+    for (int i = 0; i < 7; ++i)
+      for (QLabel* label : {lPunkteBand[i], lePunkteBand[i]}) label->move(label->x(), label->y() - 115);
+    panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 115);
+  }
+  btnauswertung->setVisible(RuleSet.AgeOverviewOffered != 0);
+}
+
+void TContestLogStd::PositionLogList() {
+  if (!filesOpen_ || CurrentBand == 0) return;
+  if (FindLastQsoOfBand(CurrentBand)) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), CurrentRef(QsoTable));
+}
+
+void TContestLogStd::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FormShow();
+  }
+}
+
+void TContestLogStd::FormShow() {
+  FormResize();
+  FormResize();
+  QCoreApplication::processEvents();
+  if (MainWindow) MainWindow->hide();
+  ShowBandScore();
+}
+
+void TContestLogStd::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  timerzeit->stop();
+  // No field exit runs while the window goes away.
+  for (TqvEdit* edit : EntryEdits()) edit->removeEventFilter(this);
+  // 2. Column widths into the contest record; both records back into
+  // their buffers.
+  if (ContestBuffer) {
+    ContestRecord contest = BufferedContest();
+    const int columns = Brow->Grid->model() ? Brow->Grid->model()->columnCount() : 0;
+    for (int c = 0; c < static_cast<int>(contest.LogColumnWidths.size()) && c < columns; ++c)
+      contest.LogColumnWidths[c] = static_cast<std::int16_t>(Brow->Grid->columnWidth(c));
+    contest.WriteTo(ContestBuffer);
+  }
+  // 3. The main window again.
+  if (MainWindow) MainWindow->show();
+  QCoreApplication::processEvents();
+  // 4-5. Totals, files, numbering.
+  RecountContestTotals();
+  CloseCallbookFile();
+  CloseCallDataFile();
+  ClosePrefixFile();
+  RenumberLog();
+  if (filesOpen_) CloseContestLog();
+  filesOpen_ = false;
+}
+
+void TContestLogStd::SetActiveControl(QWidget* control) {
+  activeControl_ = control;
+  if (control) control->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<TqvEdit*> TContestLogStd::EntryEdits() const {
+  return {eCall,  eCall2, eRSTs1, eRSTs2, eRSTs3, eRSTs4, eRSTr1, eRSTr2,
+          eRSTr3, eRSTr4, eDatum, ezeit,  eFreq,  eName,  eQTH,   emode};
+}
+
+EntryFields TContestLogStd::ReadEntryFields() const {
+  EntryFields f;
+  f.Call = Text(*eCall);
+  f.Call2 = Text(*eCall2);
+  f.Date = Text(*eDatum);
+  f.Time = Text(*ezeit);
+  f.Name = Text(*eName);
+  f.Qth = Text(*eQTH);
+  f.NameEditable = Shown(eName) && eName->isEnabled();
+  f.QthEditable = Shown(eQTH) && eQTH->isEnabled();
+  float frequency = 0;
+  eFreq->GetValue(frequency);
+  f.Frequency = frequency;
+  const TqvEdit* sent[] = {eRSTs1, eRSTs2, eRSTs3, eRSTs4};
+  const TqvEdit* received[] = {eRSTr1, eRSTr2, eRSTr3, eRSTr4};
+  for (int i = 0; i < 4; ++i) {
+    f.SentRow[i] = Text(*sent[i]);
+    f.ReceivedRow[i] = Text(*received[i]);
+  }
+  const bool swl = RuleSet.SwlEntryFlag != 0;
+  for (int n = 0; n < 3; ++n)
+    f.ReceivedFieldFocused[n] = activeControl_ != nullptr &&
+                                (activeControl_ == received[n + 1] || (swl && activeControl_ == sent[n + 1]));
+  return f;
+}
+
+void TContestLogStd::EntryToRecord() {
+  if (inEntryToRecord_ || !QsoBuffer) return;
+  inEntryToRecord_ = true;
+  EntryContext context;
+  context.Rules = &RuleSet;
+  context.ContestCode = code_;
+  context.CurrentBand = CurrentBand;
+  context.NameCaseStyle = NameCaseStyle;
+  ContestQsoRecord record;
+  record.ReadFrom(QsoBuffer);
+  const EntryResult result = ApplyEntryToRecord(ReadEntryFields(), context, Entry, record);
+  record.WriteTo(QsoBuffer);
+  if (Text(*eDatum) != result.CompletedDate) eDatum->SetValue(result.CompletedDate);
+  if (Text(*ezeit) != result.CompletedTime) ezeit->SetValue(result.CompletedTime);
+  for (const std::string& message : result.Messages) ShowInputError("Ung\xFCltige Daten!", message);
+  inEntryToRecord_ = false;
+}
+
+void TContestLogStd::EntryFieldExit(QWidget* sender) {
+  EntryToRecord();
+  const std::vector<TqvEdit*> edits = EntryEdits();
+  const auto found = std::find(edits.begin(), edits.end(), sender);
+  if (found != edits.end()) {
+    ShownFields shown;
+    shown.ReceivedReport = Shown(eRSTr1);
+    shown.ReceivedField1 = Shown(eRSTr2);
+    shown.ReceivedField2 = Shown(eRSTr3);
+    shown.ReceivedField3 = Shown(eRSTr4);
+    shown.Time = Shown(ezeit);
+    shown.Qth = Shown(eQTH);
+    const auto field = static_cast<EntryField>(found - edits.begin());
+    const FieldExitSteps steps = FieldExit(field, shown, RuleSet.SwlEntryFlag != 0);
+    if (steps.CheckDuplicate) CheckDuplicate();
+    if (steps.RefreshMultiplier) RefreshEntryMultiplier();
+    if (steps.Prefill) PrefillExchange();
+    if (steps.NormaliseFrequency) NormaliseEntryFrequency();
+    if (steps.MayStore && CheckDuplicateBeforeSave() && EnterPressed == 1) btnSpeichernClick();
+  }
+  ShowQsoRecordInEntry();
+  EnterPressed = 0;
+}
+
+void TContestLogStd::NormaliseEntryFrequency() {
+  if (!QsoBuffer) return;
+  ContestQsoRecord record;
+  record.ReadFrom(QsoBuffer);
+  record.Frequency = static_cast<float>(ToBaender::NormalizeFrequency(record.Frequency, false));
+  const char band = ToBaender::CodeOfFrequency(record.Frequency);
+  if (band == ' ') record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
+  record.WriteTo(QsoBuffer);
+  if (band != ' ' && band != CurrentBand) SwitchBand(band);
+}
+
+void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {
+  EnterPressed = 0;
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+  EnterPressed = 1;
+  key = 0;
+  // The field order of the Enter key comes with the window's commands; for
+  // now Enter moves on like Tab.
+  if (sender == activeControl_ || sender->hasFocus()) focusNextChild();
+}
+
+bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<TqvEdit*>(watched);
+  const std::vector<TqvEdit*> edits = EntryEdits();
+  if (!edit || std::find(edits.begin(), edits.end(), edit) == edits.end()) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // The window's key handler first; a key it or the field handler
+      // takes (sets to 0) does not reach the field.
+      int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == 0) break;
+      FormKeyDown(key);
+      if (key != 0) eCallKeyDown(edit, key);
+      if (key == 0) return true;
+      break;
+    }
+    case QEvent::FocusIn:
+      activeControl_ = edit;
+      break;
+    case QEvent::FocusOut: {
+      // A window or menu that takes the focus for a while is no exit.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+          reason == Qt::MenuBarFocusReason)
+        break;
+      if (activeControl_ == edit) {
+        QWidget* next = QApplication::focusWidget();
+        activeControl_ = next && next != edit && isAncestorOf(next) ? next : nullptr;
+      }
+      EntryFieldExit(edit);
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TContestLogStd::keyPressEvent(QKeyEvent* event) {
+  // The dialog's own Enter and Esc handling stays off: the keys belong to
+  // the window's key handler.
+  int key = event->key();
+  FormKeyDown(key);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == 0) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void RunStdContestLog(QWidget* mainWindow, std::int32_t contestNumber, const ContestRuleSet& ruleSet) {
+  auto window = std::make_unique<TContestLogStd>(contestNumber, ruleSet);
+  window->MainWindow = mainWindow;
+  if (mainWindow && mainWindow->isMaximized()) {
+    window->move(0, 0);
+    window->setWindowState(Qt::WindowMaximized);
+  } else if (mainWindow) {
+    window->setWindowState(mainWindow->windowState());
+    window->setGeometry(mainWindow->geometry());
+  }
+  window->PrepareNextQso();
+  ShowModal(*window);
+}

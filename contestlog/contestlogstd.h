@@ -1,0 +1,248 @@
+// TContestLogStd: the modal log window of every standard (non-WAG) contest.
+// It opens the contest's QSO file with the prefix file, the callbook and
+// the call data file, sets itself up from the contest's rules and record,
+// copies the entry into the current QSO record (the QSO file's record
+// buffer) as it is typed, and on closing writes the contest's records back
+// into their buffers, shows the main window again and closes the files.
+//
+// The decisions live in contestlog_logic (logwindowsetup.h,
+// entrytorecord.h); this class reads and writes its controls around them.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contestruleset.h"
+#include "entrytorecord.h"
+
+class QLabel;
+class QListWidget;
+class QFrame;
+class QTimer;
+class TqvBitBtn;
+class TqvBrow;
+class TqvEdit;
+
+// One worked value of a multiplier kind and its mark for the entry being
+// typed (0 worked before, 1 the entry's and new, 2 the entry's and worked).
+struct MultiplierEntry {
+  std::string Value;  // up to 8 characters
+  std::uint8_t Mark = 0;
+};
+using MultiplierList = std::array<MultiplierEntry, 500>;
+
+// Per-band totals indexed by the band letter's character code.
+struct BandTotalArrays {
+  std::array<std::int32_t, 256> Points{};
+  std::array<std::int32_t, 256> Qsos{};
+  std::array<std::int32_t, 256> Multipliers{};
+};
+
+class TContestLogStd : public QDialog {
+ public:
+  TContestLogStd(std::int32_t contestNumber, const ContestRuleSet& ruleSet);
+  ~TContestLogStd() override;
+
+  // The form's events.
+  void FormCreate();
+  void FormShow();
+  void FormDestroy();
+  void SetupLogWindow();
+  // The panels after a change of the window's size; the entry fields
+  // spread by the factor (the entry panel computes its own).
+  void FormResize();
+  void ScaleEntryControls(QWidget* container, double factor);
+
+  // The entry.
+  void EntryToRecord();
+  void EntryFieldExit(QWidget* sender);
+  // The window's notion of the focused control (kept from focus events).
+  QWidget* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(QWidget* control);
+  // The sixteen entry edits, in the order of EntryField.
+  std::vector<TqvEdit*> EntryEdits() const;
+
+  // Filled by later work: they do nothing yet.
+  void PrepareNextQso();
+  void ShowQsoRecordInEntry();
+  void timerzeitTimer();
+  void CheckDuplicate();
+  bool CheckDuplicateBeforeSave();
+  void RefreshEntryMultiplier();
+  void PrefillExchange();
+  void btnSpeichernClick();
+  void RescoreLog(bool recountPoints);
+  void RecountContestTotals();
+  void RenumberLog();
+  void ShowBandScore();
+  void SwitchBand(char band);
+  void FormKeyDown(int& key);
+
+  // Controls.
+  QFrame* panelContLog;
+  QFrame* panelEingabe;
+  QFrame* panelmulties;
+  QFrame* Panel2;
+  QFrame* panelauswertung;
+  QFrame* panelButtons;
+  TqvEdit* eCall;
+  TqvEdit* eCall2;
+  TqvEdit* eRSTs1;
+  TqvEdit* eRSTs2;
+  TqvEdit* eRSTs3;
+  TqvEdit* eRSTs4;
+  TqvEdit* eRSTr1;
+  TqvEdit* eRSTr2;
+  TqvEdit* eRSTr3;
+  TqvEdit* eRSTr4;
+  TqvEdit* eDatum;
+  TqvEdit* ezeit;
+  TqvEdit* eFreq;
+  TqvEdit* eName;
+  TqvEdit* eQTH;
+  TqvEdit* emode;
+  QLabel* leCall;
+  QLabel* leCall2;
+  QLabel* lersts;
+  QLabel* lerstr;
+  QLabel* lRSTs1;
+  QLabel* lRSTs2;
+  QLabel* lRSTr1;
+  QLabel* lRSTr2;
+  QLabel* lCall;
+  QLabel* lDatum;
+  QLabel* lZeit;
+  QLabel* leDatum;
+  QLabel* leZeit;
+  QLabel* leMode;
+  QLabel* lMode;
+  QLabel* leBand;
+  QLabel* lBand;
+  QLabel* leFreq;
+  QLabel* leName;
+  QLabel* leQTH;
+  QLabel* lQSLs;
+  QLabel* lRST2Name;
+  QLabel* lRST3Name;
+  QLabel* lRST4Name;
+  QLabel* lNummer;
+  QLabel* leNummer;
+  QLabel* lbeam;
+  QLabel* lebeam;
+  QLabel* lenter;
+  QLabel* leqso;
+  QLabel* lqso;
+  QLabel* lemulti;
+  QLabel* lmulti;
+  QLabel* lePunkte;
+  QLabel* lPunkte;
+  QLabel* lqsopartner;
+  QLabel* lcallname;
+  QLabel* lContestCaption;
+  QLabel* lCopyright;
+  QLabel* Image2;
+  QLabel* lglobcall1;
+  QLabel* lglobcall2;
+  QLabel* lglobcall3;
+  QLabel* MenueBeenden;
+  std::array<QLabel*, 7> lQSO{};
+  std::array<QLabel*, 7> leQSO{};
+  std::array<QLabel*, 7> lMulti{};
+  std::array<QLabel*, 7> leMulti{};
+  std::array<QLabel*, 7> lPunkteBand{};
+  std::array<QLabel*, 7> lePunkteBand{};
+  QLabel* Label11;
+  QLabel* Label24;
+  QLabel* Label27;
+  QLabel* Label30;
+  std::vector<QLabel*> MultiplierGrid;  // tags 1000.. row by row
+  QListWidget* listband;
+  QListWidget* listmode;
+  TqvBrow* Brow;
+  QTimer* timerzeit;
+  TqvBitBtn* btnBand;
+  TqvBitBtn* btnMode;
+  TqvBitBtn* btnNameqth;
+  TqvBitBtn* btnKorrektur;
+  TqvBitBtn* btnweitere;
+  TqvBitBtn* btnAendern;
+  TqvBitBtn* btnLoeschen;
+  TqvBitBtn* btnBandliste;
+  TqvBitBtn* btnauswertung;
+  TqvBitBtn* btnbeenden;
+
+  // Fields.
+  QWidget* MainWindow = nullptr;
+  std::string LastCheckedCall;
+  std::string LastPrefix;
+  std::int32_t LastQsoDate = -1;
+  std::int32_t LastQsoTime = -1;
+  std::string CurrentMode;
+  std::string EnterHint;
+  EntryMemory Entry;  // EntryName, EntryQth
+  std::int32_t NextQsoNumber = 0;
+  char LastLoggedBand = 0;
+  std::int32_t ContestNumber;
+  std::uint8_t EnterPressed = 0;
+  QWidget* ListReturnControl = nullptr;
+  bool FillingEntry = false;
+  bool ShowingExchange = false;
+  std::uint8_t DxccChoiceMade = 0;
+  bool PlaceholderCall = false;
+  float LastFrequency = 0;
+  ContestRuleSet RuleSet;
+  std::array<std::string, 100> EntryMultiplierValues;
+  std::unique_ptr<std::array<MultiplierList, 100>> MultiplierLists;
+  std::int32_t EntryQsoNumber = 0;
+  std::int32_t EntryModeSerial = 0;
+  std::int32_t EntryBandSerial = 0;
+  std::int32_t EntryBandNumber = 0;
+  char EntryQslFlag = 0;
+  bool AutoTime = false;
+  char CurrentBand = 0;
+  std::string CurrentBandName;
+  std::int32_t CurrentBandPoints = 0;
+  std::int32_t CurrentMultipliers = 0;
+  std::int32_t QsoCounter = 0;
+  std::int32_t CurrentBandQsos = 0;
+  BandTotalArrays BandTotals;
+  std::array<std::int32_t, 4> ListWindowBounds{};  // left, top, width, height
+
+  // The contest code of the current contest record.
+  char Code() const { return code_; }
+  // Whether SetupLogWindow found all its files open.
+  bool FilesOpen() const { return filesOpen_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildForm();
+  void LayoutEntry();
+  void LayoutExchangeFields();
+  void LayoutMultiplierGrid();
+  void LayoutScorePanel();
+  void PositionLogList();
+  void eCallKeyDown(QWidget* sender, int& key);
+  void NormaliseEntryFrequency();
+  EntryFields ReadEntryFields() const;
+  bool Shown(const QWidget* widget) const;
+
+  char code_ = 0;
+  bool filesOpen_ = false;
+  bool destroyed_ = false;
+  bool inEntryToRecord_ = false;
+  bool shownOnce_ = false;
+  QWidget* activeControl_ = nullptr;
+};
+
+// Opens the log window of a contest over the main window and returns when
+// it has been closed.
+void RunStdContestLog(QWidget* mainWindow, std::int32_t contestNumber, const ContestRuleSet& ruleSet);

@@ -1,0 +1,217 @@
+// The controls of the log window and their fixed properties; positions that
+// depend on the contest are set by SetupLogWindow.
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+#include "colourscheme.h"
+#include "contestlogstd.h"
+#include "globalsettings.h"
+#include "qvbitbtn.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+#include "screencolour.h"
+#include "screentext.h"
+
+namespace {
+
+QFrame* Panel(QWidget* parent, const char* name) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
+  auto* label = new QLabel(FromCp1252(text), parent);
+  label->setObjectName(name);
+  return label;
+}
+
+TqvEdit* Edit(QWidget* parent, const char* name, int maxLength, bool upper = true) {
+  auto* edit = new TqvEdit(parent);
+  edit->setObjectName(name);
+  edit->setMaxLength(maxLength);
+  if (upper) edit->SetCharCase(ecUpperCase);
+  return edit;
+}
+
+TqvBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new TqvBitBtn(parent);
+  button->setObjectName(name);
+  button->SetCaption(caption);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+void TContestLogStd::BuildForm() {
+  setWindowTitle("UHF/VHF - ContestLog");
+
+  Image2 = Label(this, "Image2");
+  Image2->setGeometry(0, 0, 120, 600);
+  MenueBeenden = Label(this, "MenueBeenden", "    Contest beenden");
+  MenueBeenden->setGeometry(0, 40, 120, 24);
+  SetWidgetTag(*MenueBeenden, 800);
+  lCopyright = Label(this, "lCopyright");
+  btnweitere = Button(this, "btnweitere", "weitere");
+
+  panelContLog = Panel(this, "panelContLog");
+  panelContLog->setGeometry(130, 10, 660, 580);
+  lContestCaption = Label(panelContLog, "lContestCaption");
+  panelEingabe = Panel(panelContLog, "panelEingabe");
+  panelEingabe->setGeometry(0, 20, 630, 255);
+  panelButtons = Panel(panelContLog, "panelButtons");
+  panelButtons->setGeometry(0, 280, 630, 30);
+
+  QWidget* p = panelEingabe;
+  eCall = Edit(p, "eCall", 14);
+  eCall2 = Edit(p, "eCall2", 14);
+  eRSTs1 = Edit(p, "eRSTs1", 3);
+  eRSTs2 = Edit(p, "eRSTs2", 10);
+  eRSTs3 = Edit(p, "eRSTs3", 10);
+  eRSTs4 = Edit(p, "eRSTs4", 10);
+  eRSTr1 = Edit(p, "eRSTr1", 3);
+  eRSTr2 = Edit(p, "eRSTr2", 21);
+  eRSTr3 = Edit(p, "eRSTr3", 21);
+  eRSTr4 = Edit(p, "eRSTr4", 21);
+  eDatum = Edit(p, "eDatum", 10, false);
+  ezeit = Edit(p, "ezeit", 14, false);
+  eFreq = Edit(p, "eFreq", 10, false);
+  eFreq->DataType = dtSingle;
+  eFreq->SetPictureMask("#####,####");
+  eName = Edit(p, "eName", 25, false);
+  eQTH = Edit(p, "eQTH", 25, false);
+  emode = Edit(p, "emode", 6);
+  for (TqvEdit* edit : {eCall, eCall2, eRSTs1, eRSTr1}) edit->SlashedZero = true;
+  for (QWidget* w : std::initializer_list<QWidget*>{eFreq, eName, eQTH, emode}) w->hide();
+
+  leCall = Label(p, "leCall", "Call");
+  leCall->setBuddy(eCall);
+  leCall2 = Label(p, "leCall2", "Call2");
+  leCall2->setBuddy(eCall2);
+  lersts = Label(p, "lersts", "RSTs");
+  lerstr = Label(p, "lerstr", "RSTr");
+  lRSTs1 = Label(p, "lRSTs1");
+  lRSTs2 = Label(p, "lRSTs2");
+  lRSTr1 = Label(p, "lRSTr1");
+  lRSTr2 = Label(p, "lRSTr2");
+  lCall = Label(p, "lCall");
+  lCall->hide();
+  lDatum = Label(p, "lDatum");
+  lZeit = Label(p, "lZeit");
+  leDatum = Label(p, "leDatum", "Datum");
+  leDatum->setBuddy(eDatum);
+  leZeit = Label(p, "leZeit", "Zeit");
+  leZeit->setBuddy(ezeit);
+  leMode = Label(p, "leMode", "Mode");
+  lMode = Label(p, "lMode");
+  leBand = Label(p, "leBand", "Band");
+  lBand = Label(p, "lBand");
+  leFreq = Label(p, "leFreq", "QRG");
+  leName = Label(p, "leName", "Name");
+  leQTH = Label(p, "leQTH", "QTH");
+  for (QWidget* w : std::initializer_list<QWidget*>{leFreq, leName, leQTH}) w->hide();
+  lQSLs = Label(p, "lQSLs", "&QSL senden: ja");
+  lRST2Name = Label(p, "lRST2Name");
+  lRST3Name = Label(p, "lRST3Name");
+  lRST4Name = Label(p, "lRST4Name");
+  lNummer = Label(p, "lNummer");
+  leNummer = Label(p, "leNummer", "QSO");
+  lbeam = Label(p, "lbeam");
+  lebeam = Label(p, "lebeam", "Beam");
+  lenter = Label(p, "lenter");
+  leqso = Label(p, "leqso");
+  lqso = Label(p, "lqso");
+  lemulti = Label(p, "lemulti");
+  lmulti = Label(p, "lmulti");
+  lePunkte = Label(p, "lePunkte");
+  lPunkte = Label(p, "lPunkte");
+  lqsopartner = Label(p, "lqsopartner", "QSO-Partner");
+  lcallname = Label(p, "lcallname");
+  QPalette red = lNummer->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  lNummer->setPalette(red);
+  QPalette blue = lbeam->palette();
+  blue.setColor(QPalette::WindowText, Qt::blue);
+  lbeam->setPalette(blue);
+
+  panelmulties = Panel(p, "panelmulties");
+  Panel2 = Panel(p, "Panel2");
+  Panel2->hide();
+
+  listband = new QListWidget(p);
+  listband->setObjectName("listband");
+  listband->hide();
+  listmode = new QListWidget(p);
+  listmode->setObjectName("listmode");
+  listmode->hide();
+
+  btnBand = Button(panelButtons, "btnBand", "Band");
+  btnMode = Button(panelButtons, "btnMode", "Mode");
+  btnNameqth = Button(panelButtons, "btnNameqth", "Name/QTH");
+  btnKorrektur = Button(panelButtons, "btnKorrektur", "Korrektur");
+  btnauswertung = Button(panelButtons, "btnauswertung", "Auswertung");
+  btnauswertung->hide();
+  btnbeenden = Button(panelButtons, "btnbeenden", "Contest beenden");
+  int left = 4;
+  for (TqvBitBtn* b : {btnBand, btnMode, btnNameqth, btnKorrektur, btnauswertung, btnbeenden}) {
+    b->setGeometry(left, 2, 88, 26);
+    left += 92;
+  }
+  btnbeenden->OnClick = [this] { accept(); };
+  lglobcall1 = Label(panelButtons, "lglobcall1");
+  lglobcall2 = Label(panelButtons, "lglobcall2");
+  lglobcall3 = Label(panelButtons, "lglobcall3");
+
+  panelauswertung = Panel(this, "panelauswertung");
+  panelauswertung->setGeometry(640, 40, 150, 400);
+  Label11 = Label(panelauswertung, "Label11", "Multis");
+  Label24 = Label(panelauswertung, "Label24");
+  Label27 = Label(panelauswertung, "Label27", "Punkte");
+  Label30 = Label(panelauswertung, "Label30");
+  Label11->move(4, 134);
+  Label24->move(80, 134);
+  Label27->move(4, 264);
+  Label30->move(80, 264);
+  for (int i = 0; i < 7; ++i) {
+    lQSO[i] = Label(panelauswertung, "lQSO");
+    leQSO[i] = Label(panelauswertung, "leQSO");
+    lMulti[i] = Label(panelauswertung, "lMulti");
+    leMulti[i] = Label(panelauswertung, "leMulti");
+    lPunkteBand[i] = Label(panelauswertung, "lPunkte");
+    lePunkteBand[i] = Label(panelauswertung, "lePunkte");
+    lQSO[i]->move(4, 20 + 16 * i);
+    leQSO[i]->move(80, 20 + 16 * i);
+    lMulti[i]->move(4, 150 + 16 * i);
+    leMulti[i]->move(80, 150 + 16 * i);
+    lPunkteBand[i]->move(4, 280 + 16 * i);
+    lePunkteBand[i]->move(80, 280 + 16 * i);
+  }
+
+  auto* listPanel = Panel(panelContLog, "PanelUnten");
+  listPanel->setGeometry(0, 315, 630, 260);
+  Brow = new TqvBrow(listPanel);
+  Brow->setObjectName("Brow");
+  Brow->setGeometry(0, 0, 630, 260);
+  btnAendern = Button(listPanel, "btnAendern", "\xC4ndern [ET]");
+  btnLoeschen = Button(listPanel, "btnLoeschen", "L\xF6schen [Entf]");
+  btnBandliste = Button(listPanel, "btnBandliste", "Bandlog [Alt+F3]");
+  btnAendern->move(1, 230);
+  btnLoeschen->move(btnAendern->x() + btnAendern->width() + 8, 230);
+  btnBandliste->move(btnLoeschen->x() + btnLoeschen->width() + 8, 230);
+
+  timerzeit = new QTimer(this);
+  timerzeit->setInterval(1000);
+  connect(timerzeit, &QTimer::timeout, this, [this] { timerzeitTimer(); });
+
+  // The window's key handler sees the keys of the entry fields first, and
+  // their focus changes drive the entry.
+  for (TqvEdit* edit : EntryEdits()) edit->installEventFilter(this);
+  connect(eCall, &QLineEdit::textEdited, this, [this] { EntryToRecord(); });
+  for (TqvEdit* edit : {eRSTs1, eRSTs2, eRSTs3, eRSTs4, eRSTr1, eRSTr2, eRSTr3, eRSTr4})
+    connect(edit, &QLineEdit::textEdited, this, [this] { EntryToRecord(); });
+  resize(800, 600);
+}

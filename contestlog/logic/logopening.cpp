@@ -1,0 +1,62 @@
+#include "logopening.h"
+
+#include "contestqsorecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "keystr.h"
+#include "logwindowsetup.h"
+#include "shellerror.h"
+
+namespace {
+
+constexpr int kDateTimeKey = 1;
+constexpr int kRecordIdKey = 4;
+constexpr int kBandNumberKey = 8;
+constexpr int kBandNumberDescendingKey = 12;
+constexpr int kMultiText1Key = 19;
+
+ContestQsoRecord Buffered() {
+  ContestQsoRecord record;
+  record.ReadFrom(QsoBuffer);
+  return record;
+}
+
+}  // namespace
+
+int ClearMarkerRecords() {
+  int changed = 0;
+  FirstRecord(QsoTable, kDateTimeKey);
+  while (ShellStatus == 0) {
+    ContestQsoRecord record = Buffered();
+    if (ClearMarkerRecord(record)) {
+      record.WriteTo(QsoBuffer);
+      ModifyRecord(QsoTable);
+      if (ShellStatus != 0) break;
+      ++changed;
+    }
+    NextRecord(QsoTable, kDateTimeKey);
+  }
+  return changed;
+}
+
+bool LogNeedsRenumbering() {
+  LastRecord(QsoTable, kMultiText1Key);
+  if (ShellStatus != 0) return true;
+  const ContestQsoRecord record = Buffered();
+  return record.MultiText1.empty() || record.MultiText2.empty();
+}
+
+char FindLastLoggedBand() {
+  LastRecord(QsoTable, kRecordIdKey);
+  if (ShellStatus != 0) return 0;
+  const ContestQsoRecord record = Buffered();
+  const bool marker = record.BandChangeMark != 0 && record.BandChangeMark != ' ';
+  return marker ? record.BandChangeMark : record.Band;
+}
+
+bool FindLastQsoOfBand(char band) {
+  SearchRecord(QsoTable, kBandNumberDescendingKey, std::string(1, band) + LongToKeyStr(0));
+  if (ShellStatus != 0 || Buffered().Band != band) return false;
+  FindRecord(QsoTable, kBandNumberKey, std::string(1, band) + LongToKeyStr(Buffered().BandQsoNumber));
+  return ShellStatus == 0;
+}
