@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "callsign.h"
 #include "opstring.h"
@@ -504,8 +505,8 @@ bool IsValidDokExchange(std::string_view text, char contestCode) {
   return contestCode == 'H' ? IsHolylandArea(text) : IsValidDok(text, contestCode);
 }
 
-ExchangeParts SplitExchangeText(std::string_view text) {
-  ExchangeParts parts;
+ExchangeTextParts SplitExchangeText(std::string_view text) {
+  ExchangeTextParts parts;
   parts.Report = std::string(text.substr(0, 3));
   parts.First = text.size() > 3 ? std::string(text.substr(3)) : std::string();
   if (const std::size_t slash = parts.First.find('/'); slash != std::string::npos) {
@@ -534,4 +535,8 @@ int NordLocatorRing(std::string_view own, std::string_view partner) {
   auto eastWest = [](std::string_view l) { return 10 * static_cast<unsigned char>(l[0]) + static_cast<unsigned char>(l[2]); };
   auto northSouth = [](std::string_view l) { return 10 * static_cast<unsigned char>(l[1]) + static_cast<unsigned char>(l[3]); };
   return std::max(std::abs(eastWest(own) - eastWest(partner)), std::abs(northSouth(own) - northSouth(partner))) + 1;
+}
+
+std::int16_t StoredQsoPoints(std::int32_t points) {
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(points, 0, std::numeric_limits<std::int16_t>::max()));
 }

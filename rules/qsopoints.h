@@ -31,12 +31,12 @@ bool IsHolylandArea(std::string_view text);
 // The DOK field's check: the Holyland area in contest 'H', else IsValidDok.
 bool IsValidDokExchange(std::string_view text, char contestCode);
 
-struct ExchangeParts {
+struct ExchangeTextParts {
   std::string Report, First, Second, Third;
 };
 // Report = characters 1-3; the rest split at its first "/" and the second
 // part again at its first "/" (a further "/" stays in the third part).
-ExchangeParts SplitExchangeText(std::string_view text);
+ExchangeTextParts SplitExchangeText(std::string_view text);
 
 // --- searching the stored log ----------------------------------------------
 
@@ -56,6 +56,8 @@ class MemberLookup {
   virtual ~MemberLookup() = default;
   // False when the call is no member; column receives the fourth column.
   virtual bool Find(const std::string& baseCall, std::string& column) const = 0;
+  // True when some member's fourth column is the (trimmed, non-empty) number.
+  virtual bool IsMemberNumber(const std::string& number) const = 0;
 };
 
 // Club and special-event calls of the rules that name them. The calls are
@@ -91,6 +93,9 @@ using QsoPointsRule = std::int32_t (*)(const QsoPointsInput&);
 // The rule of a contest code in the given build; nullptr for codes without
 // one ('W', 'M', 'X', '0', and in kivnac 'q', 'o', 'm', 'n', 'p').
 QsoPointsRule PointsRuleOf(char contestCode, KivBuild build);
+
+// Points as the record's 16-bit field holds them: saturated, never wrapped.
+std::int16_t StoredQsoPoints(std::int32_t points);
 
 // The points of the QSO: 0 when it is not counted or the code has no rule.
 std::int32_t ContestQsoPoints(const QsoPointsInput& input);

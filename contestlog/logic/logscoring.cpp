@@ -85,7 +85,7 @@ void LogScoring::RescoreLog(bool full) {
     q.ReadFrom(QsoBuffer);
     if (q.BandChangeMark == 0 && q.Band != 0) {
       const std::int32_t points = Points(q);
-      q.Points = static_cast<std::int16_t>(std::clamp<std::int32_t>(points, 0, 65535));
+      q.Points = StoredQsoPoints(points);
       q.WriteTo(QsoBuffer);
       ModifyRecord(QsoTable);
       if (ShellStatus != 0) break;
@@ -94,10 +94,37 @@ void LogScoring::RescoreLog(bool full) {
   }
 }
 
-void LogScoring::RecountContestTotals(ContestRecord& contest, ContestExtraRecord& extra) const {
+void LogScoring::RefreshEntryMultiplier(char currentBand) {
+  entry_.WithdrawEntryMultipliers();
+  if (!QsoBuffer) return;
+  ContestQsoRecord copy;
+  copy.ReadFrom(QsoBuffer);
+  entry_.DetermineMultiplier(copy, currentBand);
+  if (QsoTable) ClearRecordBuffer(QsoTable);
+  copy.WriteTo(QsoBuffer);
+}
+
+bool LogScoring::DetermineQsoPrefix(DxccSource& dxcc, std::uint8_t& choiceMade) {
+  if (!QsoBuffer) return false;
+  ContestQsoRecord q;
+  q.ReadFrom(QsoBuffer);
+  const bool result =
+      ::DetermineQsoPrefix(q, s_.Context.Rules, dxcc, choiceMade, [this](const ContestQsoRecord& r) { return Points(r); });
+  q.WriteTo(QsoBuffer);
+  return result;
+}
+
+void LogScoring::RecountContestTotals(ContestRecord& contest, ContestExtraRecord& extra,
+                                      const RecountProgress& progress) const {
   const std::vector<ContestQsoRecord> log = ReadQsoLog();
   std::array<std::int64_t, 100> points{};
-  const std::array<BandRecount, 100> totals = ::RecountContestTotals(s_.Context, log, tally_.BandPoints(), points);
+  const std::array<BandRecount, 100> totals =
+      ::RecountContestTotals(s_.Context, log, tally_.BandPoints(), points, progress);
+  StoreContestTotals(totals, points, contest, extra);
+}
+
+void StoreContestTotals(const std::array<BandRecount, 100>& totals, const std::array<std::int64_t, 100>& points,
+                        ContestRecord& contest, ContestExtraRecord& extra) {
   if (contest.TotalsInExtraRecord) {
     for (std::size_t i = 0; i < ContestExtraRecord::BandCount; ++i) {
       extra.BandQsos[i] = Saturated<std::int32_t>(totals[i].Qsos);

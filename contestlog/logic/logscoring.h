@@ -6,8 +6,13 @@
 //   opening, after a delete or an edit:  LogScoring::RescoreLog(true)
 //   after a QSO is stored:               LogScoring::QsoSaved(record)
 //   scoring the QSO being saved:         LogScoring::Points(record)
-//   closing, after a delete or an edit:  LogScoring::RecountContestTotals(contest, extra)
-//   score panel:                         ShowScoreSummary / ShowBandScore texts
+//   call field left, prefill, exchange:  LogScoring::RefreshEntryMultiplier(currentBand)
+//   band/mode switch, call changed:      Entry().WithdrawEntryMultipliers(), then
+//                                        LogScoring::DetermineMultiplier(copy, currentBand)
+//   prefix of the entry:                 LogScoring::DetermineQsoPrefix(dxcc, choiceMade)
+//   closing, after a delete or an edit:  LogScoring::RecountContestTotals(contest, extra, progress)
+//   score panel:                         ShowScoreSummary / ShowBandScore texts over
+//                                        Entry().BandMultipliers() / CurrentMultipliers()
 #pragma once
 
 #include <array>
@@ -17,6 +22,7 @@
 
 #include "contestextrarecord.h"
 #include "contestrecord.h"
+#include "entrymultipliers.h"
 #include "multipliers.h"
 #include "qsopoints.h"
 
@@ -42,26 +48,52 @@ struct ScoringSetup {
 
 class LogScoring {
  public:
-  explicit LogScoring(const ScoringSetup& setup) : s_(setup), tally_(setup.Context) {}
+  explicit LogScoring(const ScoringSetup& setup)
+      : s_(setup), tally_(setup.Context), entry_(setup.Context, tally_, &search_) {}
+  LogScoring(const LogScoring&) = delete;
+  LogScoring& operator=(const LogScoring&) = delete;
 
   // The points of a QSO by its contest's rule, searching QsoTable.
   std::int32_t Points(const ContestQsoRecord& qso);
   // Full: every QSO's points recomputed and written back, and the totals and
   // lists rebuilt; otherwise nothing needs rebuilding.
   void RescoreLog(bool full);
-  // A stored QSO (after its add and modify) joins the totals and lists.
-  void QsoSaved(const ContestQsoRecord& qso) { tally_.Add(qso); }
+  // A stored QSO (after its add and modify) joins the totals and lists; the
+  // entry's tentative values and marks are dropped.
+  void QsoSaved(const ContestQsoRecord& qso) {
+    entry_.EntrySaved();
+    tally_.Add(qso);
+  }
   // The per-band totals into the contest record, or with its
-  // TotalsInExtraRecord flag into the extra record.
-  void RecountContestTotals(ContestRecord& contest, ContestExtraRecord& extra) const;
+  // TotalsInExtraRecord flag into the extra record; progress follows the
+  // QSOs visited ("Neuberechnung").
+  void RecountContestTotals(ContestRecord& contest, ContestExtraRecord& extra,
+                            const RecountProgress& progress = {}) const;
+
+  // The entry's multipliers of a QSO that is not the record buffer.
+  void DetermineMultiplier(ContestQsoRecord& qso, char currentBand) { entry_.DetermineMultiplier(qso, currentBand); }
+  // Withdraws the entry's values and evaluates the entry in QsoBuffer again,
+  // which then holds its multiplier columns.
+  void RefreshEntryMultiplier(char currentBand);
+  // Prefix, continent and points of the entry in QsoBuffer.
+  bool DetermineQsoPrefix(DxccSource& dxcc, std::uint8_t& choiceMade);
 
   const MultiplierTally& Tally() const { return tally_; }
+  EntryMultipliers& Entry() { return entry_; }
+  const EntryMultipliers& Entry() const { return entry_; }
 
  private:
   ScoringSetup s_;
   MultiplierTally tally_;
   TableKeySearch search_;
+  EntryMultipliers entry_;
 };
+
+// The recounted totals into their stored fields, saturated at each field's
+// range: positions 1-7 of the contest record, or with its
+// TotalsInExtraRecord flag positions 1-100 of the extra record.
+void StoreContestTotals(const std::array<BandRecount, 100>& totals, const std::array<std::int64_t, 100>& points,
+                        ContestRecord& contest, ContestExtraRecord& extra);
 
 // --- score panel texts ------------------------------------------------------
 

@@ -77,10 +77,7 @@ std::string WalkValue(const ScoringContext& c, MultiKind kind, const ContestQsoR
     case MultiKind::MemberCode: {
       const std::string v = TrimBlanks(q.Call2);
       if (v.empty() || !PassesMemberCodeText(c, q)) return {};
-      if (c.ContestCode == 'p') {
-        std::string column;
-        if (!c.Members || !c.Members->Find(v, column)) return {};
-      }
+      if (c.ContestCode == 'p' && (!c.Members || !c.Members->IsMemberNumber(v))) return {};
       return v;
     }
     case MultiKind::Count: break;
@@ -300,21 +297,27 @@ bool RecountWholeLog(const ScoringContext& c, MultiKind kind) {
 
 }  // namespace
 
-BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<ContestQsoRecord>& log, char letter) {
+BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<ContestQsoRecord>& log, char letter,
+                               const std::function<void()>& visited) {
   BandRecount r;
   const auto& names = c.Rules.MultiplierNames;
   auto addColumns = [&](MultiKind kind, std::int64_t n) {
     for (int col = 0; col < 3; ++col)
       if (NamedAmong(names[col], ColumnNamesOf(kind))) r.Columns[col] += n;
   };
-  for (const ContestQsoRecord& q : log)
-    if (q.BandChangeMark == 0 && (RecountWholeLog(c, MultiKind::Prefix) || q.Band == letter)) ++r.Qsos;
+  for (const ContestQsoRecord& q : log) {
+    if (!RecountWholeLog(c, MultiKind::Prefix) && q.Band != letter) continue;
+    if (visited) visited();
+    if (q.BandChangeMark == 0) ++r.Qsos;
+  }
   for (MultiKind kind : kKinds) {
     if (!HasKind(c, kind)) continue;
     const bool whole = RecountWholeLog(c, kind);
     std::set<std::string> seen;
     for (const ContestQsoRecord& q : log) {
-      if (q.BandChangeMark != 0 || (!whole && q.Band != letter)) continue;
+      if (!whole && q.Band != letter) continue;
+      if (visited) visited();
+      if (q.BandChangeMark != 0) continue;
       std::string value = WalkValue(c, kind, q);
       if (value.empty()) continue;
       std::string key = value;
@@ -349,22 +352,31 @@ BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<Contes
 
 std::array<BandRecount, 100> RecountContestTotals(const ScoringContext& c, const std::vector<ContestQsoRecord>& log,
                                                   const std::array<std::int64_t, 256>& bandPoints,
-                                                  std::array<std::int64_t, 100>& pointsOut) {
+                                                  std::array<std::int64_t, 100>& pointsOut,
+                                                  const RecountProgress& progress) {
   std::array<BandRecount, 100> out{};
+  std::int64_t visits = 0;
+  const std::function<void()> visited = [&] {
+    if (++visits % 10 == 0 && progress) progress(static_cast<int>(visits % kRecountProgressMaximum));
+  };
   pointsOut.fill(0);
   const auto& letters = c.Rules.BandLetters;
   for (int i = 0; i < 100; ++i)
     pointsOut[i] = letters[i] != 0 ? bandPoints[static_cast<unsigned char>(letters[i])] : 0;
   if (c.Rules.MultiplierScope != MultiplierScope::WholeContest) {
     for (int i = 0; i < 100; ++i)
-      if (letters[i] >= 'a' && letters[i] <= 'z') out[i] = RecountMultipliers(c, log, letters[i]);
+      if (letters[i] >= 'a' && letters[i] <= 'z') out[i] = RecountMultipliers(c, log, letters[i], visited);
     return out;
   }
-  out[0] = RecountMultipliers(c, log, letters[0]);
+  out[0] = RecountMultipliers(c, log, letters[0], visited);
   for (int i = 0; i < 100; ++i) {
     if (letters[i] < 'a' || letters[i] > 'z') continue;
     out[i].Qsos = 0;
-    for (const ContestQsoRecord& q : log) out[i].Qsos += q.BandChangeMark == 0 && q.Band == letters[i] ? 1 : 0;
+    for (const ContestQsoRecord& q : log) {
+      if (q.Band != letters[i]) continue;
+      visited();
+      out[i].Qsos += q.BandChangeMark == 0 ? 1 : 0;
+    }
   }
   return out;
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,10 +101,18 @@ struct BandRecount {
 // RecountMultipliers of one band letter over the log (walking the whole log
 // where the kind counts contest-wide); the QSO count counts every QSO of the
 // band, or of the log under scope 1, that is no marker record.
-BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<ContestQsoRecord>& log, char letter);
+BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<ContestQsoRecord>& log, char letter,
+                               const std::function<void()>& visited = {});
+
+// The progress of a recount: called every tenth QSO visited with the number
+// visited modulo kRecountProgressMaximum.
+using RecountProgress = std::function<void(int position)>;
+inline constexpr int kRecountProgressMaximum = 500;
+inline constexpr const char* kRecountCaption = "Neuberechnung";
 
 // RecountContestTotals over the whole log: per band position 1-100, the
 // points from the window's BandTotals.
 std::array<BandRecount, 100> RecountContestTotals(const ScoringContext& c, const std::vector<ContestQsoRecord>& log,
                                                   const std::array<std::int64_t, 256>& bandPoints,
-                                                  std::array<std::int64_t, 100>& pointsOut);
+                                                  std::array<std::int64_t, 100>& pointsOut,
+                                                  const RecountProgress& progress = {});

@@ -63,7 +63,7 @@ TEST(ValueChecks, SplitExchangeText) {
       {"599ABC", "599", "ABC", "", ""},
   };
   for (const Case& c : cases) {
-    const ExchangeParts p = SplitExchangeText(c.text);
+    const ExchangeTextParts p = SplitExchangeText(c.text);
     EXPECT_EQ(p.Report, c.report) << c.text;
     EXPECT_EQ(p.First, c.first) << c.text;
     EXPECT_EQ(p.Second, c.second) << c.text;
