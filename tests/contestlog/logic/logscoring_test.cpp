@@ -124,3 +124,35 @@ TEST_F(LogScoringTest, ExtendedTotalsGoToTheExtraRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entry in QsoBuffer evaluated against the QSO file's indexes: a DOK
+// worked on the band is no new multiplier, one worked only on another band
+// is; the buffer keeps the entry with its columns.
+TEST_F(LogScoringTest, EntryRefreshSearchesTheQsoFile) {
+  Store("DL1AAA", 'b', "A01", 100);
+  Store("DL2BBB", 'c', "B02", 200);
+  LogScoring scoring(Setup('V', MultiplierScope::PerBand));
+  scoring.RescoreLog(true);
+  struct Case { const char* dok; const char* column; std::int64_t count; };
+  for (const Case& k : {Case{"B02", "", 1}, Case{"A01", "A01", 2}, Case{"C03", "C03", 2}}) {
+    ContestQsoRecord entry;
+    entry.Call = "DL9ZZZ";
+    entry.Band = 'c';
+    entry.Mode = "CW";
+    entry.DokPart1 = k.dok;
+    std::memset(QsoBuffer, 0, ContestQsoRecord::Size);
+    entry.WriteTo(QsoBuffer);
+    scoring.RefreshEntryMultiplier('c');
+    ContestQsoRecord after;
+    after.ReadFrom(QsoBuffer);
+    EXPECT_EQ(after.Call, "DL9ZZZ") << k.dok;
+    EXPECT_EQ(after.MultiText1, k.column) << k.dok;
+    EXPECT_EQ(scoring.Entry().CurrentMultipliers('c'), k.count) << k.dok;
+  }
+  scoring.Entry().WithdrawEntryMultipliers();
+  EXPECT_EQ(scoring.Entry().CurrentMultipliers('c'), 1);
+}
+
+}  // namespace
