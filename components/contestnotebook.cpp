@@ -6,14 +6,13 @@
 #include "messageboxes.h"
 #include "opdate.h"
 #include "qtmodal.h"
+#include "recorddoor.h"
 #include "textfilelines.h"
 #include "textroutines.h"
 #include "uiservice.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -52,9 +51,6 @@ std::string ContestNoteLine(const std::string& call) {
 TContestNotiz::TContestNotiz(const std::string& fileName, QWidget* parent)
     : TextFileWindow(fileName, "ESC: Speichern und Beenden", parent) {
   redit->installEventFilter(this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->virtualGeometry().center() - QPoint(width() / 2, height() / 2));
-  FormCreate();
 }
 
 TContestNotiz* TContestNotiz::CreateForFile(const std::string& fileName, QWidget* parent) {
@@ -109,9 +105,6 @@ bool EditContestNote(const std::string& fileName, const std::string& call, Conte
   contest.NoteWidth = ToInt16(window.width());
   contest.NoteHeight = ToInt16(window.height());
   // The place and size go back into the current record of QZKK.
-  if (ContestTable != nullptr && ContestBuffer != nullptr) {
-    contest.WriteTo(ContestBuffer);
-    ModifyRecord(ContestTable);
-  }
+  ContestDoor().Modify(contest);
   return result == mrOk;
 }

@@ -2,15 +2,11 @@
 
 #include "qtmodal.h"
 #include "uiservice.h"
-#include "windowplacement.h"
 
 #include <QKeyEvent>
 
 Twagdatei::Twagdatei(const std::string& fileName, QWidget* parent)
-    : TextFileWindow(fileName, "Speichern und Beenden", parent) {
-  CentreOnScreen(*this);
-  FormCreate();
-}
+    : TextFileWindow(fileName, "Speichern und Beenden", parent) {}
 
 Twagdatei* Twagdatei::CreateForFile(const std::string& fileName, QWidget* parent) {
   return new Twagdatei(fileName, parent);

@@ -5,6 +5,7 @@
 #include "textfilelines.h"
 #include "textprint.h"
 #include "uiservice.h"
+#include "windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -49,6 +50,8 @@ TextFileWindow::TextFileWindow(const std::string& fileName, const char* saveCapt
   layout->addLayout(bottom);
 
   setWindowTitle(FromCp1252(fileName_));
+  CentreOnScreen(*this);
+  FormCreate();
 }
 
 void TextFileWindow::FormCreate() {

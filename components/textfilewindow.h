@@ -28,6 +28,7 @@ class TextFileWindow : public QDialog {
   void btnspeichernClick();
 
  protected:
+  // Builds the window centred on the screen's free area and loads the file.
   TextFileWindow(const std::string& fileName, const char* saveCaption, QWidget* parent);
   // Clears the memo and loads the file; a file that cannot be read is
   // reported and the memo stays empty.

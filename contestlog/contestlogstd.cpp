@@ -33,23 +33,16 @@
 #include "screencolour.h"
 #include "screentext.h"
 #include "shellerror.h"
+#include "recorddoor.h"
 #include "textroutines.h"
 
 namespace {
 
 constexpr int kRecordIdKey = 4;
 
-ContestRecord BufferedContest() {
-  ContestRecord contest;
-  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
-  return contest;
-}
+ContestRecord BufferedContest() { return ContestDoor().Load(); }
 
-ContestExtraRecord BufferedExtra() {
-  ContestExtraRecord extra;
-  if (ContestExtraBuffer) extra.ReadFrom(ContestExtraBuffer);
-  return extra;
-}
+ContestExtraRecord BufferedExtra() { return ContestExtraDoor().Load(); }
 
 std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
 
@@ -57,11 +50,10 @@ std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
 void ClearQsoBuffer() {
   if (!QsoTable) return;
   ClearRecordBuffer(QsoTable);
-  ContestQsoRecord record;
-  record.ReadFrom(QsoBuffer);
-  record.QsoDate = -1;
-  record.QsoTime = -1;
-  record.WriteTo(QsoBuffer);
+  QsoDoor().Change([](ContestQsoRecord& record) {
+    record.QsoDate = -1;
+    record.QsoTime = -1;
+  });
 }
 
 }  // namespace
@@ -466,13 +458,11 @@ void TContestLogStd::FormDestroy() {
   for (TqvEdit* edit : EntryEdits()) edit->removeEventFilter(this);
   // 2. Column widths into the contest record; both records back into
   // their buffers.
-  if (ContestBuffer) {
-    ContestRecord contest = BufferedContest();
+  ContestDoor().Change([this](ContestRecord& contest) {
     const int columns = Brow->Grid->model() ? Brow->Grid->model()->columnCount() : 0;
     for (int c = 0; c < static_cast<int>(contest.LogColumnWidths.size()) && c < columns; ++c)
       contest.LogColumnWidths[c] = static_cast<std::int16_t>(Brow->Grid->columnWidth(c));
-    contest.WriteTo(ContestBuffer);
-  }
+  });
   // 3. The main window again.
   if (MainWindow) MainWindow->show();
   QCoreApplication::processEvents();
@@ -530,10 +520,9 @@ void TContestLogStd::EntryToRecord() {
   context.ContestCode = code_;
   context.CurrentBand = CurrentBand;
   context.NameCaseStyle = NameCaseStyle;
-  ContestQsoRecord record;
-  record.ReadFrom(QsoBuffer);
+  ContestQsoRecord record = QsoDoor().Load();
   const EntryResult result = ApplyEntryToRecord(ReadEntryFields(), context, Entry, record);
-  record.WriteTo(QsoBuffer);
+  QsoDoor().Store(record);
   if (Text(*eDatum) != result.CompletedDate) eDatum->SetValue(result.CompletedDate);
   if (Text(*ezeit) != result.CompletedTime) ezeit->SetValue(result.CompletedTime);
   for (const std::string& message : result.Messages) ShowInputError("Ung\xFCltige Daten!", message);
@@ -566,12 +555,11 @@ void TContestLogStd::EntryFieldExit(QWidget* sender) {
 
 void TContestLogStd::NormaliseEntryFrequency() {
   if (!QsoBuffer) return;
-  ContestQsoRecord record;
-  record.ReadFrom(QsoBuffer);
+  ContestQsoRecord record = QsoDoor().Load();
   record.Frequency = static_cast<float>(ToBaender::NormalizeFrequency(record.Frequency, false));
   const char band = ToBaender::CodeOfFrequency(record.Frequency);
   if (band == ' ') record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
-  record.WriteTo(QsoBuffer);
+  QsoDoor().Store(record);
   if (band != ' ' && band != CurrentBand) SwitchBand(band);
 }
 

@@ -4,6 +4,7 @@
 #include "callsign.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
+#include "decodedrecordcache.h"
 #include "keystr.h"
 #include "modecode.h"
 #include "oldcontestqsorecord.h"
@@ -120,8 +121,8 @@ void BuildTempLogKey(const std::uint8_t* record, int keyNumber, std::string& key
 }
 
 void BuildContestKey(const std::uint8_t* record, int keyNumber, std::string& key) {
-  ContestRecord r;
-  r.ReadFrom(record);
+  thread_local DecodedRecordCache<ContestRecord> decoded;
+  const ContestRecord& r = decoded.Decode(record);
   const std::string code(1, r.ContestCode);
   switch (keyNumber) {
     case 1:
@@ -152,8 +153,8 @@ void BuildCallListKey(const std::uint8_t* record, int keyNumber, std::string& ke
 }
 
 void BuildContestQsoKey(const std::uint8_t* record, int keyNumber, std::string& key) {
-  ContestQsoRecord r;
-  r.ReadFrom(record);
+  thread_local DecodedRecordCache<ContestQsoRecord> decoded;
+  const ContestQsoRecord& r = decoded.Decode(record);
   if (BuildCommonQsoKey(r, keyNumber, key)) return;
   const std::string band(1, r.Band);
   switch (keyNumber) {
@@ -190,7 +191,7 @@ void BuildContestQsoKey(const std::uint8_t* record, int keyNumber, std::string& 
 }
 
 void BuildOldContestQsoKey(const std::uint8_t* record, int keyNumber, std::string& key) {
-  OldContestQsoRecord r;
-  r.ReadFrom(record);
+  thread_local DecodedRecordCache<OldContestQsoRecord> decoded;
+  const OldContestQsoRecord& r = decoded.Decode(record);
   BuildCommonQsoKey(r, keyNumber, key);
 }

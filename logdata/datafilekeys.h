@@ -1,6 +1,8 @@
 // Key building of the contest data files: each function builds key
 // keyNumber of the record given as its stored bytes, cut to 50 characters.
-// A key number the table does not have leaves the key unchanged.
+// A key number the table does not have leaves the key unchanged. The QSO
+// and contest builders decode one record content once for all its keys
+// (decodedrecordcache.h).
 //
 // Notation of the comments: L(n) is the five-character key form of a number,
 // R(n) = L(99999999 - n), which sorts in descending order of n; P(s, w) is s

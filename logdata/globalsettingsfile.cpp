@@ -5,6 +5,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
+#include "recorddoor.h"
 #include "shellerror.h"
 
 namespace {
@@ -42,8 +43,7 @@ void LoadGlobalSettings() {
     // A record that exists but cannot be read is not replaced by an empty
     // one, and the settings are then not saved either.
     if (ReadOrAddFirstRecord(SetupTable, added)) {
-      SetupRecord setup;
-      setup.ReadFrom(SetupBuffer);
+      SetupRecord setup = SetupDoor().Load();
       LoadSetupSettings(&setup, added);
     } else {
       LoadSetupSettings(nullptr, false);
@@ -61,11 +61,9 @@ void SaveGlobalSettings(bool layoutOnly) {
     if (OpenSetupFile()) {
       bool added = false;
       if (ReadOrAddFirstRecord(SetupTable, added)) {
-        SetupRecord setup;
-        setup.ReadFrom(SetupBuffer);
+        SetupRecord setup = SetupDoor().Load();
         SaveSetupSettings(setup);
-        setup.WriteTo(SetupBuffer);
-        ModifyRecord(SetupTable);
+        SetupDoor().Modify(setup);
       }
       CloseSetupFile();
     }

@@ -1,6 +1,7 @@
 // One QSO of a contest log of the predecessor product (ZUBK + four digits),
-// 215 bytes, read once for conversion. Offsets 4 to 193 are those of the
-// ContestQsoRecord; "string n" is a length byte followed by n bytes.
+// 215 bytes, read once for conversion. Offsets 4 to 195 hold the fields of
+// the ContestQsoRecord under the same names (one field map, qsofieldmap.h);
+// "string n" is a length byte followed by n bytes.
 //
 //   offset width field              type
 //     0     4    engine head        LongInt
@@ -12,9 +13,9 @@
 //    36     7    Mode               string 6
 //    43     8    SentExchange4      string 7
 //    51     8    ReceivedExchange4  string 7
-//    59     7    Text59             string 6
+//    59     7    MultiText2         string 6
 //    66     4    Distance           LongInt
-//    70     7    Text70             string 6
+//    70     7    MatchedPrefix      string 6
 //    77     7    Prefix             string 6
 //    84    31    NameQth            string 30
 //   115     1    Marked             byte
@@ -58,9 +59,9 @@ struct OldContestQsoRecord {
   std::string Mode;
   std::string SentExchange4;
   std::string ReceivedExchange4;
-  std::string Text59;
+  std::string MultiText2;
   std::int32_t Distance = 0;
-  std::string Text70;
+  std::string MatchedPrefix;
   std::string Prefix;
   std::string NameQth;
   std::uint8_t Marked = 0;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "catalogue.h"
 #include "opdate.h"
 #include "opstring.h"
 
@@ -40,7 +41,7 @@ std::string TownFieldTown(std::string_view field) {
 }
 
 bool IsLdkContest(char contestCode, const ContestRuleSet& rules) {
-  return contestCode == 'A' || rules.MultiplierKindSet.Contains(MkLdk);
+  return ConfigFieldsOf(contestCode).DokFieldHoldsLdk || rules.MultiplierKindSet.Contains(MkLdk);
 }
 
 bool SendsOwnLocator(const ContestRuleInputs& inputs) {

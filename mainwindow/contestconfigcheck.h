@@ -45,7 +45,8 @@ std::string ComposeTownField(std::string_view postCode, std::string_view town);
 std::string TownFieldPostCode(std::string_view field);
 std::string TownFieldTown(std::string_view field);
 
-// Contests whose DOK field holds the LDK: code 'A' and the LDK multiplier.
+// Contests whose DOK field holds the LDK: the row says so, or the LDK is a
+// multiplier.
 bool IsLdkContest(char contestCode, const ContestRuleSet& rules);
 // True when the contest sends the own locator: a sent kind is a locator or
 // a locator square, or a fixed sent text is taken from the own locator.

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "bandtable.h"
+#include "catalogue.h"
 #include "contestconfigcheck.h"
+#include "contestconfigstore.h"
 #include "contestextrafields.h"
 #include "helpcontext.h"
 #include "lineeditcompletion.h"
@@ -34,8 +36,6 @@ namespace {
 
 const char* const kMissingHeading = "Eingabedaten unvollst\xE4ndig!";
 constexpr std::uint8_t kYes = 0xFF;
-
-std::uint8_t YesNo(bool value) { return value ? kYes : 0; }
 
 std::string Text(TqvEdit& edit) {
   std::string text;
@@ -82,195 +82,17 @@ void TEingContestStd::BuildForm() {
   columns->addLayout(left);
   columns->addLayout(right);
   outer->addLayout(columns);
-
-  auto* contestGroup = new QGroupBox("Contest", this);
-  auto* contestGrid = new QGridLayout(contestGroup);
-  eName = MakeEdit(contestGroup, kContestNameWidth);
-  eDatumvon = MakeEdit(contestGroup, 10);
-  eDatumbis = MakeEdit(contestGroup, 10);
-  eDatumvon->SetPictureMask("DD.MM.YYYY");
-  eDatumbis->SetPictureMask("DD.MM.YYYY");
-  eZeitvon = MakeEdit(contestGroup, 5);
-  eZeitvon->SetPictureMask("HH:MM");
-  eZeitbis = MakeEdit(contestGroup, 5);
-  btnregeln = MakeButton(contestGroup, "Regeln");
-  AddRow(contestGrid, 0, contestGroup, "Contest-Name:", eName);
-  contestGrid->addWidget(btnregeln, 0, 2);
-  AddRow(contestGrid, 1, contestGroup, "Datum von:", eDatumvon);
-  AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
-  AddRow(contestGrid, 3, contestGroup, "Zeit von:", eZeitvon);
-  AddRow(contestGrid, 4, contestGroup, "Zeit bis:", eZeitbis);
-  contestGrid->setColumnStretch(1, 1);
-  for (TqvEdit* edit : {eName, eDatumvon, eDatumbis, eZeitvon, eZeitbis}) edit->setMinimumWidth(140);
-  left->addWidget(contestGroup);
-
-  auto* stationGroup = new QGroupBox("Teilnehmer", this);
-  auto* stationGrid = new QGridLayout(stationGroup);
-  eCall = MakeEdit(stationGroup, kContestCallWidth, true);
-  eCall->setEnabled(false);
-  eCall->setReadOnly(true);
-  eSWL = MakeEdit(stationGroup, kSwlWidth);
-  eDOK = MakeEdit(stationGroup, kContestDokWidth, true);
-  leDOK = MakeLabel(stationGroup, "DOK");
-  ecname = MakeEdit(stationGroup, kSetupTextWidth);
-  eStrasse = MakeEdit(stationGroup, kSetupTextWidth);
-  ePLZ = MakeEdit(stationGroup, kPostCodeWidth);
-  eOrt = MakeEdit(stationGroup, kTownWidth);
-  eLand = MakeEdit(stationGroup, kSetupTextWidth);
-  eLoc = MakeEdit(stationGroup, kLocatorWidth, true);
-  AddRow(stationGrid, 0, stationGroup, "Rufzeichen:", eCall);
-  AddRow(stationGrid, 1, stationGroup, "SWL-Nr:", eSWL);
-  stationGrid->addWidget(leDOK, 2, 0);
-  stationGrid->addWidget(eDOK, 2, 1);
-  AddRow(stationGrid, 3, stationGroup, "Name:", ecname);
-  AddRow(stationGrid, 4, stationGroup, "Stra\xDF" "e:", eStrasse);
-  AddRow(stationGrid, 5, stationGroup, "PLZ:", ePLZ);
-  AddRow(stationGrid, 6, stationGroup, "Ort:", eOrt);
-  AddRow(stationGrid, 7, stationGroup, "Land:", eLand);
-  AddRow(stationGrid, 8, stationGroup, "Locator:", eLoc);
-  left->addWidget(stationGroup);
-
-  groupteilnahmeart = new QGroupBox("Teilnahme", this);
-  auto* categoryLayout = new QVBoxLayout(groupteilnahmeart);
-  eteilnahmeart = new TRadioGroup(groupteilnahmeart);
-  eteilnahmeart->setTitle("Teilnahmeart   ");
-  eteilnahmeart->OnClick = [this] { eteilnahmeartClick(); };
-  categoryLayout->addWidget(eteilnahmeart);
-  right->addWidget(groupteilnahmeart);
-
-  // Extra groups, hidden until a contest's set-up shows one.
-  groupZusatz = new QGroupBox(this);
-  auto* extraLayout = new QGridLayout(groupZusatz);
-  Label15 = MakeLabel(groupZusatz, "Anzahl der Jahre seit 1.Sende-");
-  Label16 = MakeLabel(groupZusatz, "genehmigung:");
-  eJahre = MakeEdit(groupZusatz, 2, true);
-  extraLayout->addWidget(Label15, 0, 0);
-  extraLayout->addWidget(Label16, 1, 0);
-  extraLayout->addWidget(eJahre, 1, 1);
-  groupZusatz->setVisible(false);
-  left->addWidget(groupZusatz);
-
-  GroupZusatz2 = new QGroupBox("Wertungsgruppe", this);
-  auto* groupLayout = new QVBoxLayout(GroupZusatz2);
-  rZusatz21 = new QRadioButton("S: Single = Single OP", GroupZusatz2);
-  rZusatz22 = new QRadioButton("M: Multi = Multi OP", GroupZusatz2);
-  rZusatz23 = new QRadioButton("SWL:", GroupZusatz2);
-  rZusatz21->setChecked(true);
-  rZusatz23->setEnabled(false);
-  groupLayout->addWidget(rZusatz21);
-  groupLayout->addWidget(rZusatz22);
-  groupLayout->addWidget(rZusatz23);
-  groupLayout->addWidget(MakeLabel(GroupZusatz2, "SWL nutzen bitte die Excel-"));
-  groupLayout->addWidget(MakeLabel(GroupZusatz2, "datei des Ausschreibers."));
-  GroupZusatz2->setVisible(false);
-  left->addWidget(GroupZusatz2);
-
-  GroupFrage = new QGroupBox("Party-Frage", this);
-  auto* questionLayout = new QHBoxLayout(GroupFrage);
-  Label4 = MakeLabel(GroupFrage, "F\xFC" "hlen Sie sich als Contester?");
-  eHMja = new QRadioButton("ja", GroupFrage);
-  eHMnein = new QRadioButton("nein", GroupFrage);
-  eHMja->setChecked(true);
-  eHMja->setVisible(false);
-  eHMnein->setVisible(false);
-  questionLayout->addWidget(Label4);
-  questionLayout->addWidget(eHMja);
-  questionLayout->addWidget(eHMnein);
-  GroupFrage->setVisible(false);
-  left->addWidget(GroupFrage);
-
-  groupzusatz3 = new QGroupBox("Station", this);
-  auto* stationMemoLayout = new QVBoxLayout(groupzusatz3);
-  memogroupzusatz3 = new QPlainTextEdit(groupzusatz3);
-  memogroupzusatz3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memogroupzusatz3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  checkboxgroupzusatz3 = new QCheckBox("selbstgebauter Bausatz", groupzusatz3);
-  checkboxgroupzusatz3_2 = new QCheckBox("individuelles Unikat", groupzusatz3);
-  checkboxgroupzusatz3_2->setVisible(false);
-  stationMemoLayout->addWidget(memogroupzusatz3);
-  stationMemoLayout->addWidget(checkboxgroupzusatz3);
-  stationMemoLayout->addWidget(checkboxgroupzusatz3_2);
-  groupzusatz3->setVisible(false);
-  left->addWidget(groupzusatz3);
-
-  auto* modeGroup = new QGroupBox("Mode", this);
-  auto* modeLayout = new QHBoxLayout(modeGroup);
-  modeLayout->addWidget(MakeLabel(modeGroup, "Start mit:"));
-  rcw = new QRadioButton("CW", modeGroup);
-  rssb = new QRadioButton("SSB", modeGroup);
-  rFM = new QRadioButton("FM", modeGroup);
-  rPR = new QRadioButton("PR", modeGroup);
-  rcw->setChecked(true);
-  for (QRadioButton* radio : {rcw, rssb, rFM, rPR}) modeLayout->addWidget(radio);
-  right->addWidget(modeGroup);
-
-  auto* programGroup = new QGroupBox("Programm- Einstellungen", this);
-  auto* programLayout = new QGridLayout(programGroup);
-  edatumauto = new QCheckBox("Datum automatisch setzen", programGroup);
-  ezeitauto = new QCheckBox("Zeit automatisch setzen", programGroup);
-  eaktrsts = new QCheckBox("RST sent mit 59(9) fest vorgeben", programGroup);
-  eaktrstr = new QCheckBox("RST rcvd mit 59(9) fest vorgeben", programGroup);
-  eBandauto = new QCheckBox("Band automatisch entsprechend der Zeit setzen", programGroup);
-  crstsnichtsperren = new QCheckBox("RSTs nicht sperren", programGroup);
-  cdoppelqso = new QCheckBox("nicht gewertete Doppel-QSO in Log eintragen", programGroup);
-  cdoppelqso->setVisible(false);
-  eQSLw = MakeEdit(programGroup, 1, true);
-  eqslr = MakeEdit(programGroup, 1, true);
-  programLayout->addWidget(edatumauto, 0, 0, 1, 4);
-  programLayout->addWidget(ezeitauto, 1, 0, 1, 4);
-  programLayout->addWidget(eaktrsts, 2, 0, 1, 4);
-  programLayout->addWidget(eaktrstr, 3, 0, 1, 4);
-  programLayout->addWidget(eBandauto, 4, 0, 1, 4);
-  programLayout->addWidget(crstsnichtsperren, 5, 0, 1, 4);
-  programLayout->addWidget(cdoppelqso, 6, 0, 1, 4);
-  programLayout->addWidget(MakeLabel(programGroup, "Vorgaben f\xFCr QSL-Druck:"), 7, 0);
-  programLayout->addWidget(MakeLabel(programGroup, "QSL s"), 7, 1);
-  programLayout->addWidget(eQSLw, 7, 2);
-  programLayout->addWidget(MakeLabel(programGroup, "QSL r"), 7, 3);
-  programLayout->addWidget(eqslr, 7, 4);
-  right->addWidget(programGroup);
-
-  grouputc = new QGroupBox("Computerzeit", this);
-  auto* clockLayout = new QVBoxLayout(grouputc);
-  rZeitOrt = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), grouputc);
-  rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
-  clockLayout->addWidget(rZeitOrt);
-  clockLayout->addWidget(rZeitUTC);
-  right->addWidget(grouputc);
-
-  GroupAuswertung = new QGroupBox("Auswertung", this);
-  auto* resultGrid = new QGridLayout(GroupAuswertung);
-  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Band"), 0, 0);
-  resultGrid->addWidget(MakeLabel(GroupAuswertung, "QSO"), 0, 1);
-  lMultiHeaderBand = MakeLabel(GroupAuswertung, "Band");
-  lMultiHeader = MakeLabel(GroupAuswertung, "Multi");
-  resultGrid->addWidget(lMultiHeaderBand, 0, 2);
-  resultGrid->addWidget(lMultiHeader, 0, 3);
-  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Band"), 0, 4);
-  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Punkte"), 0, 5);
-  for (int k = 0; k < 7; ++k) {
-    QsoBandName[k] = new QLabel(GroupAuswertung);
-    QsoBandCount[k] = new QLabel(GroupAuswertung);
-    MultiBandName[k] = new QLabel(GroupAuswertung);
-    MultiBandCount[k] = new QLabel(GroupAuswertung);
-    PointsBandName[k] = new QLabel(GroupAuswertung);
-    PointsBandCount[k] = new QLabel(GroupAuswertung);
-    QLabel* row[] = {QsoBandName[k], QsoBandCount[k], MultiBandName[k], MultiBandCount[k], PointsBandName[k],
-                     PointsBandCount[k]};
-    for (int column = 0; column < 6; ++column) resultGrid->addWidget(row[column], k + 1, column);
-  }
-  lTotal = MakeLabel(GroupAuswertung, "Total");
-  lQsoTotal = new QLabel(GroupAuswertung);
-  lMultiTotal = new QLabel(GroupAuswertung);
-  lPointsTotal = new QLabel(GroupAuswertung);
-  lScore = new QLabel(GroupAuswertung);
-  lScore->setAlignment(Qt::AlignCenter);
-  resultGrid->addWidget(lTotal, 8, 0);
-  resultGrid->addWidget(lQsoTotal, 8, 1);
-  resultGrid->addWidget(lMultiTotal, 8, 3);
-  resultGrid->addWidget(lPointsTotal, 8, 5);
-  resultGrid->addWidget(lScore, 9, 0, 1, 6);
-  right->addWidget(GroupAuswertung);
+  left->addWidget(BuildContestGroup());
+  left->addWidget(BuildStationGroup());
+  right->addWidget(BuildCategoryGroup());
+  left->addWidget(BuildNumberGroup());
+  left->addWidget(BuildScoringGroup());
+  left->addWidget(BuildQuestionGroup());
+  left->addWidget(BuildStationMemoGroup());
+  right->addWidget(BuildModeGroup());
+  right->addWidget(BuildProgramGroup());
+  right->addWidget(BuildClockGroup());
+  right->addWidget(BuildResultGroup());
 
   auto* buttons = new QHBoxLayout();
   btnDruck = MakeButton(this, "Drucken / E-Log");
@@ -305,6 +127,228 @@ void TEingContestStd::BuildForm() {
                            static_cast<QObject*>(eCall), static_cast<QObject*>(eQSLw),
                            static_cast<QObject*>(eqslr)})
     watched->installEventFilter(this);
+}
+
+// The group of the contest: name, dates and times, its rules.
+QGroupBox* TEingContestStd::BuildContestGroup() {
+  auto* contestGroup = new QGroupBox("Contest", this);
+  auto* contestGrid = new QGridLayout(contestGroup);
+  eName = MakeEdit(contestGroup, kContestNameWidth);
+  eDatumvon = MakeEdit(contestGroup, 10);
+  eDatumbis = MakeEdit(contestGroup, 10);
+  eDatumvon->SetPictureMask("DD.MM.YYYY");
+  eDatumbis->SetPictureMask("DD.MM.YYYY");
+  eZeitvon = MakeEdit(contestGroup, 5);
+  eZeitvon->SetPictureMask("HH:MM");
+  eZeitbis = MakeEdit(contestGroup, 5);
+  btnregeln = MakeButton(contestGroup, "Regeln");
+  AddRow(contestGrid, 0, contestGroup, "Contest-Name:", eName);
+  contestGrid->addWidget(btnregeln, 0, 2);
+  AddRow(contestGrid, 1, contestGroup, "Datum von:", eDatumvon);
+  AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
+  AddRow(contestGrid, 3, contestGroup, "Zeit von:", eZeitvon);
+  AddRow(contestGrid, 4, contestGroup, "Zeit bis:", eZeitbis);
+  contestGrid->setColumnStretch(1, 1);
+  for (TqvEdit* edit : {eName, eDatumvon, eDatumbis, eZeitvon, eZeitbis}) edit->setMinimumWidth(140);
+  return contestGroup;
+}
+
+// The group of the participant: call, listener number, DOK, name and address, locator.
+QGroupBox* TEingContestStd::BuildStationGroup() {
+  auto* stationGroup = new QGroupBox("Teilnehmer", this);
+  auto* stationGrid = new QGridLayout(stationGroup);
+  eCall = MakeEdit(stationGroup, kContestCallWidth, true);
+  eCall->setEnabled(false);
+  eCall->setReadOnly(true);
+  eSWL = MakeEdit(stationGroup, kSwlWidth);
+  eDOK = MakeEdit(stationGroup, kContestDokWidth, true);
+  leDOK = MakeLabel(stationGroup, "DOK");
+  ecname = MakeEdit(stationGroup, kSetupTextWidth);
+  eStrasse = MakeEdit(stationGroup, kSetupTextWidth);
+  ePLZ = MakeEdit(stationGroup, kPostCodeWidth);
+  eOrt = MakeEdit(stationGroup, kTownWidth);
+  eLand = MakeEdit(stationGroup, kSetupTextWidth);
+  eLoc = MakeEdit(stationGroup, kLocatorWidth, true);
+  AddRow(stationGrid, 0, stationGroup, "Rufzeichen:", eCall);
+  AddRow(stationGrid, 1, stationGroup, "SWL-Nr:", eSWL);
+  stationGrid->addWidget(leDOK, 2, 0);
+  stationGrid->addWidget(eDOK, 2, 1);
+  AddRow(stationGrid, 3, stationGroup, "Name:", ecname);
+  AddRow(stationGrid, 4, stationGroup, "Stra\xDF" "e:", eStrasse);
+  AddRow(stationGrid, 5, stationGroup, "PLZ:", ePLZ);
+  AddRow(stationGrid, 6, stationGroup, "Ort:", eOrt);
+  AddRow(stationGrid, 7, stationGroup, "Land:", eLand);
+  AddRow(stationGrid, 8, stationGroup, "Locator:", eLoc);
+  return stationGroup;
+}
+
+// The group of the participant category.
+QGroupBox* TEingContestStd::BuildCategoryGroup() {
+  groupteilnahmeart = new QGroupBox("Teilnahme", this);
+  auto* categoryLayout = new QVBoxLayout(groupteilnahmeart);
+  eteilnahmeart = new TRadioGroup(groupteilnahmeart);
+  eteilnahmeart->setTitle("Teilnahmeart   ");
+  eteilnahmeart->OnClick = [this] { eteilnahmeartClick(); };
+  categoryLayout->addWidget(eteilnahmeart);
+  return groupteilnahmeart;
+}
+
+// The group of the number field of the contests that ask one; this and the
+// other extra groups stay hidden until a contest's set-up shows one.
+QGroupBox* TEingContestStd::BuildNumberGroup() {
+  groupZusatz = new QGroupBox(this);
+  auto* extraLayout = new QGridLayout(groupZusatz);
+  Label15 = MakeLabel(groupZusatz, "Anzahl der Jahre seit 1.Sende-");
+  Label16 = MakeLabel(groupZusatz, "genehmigung:");
+  eJahre = MakeEdit(groupZusatz, 2, true);
+  extraLayout->addWidget(Label15, 0, 0);
+  extraLayout->addWidget(Label16, 1, 0);
+  extraLayout->addWidget(eJahre, 1, 1);
+  groupZusatz->setVisible(false);
+  return groupZusatz;
+}
+
+// The group of the scoring group.
+QGroupBox* TEingContestStd::BuildScoringGroup() {
+  GroupZusatz2 = new QGroupBox("Wertungsgruppe", this);
+  auto* groupLayout = new QVBoxLayout(GroupZusatz2);
+  rZusatz21 = new QRadioButton("S: Single = Single OP", GroupZusatz2);
+  rZusatz22 = new QRadioButton("M: Multi = Multi OP", GroupZusatz2);
+  rZusatz23 = new QRadioButton("SWL:", GroupZusatz2);
+  rZusatz21->setChecked(true);
+  rZusatz23->setEnabled(false);
+  groupLayout->addWidget(rZusatz21);
+  groupLayout->addWidget(rZusatz22);
+  groupLayout->addWidget(rZusatz23);
+  groupLayout->addWidget(MakeLabel(GroupZusatz2, "SWL nutzen bitte die Excel-"));
+  groupLayout->addWidget(MakeLabel(GroupZusatz2, "datei des Ausschreibers."));
+  GroupZusatz2->setVisible(false);
+  return GroupZusatz2;
+}
+
+// The group of the yes/no question.
+QGroupBox* TEingContestStd::BuildQuestionGroup() {
+  GroupFrage = new QGroupBox("Party-Frage", this);
+  auto* questionLayout = new QHBoxLayout(GroupFrage);
+  Label4 = MakeLabel(GroupFrage, "F\xFC" "hlen Sie sich als Contester?");
+  eHMja = new QRadioButton("ja", GroupFrage);
+  eHMnein = new QRadioButton("nein", GroupFrage);
+  eHMja->setChecked(true);
+  eHMja->setVisible(false);
+  eHMnein->setVisible(false);
+  questionLayout->addWidget(Label4);
+  questionLayout->addWidget(eHMja);
+  questionLayout->addWidget(eHMnein);
+  GroupFrage->setVisible(false);
+  return GroupFrage;
+}
+
+// The group of the station description.
+QGroupBox* TEingContestStd::BuildStationMemoGroup() {
+  groupzusatz3 = new QGroupBox("Station", this);
+  auto* stationMemoLayout = new QVBoxLayout(groupzusatz3);
+  memogroupzusatz3 = new QPlainTextEdit(groupzusatz3);
+  memogroupzusatz3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memogroupzusatz3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  checkboxgroupzusatz3 = new QCheckBox("selbstgebauter Bausatz", groupzusatz3);
+  checkboxgroupzusatz3_2 = new QCheckBox("individuelles Unikat", groupzusatz3);
+  checkboxgroupzusatz3_2->setVisible(false);
+  stationMemoLayout->addWidget(memogroupzusatz3);
+  stationMemoLayout->addWidget(checkboxgroupzusatz3);
+  stationMemoLayout->addWidget(checkboxgroupzusatz3_2);
+  groupzusatz3->setVisible(false);
+  return groupzusatz3;
+}
+
+// The group of the mode the log starts with.
+QGroupBox* TEingContestStd::BuildModeGroup() {
+  auto* modeGroup = new QGroupBox("Mode", this);
+  auto* modeLayout = new QHBoxLayout(modeGroup);
+  modeLayout->addWidget(MakeLabel(modeGroup, "Start mit:"));
+  rcw = new QRadioButton("CW", modeGroup);
+  rssb = new QRadioButton("SSB", modeGroup);
+  rFM = new QRadioButton("FM", modeGroup);
+  rPR = new QRadioButton("PR", modeGroup);
+  rcw->setChecked(true);
+  for (QRadioButton* radio : {rcw, rssb, rFM, rPR}) modeLayout->addWidget(radio);
+  return modeGroup;
+}
+
+// The group of the program's options.
+QGroupBox* TEingContestStd::BuildProgramGroup() {
+  auto* programGroup = new QGroupBox("Programm- Einstellungen", this);
+  auto* programLayout = new QGridLayout(programGroup);
+  edatumauto = new QCheckBox("Datum automatisch setzen", programGroup);
+  ezeitauto = new QCheckBox("Zeit automatisch setzen", programGroup);
+  eaktrsts = new QCheckBox("RST sent mit 59(9) fest vorgeben", programGroup);
+  eaktrstr = new QCheckBox("RST rcvd mit 59(9) fest vorgeben", programGroup);
+  eBandauto = new QCheckBox("Band automatisch entsprechend der Zeit setzen", programGroup);
+  crstsnichtsperren = new QCheckBox("RSTs nicht sperren", programGroup);
+  cdoppelqso = new QCheckBox("nicht gewertete Doppel-QSO in Log eintragen", programGroup);
+  cdoppelqso->setVisible(false);
+  eQSLw = MakeEdit(programGroup, 1, true);
+  eqslr = MakeEdit(programGroup, 1, true);
+  programLayout->addWidget(edatumauto, 0, 0, 1, 4);
+  programLayout->addWidget(ezeitauto, 1, 0, 1, 4);
+  programLayout->addWidget(eaktrsts, 2, 0, 1, 4);
+  programLayout->addWidget(eaktrstr, 3, 0, 1, 4);
+  programLayout->addWidget(eBandauto, 4, 0, 1, 4);
+  programLayout->addWidget(crstsnichtsperren, 5, 0, 1, 4);
+  programLayout->addWidget(cdoppelqso, 6, 0, 1, 4);
+  programLayout->addWidget(MakeLabel(programGroup, "Vorgaben f\xFCr QSL-Druck:"), 7, 0);
+  programLayout->addWidget(MakeLabel(programGroup, "QSL s"), 7, 1);
+  programLayout->addWidget(eQSLw, 7, 2);
+  programLayout->addWidget(MakeLabel(programGroup, "QSL r"), 7, 3);
+  programLayout->addWidget(eqslr, 7, 4);
+  return programGroup;
+}
+
+// The group of the computer's clock.
+QGroupBox* TEingContestStd::BuildClockGroup() {
+  grouputc = new QGroupBox("Computerzeit", this);
+  auto* clockLayout = new QVBoxLayout(grouputc);
+  rZeitOrt = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), grouputc);
+  rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
+  clockLayout->addWidget(rZeitOrt);
+  clockLayout->addWidget(rZeitUTC);
+  return grouputc;
+}
+
+// The group of the per-band result.
+QGroupBox* TEingContestStd::BuildResultGroup() {
+  GroupAuswertung = new QGroupBox("Auswertung", this);
+  auto* resultGrid = new QGridLayout(GroupAuswertung);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Band"), 0, 0);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "QSO"), 0, 1);
+  lMultiHeaderBand = MakeLabel(GroupAuswertung, "Band");
+  lMultiHeader = MakeLabel(GroupAuswertung, "Multi");
+  resultGrid->addWidget(lMultiHeaderBand, 0, 2);
+  resultGrid->addWidget(lMultiHeader, 0, 3);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Band"), 0, 4);
+  resultGrid->addWidget(MakeLabel(GroupAuswertung, "Punkte"), 0, 5);
+  for (int k = 0; k < 7; ++k) {
+    QsoBandName[k] = new QLabel(GroupAuswertung);
+    QsoBandCount[k] = new QLabel(GroupAuswertung);
+    MultiBandName[k] = new QLabel(GroupAuswertung);
+    MultiBandCount[k] = new QLabel(GroupAuswertung);
+    PointsBandName[k] = new QLabel(GroupAuswertung);
+    PointsBandCount[k] = new QLabel(GroupAuswertung);
+    QLabel* row[] = {QsoBandName[k], QsoBandCount[k], MultiBandName[k], MultiBandCount[k], PointsBandName[k],
+                     PointsBandCount[k]};
+    for (int column = 0; column < 6; ++column) resultGrid->addWidget(row[column], k + 1, column);
+  }
+  lTotal = MakeLabel(GroupAuswertung, "Total");
+  lQsoTotal = new QLabel(GroupAuswertung);
+  lMultiTotal = new QLabel(GroupAuswertung);
+  lPointsTotal = new QLabel(GroupAuswertung);
+  lScore = new QLabel(GroupAuswertung);
+  lScore->setAlignment(Qt::AlignCenter);
+  resultGrid->addWidget(lTotal, 8, 0);
+  resultGrid->addWidget(lQsoTotal, 8, 1);
+  resultGrid->addWidget(lMultiTotal, 8, 3);
+  resultGrid->addWidget(lPointsTotal, 8, 5);
+  resultGrid->addWidget(lScore, 9, 0, 1, 6);
+  return GroupAuswertung;
 }
 
 void TEingContestStd::SetActiveControl(QWidget* control) {
@@ -375,7 +419,7 @@ void TEingContestStd::FormCreate() {
   const bool ldk = IsLdkContest(code_, rules);
   eDOK->SetValue(ldk ? contest.StationLdk : WithoutBlanks(contest.StationDok));
   if (rules.MultiplierKindSet.Contains(MkArea)) leDOK->setText("Area");
-  if (rules.MultiplierKindSet.Contains(MkLdk) || code_ == 'A') leDOK->setText("LDK");
+  if (ldk) leDOK->setText("LDK");
   if (ldk) eDOK->setMaxLength(kContestLdkWidth);
   // 7.
   eSWL->SetValue(CutText(settings.SwlNumber, kSwlWidth));
@@ -433,8 +477,7 @@ void TEingContestStd::FormCreate() {
     updated.OwnLocator = setup->OwnLocator;
     binding_.SetSettings(updated);
     eLoc->SetValue(setup->OwnLocator);
-    const bool ldkField = code_ == '4' || ldk;
-    eDOK->SetValue(ldkField ? CutText(setup->OwnLdk, kContestLdkWidth)
+    eDOK->SetValue(ldk ? CutText(setup->OwnLdk, kContestLdkWidth)
                             : CutText(WithoutBlanks(setup->OwnDok), kContestDokWidth));
   }
   // 16.
@@ -559,144 +602,113 @@ void TEingContestStd::Refuse(QWidget& coloured, QWidget& focused, const std::str
   SetActiveControl(&focused);
 }
 
-void TEingContestStd::btnOKClick(QObject* sender) {
-  const bool silent = sender == nullptr;
-  ContestRecord& contest = binding_.Contest();
-  const ContestRuleSet& rules = binding_.Rules();
-  StationSettings settings = binding_.Settings();
-  const bool ldk = IsLdkContest(code_, rules);
+ConfigStoreInput TEingContestStd::ReadStoreInput(QObject* sender) {
+  ConfigStoreInput in;
+  in.Trigger = sender == nullptr     ? StoreTrigger::Silent
+               : sender == btnstart ? StoreTrigger::Start
+               : sender == btnDruck ? StoreTrigger::Print
+                                    : StoreTrigger::Ok;
+  // The checks complete the typed dates in their fields first.
+  if (in.Trigger != StoreTrigger::Silent) {
+    CompleteDateInput(*eDatumvon);
+    CompleteDateInput(*eDatumbis);
+  }
+  in.ContestCode = code_;
+  in.AfterLog = afterLog_;
+  in.Name = Text(*eName);
+  in.Call = Text(*eCall);
+  in.Swl = Text(*eSWL);
+  in.Dok = Text(*eDOK);
+  in.Locator = Text(*eLoc);
+  in.DateFrom = Text(*eDatumvon);
+  in.DateTo = Text(*eDatumbis);
+  in.TimeFrom = Text(*eZeitvon);
+  in.TimeTo = Text(*eZeitbis);
+  in.LocalClock = rZeitOrt->isChecked();
+  in.UtcClock = rZeitUTC->isChecked();
+  in.CategoryEnabled = eteilnahmeart->isEnabled();
+  in.CategoryIndex = eteilnahmeart->ItemIndex();
+  if (in.Trigger != StoreTrigger::Silent) in.LocatorRequired = SendsOwnLocator(binding_.RuleInputs());
+  in.AutoTime = ezeitauto->isChecked();
+  in.AutoDate = edatumauto->isChecked();
+  in.BandByTime = eBandauto->isChecked();
+  in.SentRstFixed = eaktrsts->isChecked();
+  in.ReceivedRstFixed = eaktrstr->isChecked();
+  in.QslSent = Text(*eQSLw);
+  in.QslReceived = Text(*eqslr);
+  in.OwnName = Text(*ecname);
+  in.Street = Text(*eStrasse);
+  in.PostCode = Text(*ePLZ);
+  in.Town = Text(*eOrt);
+  in.Country = Text(*eLand);
+  in.StartSsb = rssb->isChecked();
+  in.StartFm = rFM->isChecked();
+  in.StartPr = rPR->isChecked();
+  in.Extra = ReadExtraFieldInput(*this);
+  in.RstUnlocked = crstsnichtsperren->isChecked();
+  in.LogUncountedDupes = cdoppelqso->isChecked();
+  return in;
+}
 
-  // The checks decide first; the values of the steps before a refusal are
-  // taken over all the same.
-  std::optional<ConfigRefusal> refusal;
-  if (!silent) {
-    ConfigInput input;
-    input.ContestCode = code_;
-    input.AfterLog = afterLog_;
-    input.Name = Text(*eName);
-    input.PostCode = Text(*ePLZ);
-    input.Locator = Text(*eLoc);
-    input.Call = Text(*eCall);
-    input.Swl = Text(*eSWL);
-    input.DokField = Text(*eDOK);
-    input.RecordDok = contest.StationDok;
-    input.RecordLdk = contest.StationLdk;
-    CompleteDateInput(*eDatumvon);
-    CompleteDateInput(*eDatumbis);
-    input.DateFrom = Text(*eDatumvon);
-    input.DateTo = Text(*eDatumbis);
-    input.ClockChosen = rZeitOrt->isChecked() || rZeitUTC->isChecked();
-    input.CategoryEnabled = eteilnahmeart->isEnabled();
-    input.CategoryIndex = eteilnahmeart->ItemIndex();
-    input.LocatorRequired = SendsOwnLocator(binding_.RuleInputs());
-    refusal = CheckConfigInput(input, rules, [](const std::string& question) { return AskYesNoText(question); });
+void TEingContestStd::ShowRefusal(const ConfigRefusal& refusal) {
+  switch (refusal.Field) {
+    case ConfigField::Name: Refuse(*eName, *eName, refusal.Text); break;
+    case ConfigField::PostCode: Refuse(*ePLZ, *ePLZ, refusal.Text); break;
+    case ConfigField::Locator: Refuse(*eLoc, *eLoc, refusal.Text); break;
+    case ConfigField::Dok: Refuse(*eDOK, *eDOK, refusal.Text); break;
+    case ConfigField::Call: Refuse(*eCall, *eCall, refusal.Text); break;
+    case ConfigField::DateFrom: Refuse(*eDatumvon, *eDatumvon, refusal.Text); break;
+    case ConfigField::DateTo: Refuse(*eDatumbis, *eDatumbis, refusal.Text); break;
+    case ConfigField::ClockGroup: Refuse(*grouputc, *grouputc, refusal.Text); break;
+    case ConfigField::CategoryGroup: Refuse(*groupteilnahmeart, *eteilnahmeart, refusal.Text); break;
   }
-  // How far the store takes values over: up to the refused step.
-  const int reached = !refusal                                            ? 99
-                      : refusal->Field <= ConfigField::Locator            ? 1
-                      : refusal->Field == ConfigField::Dok                ? 5
-                      : refusal->Field == ConfigField::Call               ? 8
-                      : refusal->Field == ConfigField::CategoryGroup      ? 13
-                                                                          : 10;
-  contest.ContestName = CutText(Text(*eName), kContestNameWidth);
-  if (reached >= 5) {
-    contest.StationCall = CutText(Text(*eCall), kContestCallWidth);
-    settings.OwnCall = contest.StationCall;
-    if (ldk)
-      contest.StationLdk = CutText(Text(*eDOK), kContestLdkWidth);
-    else
-      contest.StationDok = CutText(WithoutBlanks(Text(*eDOK)), kContestDokWidth);
-  }
-  if (reached >= 8) {
-    settings.OwnLocator = CutText(Text(*eLoc), kLocatorWidth);
-    contest.StationLocator = settings.OwnLocator;
-    settings.SwlNumber = Text(*eSWL);
-  }
-  binding_.SetSettings(settings);
-  if (reached >= 10) {
-    CompleteDateInput(*eDatumvon);
-    CompleteDateInput(*eDatumbis);
-    CompleteTimeInput(*eZeitvon);
-    CompleteTimeInput(*eZeitbis);
-    contest.DateFrom = ReadContestDate(Text(*eDatumvon));
-    contest.DateTo = ReadContestDate(Text(*eDatumbis));
-    contest.TimeFrom = ReadContestTime(Text(*eZeitvon));
-    contest.TimeTo = ReadContestTime(Text(*eZeitbis));
+}
+
+void TEingContestStd::btnOKClick(QObject* sender) {
+  const ConfigStoreInput input = ReadStoreInput(sender);
+  const ConfigStorePorts ports{[](const std::string& question) { return AskYesNoText(question); },
+                               [this] { return binding_.ReadSetup(); }};
+  const ConfigStoreResult result = StoreConfig(input, binding_.Contest(), binding_.ContestExtra(),
+                                               binding_.Settings(), binding_.Rules(), ports);
+
+  // What the store takes over, also ahead of a refusal.
+  binding_.Contest() = result.Contest;
+  binding_.SetSettings(result.Settings);
+  if (result.DatesRead) {
+    TqvEdit* const fields[] = {eDatumvon, eDatumbis, eZeitvon, eZeitbis};
+    for (int i = 0; i < 4; ++i)
+      if (Text(*fields[i]) != result.DateTimeTexts[i]) fields[i]->SetValue(result.DateTimeTexts[i]);
     if (AfterDatesReadStep) AfterDatesReadStep(*this);
   }
-  if (reached >= 13) {
-    contest.WagCategory = 'D';
-    contest.AutoTime = YesNo(ezeitauto->isChecked());
-    contest.AutoDate = YesNo(edatumauto->isChecked());
-    contest.BandByTime = YesNo(eBandauto->isChecked());
-    contest.ReceivedRstFree = YesNo(!eaktrstr->isChecked());
-    contest.SentRstFree = YesNo(!eaktrsts->isChecked());
-    const std::string sent = Text(*eQSLw);
-    const std::string received = Text(*eqslr);
-    contest.QslSentDefault = sent.empty() ? 0 : sent[0];
-    contest.QslReceivedDefault = received.empty() ? 0 : received[0];
-  }
-  if (refusal) {
-    switch (refusal->Field) {
-      case ConfigField::Name: Refuse(*eName, *eName, refusal->Text); break;
-      case ConfigField::PostCode: Refuse(*ePLZ, *ePLZ, refusal->Text); break;
-      case ConfigField::Locator: Refuse(*eLoc, *eLoc, refusal->Text); break;
-      case ConfigField::Dok: Refuse(*eDOK, *eDOK, refusal->Text); break;
-      case ConfigField::Call: Refuse(*eCall, *eCall, refusal->Text); break;
-      case ConfigField::DateFrom: Refuse(*eDatumvon, *eDatumvon, refusal->Text); break;
-      case ConfigField::DateTo: Refuse(*eDatumbis, *eDatumbis, refusal->Text); break;
-      case ConfigField::ClockGroup: Refuse(*grouputc, *grouputc, refusal->Text); break;
-      case ConfigField::CategoryGroup: Refuse(*groupteilnahmeart, *eteilnahmeart, refusal->Text); break;
-    }
+  if (result.Refusal) {
+    ShowRefusal(*result.Refusal);
     return;
   }
-  // 14.-16.
-  contest.Category = static_cast<std::uint8_t>(eteilnahmeart->ItemIndex() + 1);
-  settings.OwnName = CutText(Text(*ecname), kSetupTextWidth);
-  settings.UtcHourOffset = rZeitUTC->isChecked() ? 0 : rules.ClockUtcOffset;
-  binding_.SetSettings(settings);
-  contest.StartSsb = YesNo(rssb->isChecked());
-  contest.StartFm = YesNo(rFM->isChecked());
-  contest.StartPr = YesNo(rPR->isChecked());
-  // 17.-18. The participant's data become the setup's defaults.
-  if (std::optional<SetupRecord> setup = binding_.ReadSetup()) {
-    setup->OwnName = settings.OwnName;
-    setup->PostcodeTown = ComposeTownField(Text(*ePLZ), Text(*eOrt));
-    setup->Street = CutText(Text(*eStrasse), kSetupTextWidth);
-    setup->Country = CutText(Text(*eLand), kSetupTextWidth);
-    contest.PostCode = CutText(TownFieldPostCode(setup->PostcodeTown), kPostCodeWidth);
-    if (code_ == '4' || ldk)
-      setup->OwnLdk = CutText(Text(*eDOK), kContestLdkWidth);
-    else
-      setup->OwnDok = CutText(WithoutBlanks(Text(*eDOK)), kSetupDokWidth);
-    setup->OwnLocator = CutText(settings.OwnLocator, kLocatorWidth);
-    binding_.WriteSetup(*setup);
-    if (sender == btnDruck && (setup->OwnName.empty() || setup->Street.empty() || setup->PostcodeTown.empty()))
-      ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
+  if (result.Setup) binding_.WriteSetup(*result.Setup);
+  if (result.AddressIncomplete) ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
+  if (result.ExtraRefusal) {
+    ShowInputError(kMissingHeading, *result.ExtraRefusal);
+    SetActiveControl(ConfigFieldsOf(code_).Kind == ExtraFieldKind::Station ? static_cast<QWidget*>(memogroupzusatz3)
+                                                                             : eJahre);
+    if (result.Outcome == StoreOutcome::ExtraRefused) return;
   }
-  // 19.-20.
-  if (!CheckExtraFields(*this, code_) && !silent) return;
-  if (sender == btnstart && code_ == 'p' && contest.Category != 0 && contest.Category != 4 &&
-      contest.MemberText.empty() &&
-      !AskYesNo("Contest", kMissingHeading,
-                "Sie haben keine DSW- bzw. Paddel-Nummer eingegeben. Trotzdem fortsetzen?", false)) {
+  if (result.Outcome == StoreOutcome::AskToStart &&
+      !AskYesNo("Contest", kMissingHeading, result.StartQuestion, false)) {
     SetActiveControl(eJahre);
     return;
   }
-  // 21.-22.
-  ContestExtraRecord& extra = binding_.ContestExtra();
-  extra.RstUnlocked = YesNo(crstsnichtsperren->isChecked());
-  extra.LogUncountedDupes = YesNo(cdoppelqso->isChecked());
+
+  // The records.
+  binding_.ContestExtra() = result.Extra;
   if (!StoreRecords()) {
     ShowErrorNote("Fehler bei Dateneingabe. Datensatz evtl. schon vorhanden.");
     return;
   }
-  // 23.
-  if ((code_ == 'b' || code_ == 'j') && !SaveStationMemo(*this, code_)) {
+  const ContestRecord& contest = binding_.Contest();
+  if (ConfigFieldsOf(code_).Kind == ExtraFieldKind::Station && !SaveStationMemo(*this, code_)) {
     const auto path = StationDescriptionFile(binding_.ProgramDirectory(), code_, contest.RecordId);
     ShowErrorNote("Die Datei " + path.value_or("") + " konnte nicht erstellt werden.");
   }
-  // 24.
   RefreshRuleSet();
   if (sender == btnstart)
     done(mrOk);
@@ -745,15 +757,17 @@ void TEingContestStd::eZeitbisExit() { DateTimeExit(*eZeitbis, rememberedTimeTo_
 
 void TEingContestStd::eDOKChange() {
   ClearRefused(*eDOK);
-  if (code_ == 'U') {
+  // A question answered ahead by the own DOK looks at the new one.
+  if (ConfigFieldsOf(code_).YesDokLetter != 0) {
     binding_.Contest().StationDok = CutText(Text(*eDOK), 6);
-    SetupBocDistrict(*this);
+    SetupExtraFields(*this, code_);
   }
 }
 
 void TEingContestStd::eCallExit() {
-  if ((code_ != '7' && code_ != 'f') || binding_.Contest().ExtraNumber != 0) return;
-  const std::optional<std::string> found = binding_.CallDataField(PadString(Text(*eCall), 10), code_ == '7' ? 1 : 2);
+  const int field = ConfigFieldsOf(code_).CallDataField;
+  if (field == 0 || binding_.Contest().ExtraNumber != 0) return;
+  const std::optional<std::string> found = binding_.CallDataField(PadString(Text(*eCall), 10), field);
   std::string number = found ? TrimBlanks(*found) : std::string();
   if (number.empty()) number = "0";
   if (TrimBlanks(Text(*eJahre)) == "0") eJahre->SetValue(number);

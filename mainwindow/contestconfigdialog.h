@@ -15,6 +15,7 @@
 #include <string>
 
 #include "contestconfigbinding.h"
+#include "contestconfigstore.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -164,6 +165,19 @@ class TEingContestStd : public QDialog {
 
  private:
   void BuildForm();
+  QGroupBox* BuildContestGroup();
+  QGroupBox* BuildStationGroup();
+  QGroupBox* BuildCategoryGroup();
+  QGroupBox* BuildNumberGroup();
+  QGroupBox* BuildScoringGroup();
+  QGroupBox* BuildQuestionGroup();
+  QGroupBox* BuildStationMemoGroup();
+  QGroupBox* BuildModeGroup();
+  QGroupBox* BuildProgramGroup();
+  QGroupBox* BuildClockGroup();
+  QGroupBox* BuildResultGroup();
+  ConfigStoreInput ReadStoreInput(QObject* sender);
+  void ShowRefusal(const ConfigRefusal& refusal);
   void ShowBandNumbers();
   void Refuse(QWidget& coloured, QWidget& focused, const std::string& text);
   void FillPeriodOfCategory();

@@ -1,44 +1,28 @@
 // The one more datum that some contests ask of the participant (age, member
-// number, club code, scoring group, yes/no answer, station description):
-// for each such contest code a set-up routine, run at the end of the
-// dialog's creation, and a check routine, run by the store.
+// number, club code, scoring group, yes/no answer, station description), as
+// the contest's catalogue row describes it: the set-up, run at the end of
+// the dialog's creation, and the check, run by the store (its decisions are
+// in contestconfigstore.h).
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "contestconfigstore.h"
 
 class TEingContestStd;
 
-// The leading decimal number of a text: blanks skipped, an optional sign,
-// the digits up to the first other character; 0 when there are none.
-std::int32_t LeadingNumberValue(std::string_view text);
-
-// The number field of a contest: what it shows for the extra number and the
-// extra number it stores for its text.
-std::string NumberFieldText(char contestCode, std::int32_t extraNumber);
-std::int32_t NumberFieldValue(char contestCode, std::string_view text);
-
-// The station description file of a contest ('b' "OQRP", 'j' "mssprint"):
-// the directory, the prefix, the record id right-aligned in six places and
-// ".STN"; nothing for another code.
-std::optional<std::string> StationDescriptionFile(std::string_view directory, char contestCode,
-                                                  std::int32_t recordId);
-// The file's lines; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadStationDescription(const std::string& path);
-// Writes the lines; false when the file cannot be written.
-bool WriteStationDescription(const std::string& path, const std::vector<std::string>& lines);
+// What the extra groups of the dialog hold now.
+ExtraFieldInput ReadExtraFieldInput(TEingContestStd& dialog);
 
 // Runs the set-up of the contest, when it has one.
 void SetupExtraFields(TEingContestStd& dialog, char contestCode);
 // Runs the check of the contest; true when it has none or the value is given.
+// A missing value is shown and its field made the active control.
 bool CheckExtraFields(TEingContestStd& dialog, char contestCode);
 // Saves the station memo of 'b' and 'j' under the contest record's id when
 // it is not empty; false when the file could not be written.
 bool SaveStationMemo(TEingContestStd& dialog, char contestCode);
 
+// The set-up and check of each contest by name; all of them do what the
+// contest's row says.
 void SetupMvpFields(TEingContestStd& dialog);
 bool CheckMvpFields(TEingContestStd& dialog);
 void SetupOqrpStation(TEingContestStd& dialog);

@@ -14,6 +14,7 @@
 #include "oldcontestqsorecord.h"
 #include "opdate.h"
 #include "programdirectory.h"
+#include "recorddoor.h"
 #include "shellerror.h"
 #include "tablepool.h"
 #include "textroutines.h"
@@ -105,22 +106,18 @@ int ContestListKeyRange(int sortIndex, char contestCode, std::string& lowKey, st
 }
 
 bool EnsureContestExtraRecord() {
-  ContestRecord contest;
-  contest.ReadFrom(ContestBuffer);
+  const ContestRecord contest = ContestDoor().Load();
   FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
   if (ShellStatus == 0) return true;
   if (ShellStatus != 1) return false;
   ClearRecordBuffer(ContestExtraTable);
   ContestExtraRecord extra;
   extra.RecordId = contest.RecordId;
-  extra.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
-  return ShellStatus == 0;
+  return ContestExtraDoor().Add(extra);
 }
 
 DeleteOutcome DeleteContestData() {
-  ContestRecord contest;
-  contest.ReadFrom(ContestBuffer);
+  const ContestRecord contest = ContestDoor().Load();
   // An id outside 1..9999 names no QSO file: there are no files to delete.
   if (const auto logName = ContestLogName(contest.RecordId)) {
     if (!OpenContestLog(contest.RecordId)) return DeleteOutcome::LogNotOpened;
@@ -141,8 +138,7 @@ DeleteOutcome DeleteContestData() {
 }
 
 ConvertOutcome ConvertContestLog() {
-  ContestRecord contest;
-  contest.ReadFrom(ContestBuffer);
+  const ContestRecord contest = ContestDoor().Load();
   const auto oldName = OldContestLogName(contest.RecordId);
   const auto target = ContestLogName(contest.RecordId);
   const auto work = ContestLogName(kWorkLogId);

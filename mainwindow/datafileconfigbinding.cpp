@@ -8,19 +8,21 @@
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "programdirectory.h"
+#include "recorddoor.h"
 #include "rulesviewer.h"
 #include "shellerror.h"
 #include "tablepool.h"
 
 DataFileConfigBinding::DataFileConfigBinding(ContestRuleSet& rules, char programCode, RuleDataVariant variant)
-    : rules_(rules), code_(programCode), variant_(variant) {
-  if (ContestBuffer) contest_.ReadFrom(ContestBuffer);
-  if (ContestExtraBuffer) extra_.ReadFrom(ContestExtraBuffer);
-}
+    : rules_(rules),
+      code_(programCode),
+      variant_(variant),
+      contest_(ContestDoor().Load()),
+      extra_(ContestExtraDoor().Load()) {}
 
-DataFileConfigBinding::~DataFileConfigBinding() {
-  if (ContestBuffer) contest_.WriteTo(ContestBuffer);
-  if (ContestExtraBuffer) extra_.WriteTo(ContestExtraBuffer);
+void DataFileConfigBinding::Commit() {
+  ContestDoor().Store(contest_);
+  ContestExtraDoor().Store(extra_);
 }
 
 void DataFileConfigBinding::RefreshRules() {
@@ -51,10 +53,7 @@ std::optional<SetupRecord> DataFileConfigBinding::ReadSetup() {
     AddRecord(SetupTable);
   }
   std::optional<SetupRecord> setup;
-  if (ShellStatus == 0) {
-    setup.emplace();
-    setup->ReadFrom(SetupBuffer);
-  }
+  if (ShellStatus == 0) setup = SetupDoor().Load();
   CloseSetupFile();
   return setup;
 }
@@ -62,10 +61,7 @@ std::optional<SetupRecord> DataFileConfigBinding::ReadSetup() {
 bool DataFileConfigBinding::WriteSetup(const SetupRecord& setup) {
   if (!OpenSetupFile()) return false;
   FirstRecord(SetupTable, 1);
-  if (ShellStatus == 0) {
-    setup.WriteTo(SetupBuffer);
-    ModifyRecord(SetupTable);
-  }
+  if (ShellStatus == 0) SetupDoor().Modify(setup);
   const bool written = ShellStatus == 0;
   CloseSetupFile();
   return written;
@@ -74,17 +70,9 @@ bool DataFileConfigBinding::WriteSetup(const SetupRecord& setup) {
 bool DataFileConfigBinding::AddContest() {
   if (!ContestTable || !ContestExtraTable) return false;
   contest_.RecordId = 0;
-  contest_.WriteTo(ContestBuffer);
-  AddRecord(ContestTable);
-  if (ShellStatus != 0) return false;
-  contest_.ReadFrom(ContestBuffer);  // with the id the add assigned
+  if (!ContestDoor().Add(contest_)) return false;  // the add assigns the id
   extra_.RecordId = contest_.RecordId;
-  extra_.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
-  if (ShellStatus == 0) {
-    extra_.ReadFrom(ContestExtraBuffer);
-    return true;
-  }
+  if (ContestExtraDoor().Add(extra_)) return true;
   // No contest without its companion: take the contest record back.
   DeleteRecord(ContestTable, 0);
   contest_.RecordId = 0;
@@ -96,12 +84,7 @@ bool DataFileConfigBinding::ModifyContest() {
   if (!ContestTable || !ContestExtraTable) return false;
   // Only the companion of this contest, as read or added, is written.
   if (extra_.RecordId != contest_.RecordId || contest_.RecordId == 0) return false;
-  contest_.WriteTo(ContestBuffer);
-  ModifyRecord(ContestTable);
-  if (ShellStatus != 0) return false;
-  extra_.WriteTo(ContestExtraBuffer);
-  ModifyRecord(ContestExtraTable);
-  return ShellStatus == 0;
+  return ContestDoor().Modify(contest_) && ContestExtraDoor().Modify(extra_);
 }
 
 std::optional<std::string> DataFileConfigBinding::CallDataField(const std::string& call, int field) {

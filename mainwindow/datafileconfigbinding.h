@@ -8,11 +8,12 @@
 class DataFileConfigBinding : public ContestConfigBinding {
  public:
   // The contest file (QZKK) and the companion file (QZKZ) are open; their
-  // buffers hold the current records, which the binding takes over. `rules`
-  // is the main window's rule set, rebuilt in place.
+  // buffers hold the current records, which the binding loads for the
+  // dialog to edit. `rules` is the main window's rule set, rebuilt in place.
   DataFileConfigBinding(ContestRuleSet& rules, char programCode, RuleDataVariant variant);
-  // Hands the records back into the buffers, where the main window finds them.
-  ~DataFileConfigBinding() override;
+  // Stores the edited records into the buffers, where the main window finds
+  // them. Nothing reaches the buffers otherwise but an add or modify.
+  void Commit();
   DataFileConfigBinding(const DataFileConfigBinding&) = delete;
   DataFileConfigBinding& operator=(const DataFileConfigBinding&) = delete;
 
@@ -35,6 +36,7 @@ class DataFileConfigBinding : public ContestConfigBinding {
   ContestRuleSet& rules_;
   char code_;
   RuleDataVariant variant_;
+  // The dialog's working copies of the buffers' records.
   ContestRecord contest_;
   ContestExtraRecord extra_;
 };

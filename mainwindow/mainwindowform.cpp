@@ -38,6 +38,7 @@
 #include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "qvedit.h"
+#include "recorddoor.h"
 #include "screentext.h"
 #include "shellerror.h"
 #include "shellopen.h"
@@ -72,11 +73,7 @@ Opens OpensFor(char code) {
   return Opens::Standard;
 }
 
-ContestRecord BufferedContest() {
-  ContestRecord contest;
-  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
-  return contest;
-}
+ContestRecord BufferedContest() { return ContestDoor().Load(); }
 
 QColor WindowsColour(std::uint32_t value) {
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -522,8 +519,7 @@ void ContestListFilter(TqvBrow& browser, BrowseTable& contests, char contestCode
 }
 
 void TContestBrow::BrowBuildRow(RowRec& row) {
-  ContestRecord contest;
-  contest.ReadFrom(ContestBuffer);
+  const ContestRecord contest = ContestDoor().Load();
   row.Text.resize(std::max<std::size_t>(row.Text.size(), 1));
   row.Text[0] = BuildContestListRow(contest, Brow->GetKeyNr());
 }
@@ -544,7 +540,10 @@ int TContestBrow::BrowSortList2Key(int index, std::string& lowKey, std::string& 
 
 bool TContestBrow::EditContest(std::uint8_t mode, bool afterLog) {
   DataFileConfigBinding binding(Rules, ContestCode, CurrentBuildProfile().RuleData);
-  return EditStdContest(binding, mode, afterLog, ContestCode);
+  const bool stored = EditStdContest(binding, mode, afterLog, ContestCode);
+  // The list and the log go on from the records as the dialog left them.
+  binding.Commit();
+  return stored;
 }
 
 void TContestBrow::PositionOnBuffer(std::int32_t ref) {
@@ -566,10 +565,8 @@ void TContestBrow::AfterLogDialog() {
 }
 
 void TContestBrow::btnNeuqz3Click() {
-  if (!ContestBuffer) return;
-  ContestRecord contest = BufferedContest();
-  contest.DateFrom = CurrentDate();
-  contest.WriteTo(ContestBuffer);
+  if (!ContestDoor().IsOpen()) return;
+  ContestDoor().Change([](ContestRecord& contest) { contest.DateFrom = CurrentDate(); });
   ShowTitledNote("Contest", PickLanguageText("Versionspr\xFC" "fung", "Version"),
                  PickLanguageText("Bitte pr\xFC" "fen Sie vor dem Contest auf den Internetseiten des Herstellers, ob "
                                   "Sie die neueste Version des Programms verwenden.",

@@ -5,6 +5,7 @@
 #include "keystr.h"
 #include "lookupfiles.h"
 #include "recordbytes.h"
+#include "recorddoor.h"
 #include "setuprecord.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -28,8 +29,7 @@ bool FirstOrAddedRecord(DataTable* table) {
 void OpenStationSetup() {
   if (!OpenSetupFile()) return;
   if (FirstOrAddedRecord(SetupTable)) {
-    SetupRecord setup;
-    setup.ReadFrom(SetupBuffer);
+    const SetupRecord setup = SetupDoor().Load();
     if (setup.ProfileId > 0) CurrentProfileId = setup.ProfileId;
   }
   CloseSetupFile();

@@ -1,6 +1,6 @@
 // The entry of each of the seven programs; KIV_BUILD names the program's
 // build and is set per executable by the build files, which also name the
-// revision that a program installs.
+// revision or module that a program installs.
 #include <QApplication>
 
 #include "programentry.h"
@@ -8,12 +8,18 @@
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
 #include "kivoqrprevision.h"
 #endif
+#ifdef KIV_INSTALL_WAG_MODULE
+#include "wagwindows.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallStdContestWindows();
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
   InstallKivoqrpRevision();
+#endif
+#ifdef KIV_INSTALL_WAG_MODULE
+  InstallWagModule();
 #endif
   return RunProgram(KivBuild::KIV_BUILD);
 }

@@ -1,5 +1,5 @@
-// The declarative form of one contest's catalogue entry and the routine that
-// applies it.
+// The declarative form of one contest's data table (CatalogueEntry::Data)
+// and the routine that applies it.
 //
 // An entry is written as one CatalogueData table: the fixed data of the
 // contest, the values that hold for every participant category (Common), and
@@ -127,6 +127,18 @@ struct CatalogueData {
   unsigned ByCategory = 0;
   std::vector<CategoryData> Rows{};
 };
+
+// Mode lists that several contests offer.
+inline const std::vector<std::string> kAllModes{"SSB", "CW", "FM", "DIGITAL"};
+inline const std::vector<std::string> kSsbCw{"SSB", "CW"};
+inline const std::vector<std::string> kSsbCwFm{"SSB", "CW", "FM"};
+
+// A row with the given modes and bands and nothing else of its own.
+inline CategoryData BandRow(int from, std::vector<std::string> modes, std::string bands,
+                            bool swl = false) {
+  return CategoryData{.From = from, .Modes = std::move(modes), .Bands = std::move(bands),
+                      .SwlEntry = swl};
+}
 
 // Fills the build from the entry for the inputs' category.
 void ApplyCatalogueData(const CatalogueData& data, const ContestRuleInputs& inputs,

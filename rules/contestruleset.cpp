@@ -60,6 +60,6 @@ ContestRuleBuild BuildContestRuleSet(const ContestRuleInputs& inputs) {
   // Integer division truncates toward zero: a bias of -90 minutes gives -1.
   rules.ClockUtcOffset = inputs.TimeZoneBias / 60;
   if (const CatalogueEntry* entry = FindCatalogueEntry(inputs.ContestCode))
-    entry->Apply(inputs, build);
+    ApplyCatalogueEntry(*entry, inputs, build);
   return build;
 }

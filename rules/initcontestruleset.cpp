@@ -6,6 +6,7 @@
 #include "language.h"
 #include "messageboxes.h"
 #include "opdate.h"
+#include "recorddoor.h"
 
 ContestRuleInputs RuleInputsFor(char contestCode, const ContestRecord& contest, const std::string& ownLocator,
                                 const std::string& ownName, RuleDataVariant variant) {
@@ -37,8 +38,7 @@ void InitContestRuleSet(ContestRuleSet& rules, char contestCode, ContestRecord& 
 }
 
 void InitContestRuleSet(ContestRuleSet& rules, char contestCode) {
-  ContestRecord contest;
-  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
+  ContestRecord contest = ContestDoor().Load();
   InitContestRuleSet(rules, contestCode, contest, OwnLocator, OwnName, CurrentBuildProfile().RuleData);
-  if (ContestBuffer) contest.WriteTo(ContestBuffer);
+  ContestDoor().Store(contest);
 }

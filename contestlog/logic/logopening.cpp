@@ -5,6 +5,7 @@
 #include "datatable.h"
 #include "keystr.h"
 #include "logwindowsetup.h"
+#include "recorddoor.h"
 #include "shellerror.h"
 
 namespace {
@@ -15,11 +16,7 @@ constexpr int kBandNumberKey = 8;
 constexpr int kBandNumberDescendingKey = 12;
 constexpr int kMultiText1Key = 19;
 
-ContestQsoRecord Buffered() {
-  ContestQsoRecord record;
-  record.ReadFrom(QsoBuffer);
-  return record;
-}
+ContestQsoRecord Buffered() { return QsoDoor().Load(); }
 
 }  // namespace
 
@@ -29,9 +26,7 @@ int ClearMarkerRecords() {
   while (ShellStatus == 0) {
     ContestQsoRecord record = Buffered();
     if (ClearMarkerRecord(record)) {
-      record.WriteTo(QsoBuffer);
-      ModifyRecord(QsoTable);
-      if (ShellStatus != 0) break;
+      if (!QsoDoor().Modify(record)) break;
       ++changed;
     }
     NextRecord(QsoTable, kDateTimeKey);

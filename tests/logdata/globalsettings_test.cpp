@@ -31,20 +31,32 @@ void PutLong(Bytes& b, int offset, std::int32_t v) {
   for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
 }
 
-class GlobalSettingsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedSuffixes_ = PortableSuffixTable;
-    savedOffset_ = UtcHourOffset;
+// The global settings reset and the clock fixed while a test runs; the
+// suffix table and the UTC offset as they were afterwards.
+class SettingsSandbox {
+ public:
+  SettingsSandbox() : savedSuffixes_(PortableSuffixTable), savedOffset_(UtcHourOffset) {
     ResetGlobalSettings();
     SetFixedClock({2026, 12, 14, 10, 0, 0, 0});
   }
-  void TearDown() override {
+  ~SettingsSandbox() {
     ClearFixedClock();
     PortableSuffixTable = savedSuffixes_;
     ResetGlobalSettings();
     UtcHourOffset = savedOffset_;
   }
+  SettingsSandbox(const SettingsSandbox&) = delete;
+  SettingsSandbox& operator=(const SettingsSandbox&) = delete;
+  const std::array<PortableSuffixEntry, 16>& SavedSuffixes() const { return savedSuffixes_; }
+
+ private:
+  std::array<PortableSuffixEntry, 16> savedSuffixes_;
+  std::int32_t savedOffset_;
+};
+
+class GlobalSettingsTest : public ::testing::Test {
+ protected:
+  SettingsSandbox sandbox_;
 
   // A record whose every byte follows a pattern, with the yes/no bytes in
   // their groups not normalised (1 .. 254) and every group flag set.
@@ -71,8 +83,6 @@ class GlobalSettingsTest : public ::testing::Test {
     return b;
   }
 
-  std::array<PortableSuffixEntry, 16> savedSuffixes_;
-  std::int32_t savedOffset_ = 0;
 };
 
 TEST_F(GlobalSettingsTest, RoundTripKeepsEveryByteButTheNormalisedOnes) {
@@ -127,7 +137,7 @@ TEST_F(GlobalSettingsTest, OwnedFieldsAreLoadedAndSaved) {
   EXPECT_EQ(StripeColour, 0x00FF00u);
   EXPECT_EQ(PortableSuffixTable[0].Suffix, "QRP");
   EXPECT_EQ(PortableSuffixTable[1].Suffix, "");
-  EXPECT_EQ(PortableSuffixTable[9].Suffix, savedSuffixes_[9].Suffix);
+  EXPECT_EQ(PortableSuffixTable[9].Suffix, sandbox_.SavedSuffixes()[9].Suffix);
 
   OwnCall = "DK0XYZ-TOO-LONG-CALL";
   OwnName = "not written back";
@@ -266,6 +276,7 @@ TEST(ColumnWidthSlots, EachWindowStaysInItsRange) {
 
 #include <filesystem>
 
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
@@ -276,29 +287,14 @@ TEST(ColumnWidthSlots, EachWindowStaysInItsRange) {
 namespace {
 
 // The settings files in a started database of a fresh directory.
-class SettingsFileTest : public GlobalSettingsTest {
+class SettingsFileTest : public DatabaseDirTest {
  protected:
   void SetUp() override {
-    GlobalSettingsTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivsettingsXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
+    DatabaseDirTest::SetUp();
     SetShellExitHook([](int) { ADD_FAILURE() << "the program ended"; });
-    ASSERT_TRUE(StartDatabase());
   }
-  void TearDown() override {
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    SetShellExitHook(nullptr);
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-    GlobalSettingsTest::TearDown();
-  }
+
+  SettingsSandbox sandbox_;
 
   static void StoreSetup(const SetupRecord& setup) {
     ASSERT_TRUE(OpenSetupFile());
@@ -326,10 +322,6 @@ class SettingsFileTest : public GlobalSettingsTest {
     CloseSetup2File();
     return found ? std::move(layout) : nullptr;
   }
-
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(SettingsFileTest, EmptyFilesGetRecordOneAndTheOwnedFields) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datatable.h"
 #include "lookupfiles.h"
@@ -25,17 +26,10 @@ const std::int32_t kTime = TimeFromHMS(12, 34, 0);
 // A started database in a fresh directory of its own, holding the notes, the
 // QSL-via entry and the callbook record of one QSO with DL1ABC/P, and a
 // current profile of the family's own format.
-class LogbookFileLookupsTest : public ::testing::Test {
+class LogbookFileLookupsTest : public DatabaseDirTest {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kivlogbooklookupsXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
-    ASSERT_TRUE(StartDatabase());
+    DatabaseDirTest::SetUp();
 
     ASSERT_TRUE(OpenLogNoteFile());
     WriteLongInt(LogNoteBuffer, 4, 1);
@@ -79,12 +73,7 @@ class LogbookFileLookupsTest : public ::testing::Test {
     CloseProfileFile();
     EXPECT_EQ(FirstTable(), nullptr);
     LogbookRecordSets = {};
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    DatabaseDirTest::TearDown();
   }
 
   static std::string Native(const std::string& call, std::int32_t time) {
@@ -93,9 +82,6 @@ class LogbookFileLookupsTest : public ::testing::Test {
   std::string Field(int n) { return GetFieldByFormat(1, n, "", std::nullopt, 4, lookups_).text; }
 
   LogbookFileLookups lookups_;
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(LogbookFileLookupsTest, NativeFieldsFromTheFiles) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datatable.h"
 #include "keystr.h"
@@ -22,30 +23,12 @@
 
 namespace {
 
-class LookupFileTest : public ::testing::Test {
+class LookupFileTest : public DatabaseDirTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivlookupXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
-    ASSERT_TRUE(StartDatabase());
-  }
   void TearDown() override {
     EXPECT_EQ(FirstTable(), nullptr);
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    DatabaseDirTest::TearDown();
   }
-
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(LookupFileTest, EveryFileOpensWithItsKeysAndCloses) {

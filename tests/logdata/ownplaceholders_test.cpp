@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
@@ -20,27 +21,15 @@ namespace {
 
 // A started database in a fresh directory of its own, with an empty setup
 // file.
-class OwnPlaceholderTest : public ::testing::Test {
+class OwnPlaceholderTest : public DatabaseDirTest {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kivplaceholdersXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
-    ASSERT_TRUE(StartDatabase());
+    DatabaseDirTest::SetUp();
     OwnCall = "DK9ZZ";
   }
   void TearDown() override {
     ResetGlobalSettings();
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    DatabaseDirTest::TearDown();
   }
 
   void StoreSetup(const SetupRecord& setup) {
@@ -57,10 +46,6 @@ class OwnPlaceholderTest : public ::testing::Test {
     found = ResolveOwnPlaceholder(name, maxLength, text);
     return text;
   }
-
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(OwnPlaceholderTest, EveryNameGivesItsFieldOfTheSetupRecord) {

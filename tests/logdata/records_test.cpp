@@ -110,8 +110,8 @@ TEST(Records, ContestQsoRecordRoundTrip) {
 TEST(Records, OldContestQsoRecordRoundTrip) {
   using R = OldContestQsoRecord;
   CheckRoundTrip<R>({
-      {"Text59", [](R& r) { r.Text59 = "JO31"; }, 59, Str("JO31")},
-      {"Text70", [](R& r) { r.Text70 = "DL"; }, 70, Str("DL")},
+      {"MultiText2", [](R& r) { r.MultiText2 = "JO31"; }, 59, Str("JO31")},
+      {"MatchedPrefix", [](R& r) { r.MatchedPrefix = "DL"; }, 70, Str("DL")},
       {"QsoNumber", [](R& r) { r.QsoNumber = 7; }, 166, {7, 0, 0, 0}},
       {"QslSent", [](R& r) { r.QslSent = 'N'; }, 193, {'N'}},
       {"DokPart2", [](R& r) { r.DokPart2 = "9"; }, 194, Str("9")},

@@ -20,6 +20,7 @@
 #include "qvbitbtn.h"
 #include "qvedit.h"
 #include "radiogroup.h"
+#include "recorddoor.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -152,6 +153,28 @@ TEST_F(DataFileBindingTest, RuleSetIsBuiltFromTheContestBuffer) {
   after.ReadFrom(ContestBuffer);
   EXPECT_EQ(after.TotalsInExtraRecord, 255);  // kept in the companion for this contest
   EXPECT_EQ(after.Category, 4);
+}
+
+// The buffers are the one home of the current records: a binding reaches
+// them only through an add, a modify or its explicit commit.
+TEST_F(DataFileBindingTest, BuffersChangeOnlyThroughTheDoors) {
+  ContestDoor().Change([](ContestRecord& c) { c.ContestName = "Vorher"; });
+  {
+    DataFileConfigBinding binding(rules_, 'V', RuleDataVariant::Standard);
+    EXPECT_EQ(binding.Contest().ContestName, "Vorher");
+    binding.Contest().ContestName = "Im Dialog";
+    ContestDoor().Change([](ContestRecord& c) { c.ContestName = "Daneben"; });
+    ContestExtraDoor().Change([](ContestExtraRecord& e) { e.RecordId = 77; });
+  }
+  EXPECT_EQ(ContestDoor().Load().ContestName, "Daneben");
+  EXPECT_EQ(ContestExtraDoor().Load().RecordId, 77);
+
+  DataFileConfigBinding binding(rules_, 'V', RuleDataVariant::Standard);
+  binding.Contest().ContestName = "Im Dialog";
+  binding.ContestExtra().RecordId = 5;
+  binding.Commit();
+  EXPECT_EQ(ContestDoor().Load().ContestName, "Im Dialog");
+  EXPECT_EQ(ContestExtraDoor().Load().RecordId, 5);
 }
 
 TEST_F(DataFileBindingTest, LeavingTheCallTakesTheMemberNumberFromTheCallData) {

@@ -1,4 +1,10 @@
+#include "contlogwag.h"
+#include "eingcontestwag.h"
 #include "fillconfigdialog.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvedit.h"
+#include "wagwindows.h"
 #include "programfixture.h"
 #include "setuprecord.h"
 
@@ -52,12 +58,54 @@ INSTANTIATE_TEST_SUITE_P(StandardPrograms, EndToEndTest,
 
 using WagEndToEndTest = ProgramTest;
 
-TEST_F(WagEndToEndTest, NewGoesToTheWagDialogWhichOpensNothingYet) {
+TEST_F(WagEndToEndTest, NewCreatesAWagContestWhoseLogClosesIntoTheAfterContestDialog) {
+  InstallWagModule();  // installed until the fixture puts the default back
+  bool logShown = false;
+  bool afterContestShown = false;
+  ui_.AnswerModal([](ModalDialog& modal) {
+       auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+       d.eName->SetValue("WAG 2013");
+       d.eCall->SetValue("DL1ABC");
+       d.eDOK->SetValue("V01");
+       d.elizenz->SetValue("01.02.1990");
+       d.eOrt->SetValue("12345 Bad Doberan");
+       d.eStrasse->SetValue("Am Hafen 1");
+       d.ecname->SetValue("Otto");
+       d.rZeitUTC->setChecked(true);
+       d.btnstartClick();
+       return d.result();
+     })
+      .AnswerModal([&](ModalDialog& modal) {
+        auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+        w.show();
+        EXPECT_TRUE(Window().isHidden());
+        EXPECT_EQ(w.windowTitle().toStdString(),
+                  "DL1ABC  Logbuch (Contest : WAG 2013 )  - Teilnehmer aus Deutschland");
+        logShown = true;
+        return mrCancel;
+      })
+      .AnswerModal([&](ModalDialog& modal) {
+        auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+        afterContestShown = d.AfterLogMode && d.btnstart->isHidden();
+        d.btnOK->click();
+        return d.result();
+      });
   Start(KivBuild::Kivwag);
   Settle();
-  EXPECT_EQ(windows_.wagDialogs, 1);
-  EXPECT_TRUE(ui_.Texts(UiEventKind::Modal).empty());
-  EXPECT_TRUE(windows_.wagLogs.empty());
+  ASSERT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  EXPECT_TRUE(logShown);
+  EXPECT_TRUE(afterContestShown);
+  EXPECT_FALSE(Window().isHidden());
+  ASSERT_EQ(Rows(), 1);
+  ASSERT_TRUE(List().LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_EQ(contest.ContestCode, 'W');
+  EXPECT_EQ(contest.WagCategory, 'D');
+  EXPECT_EQ(contest.StationDok, "V01");
+  EXPECT_TRUE(Exists("QZLK0001.DAT"));
+  EXPECT_EQ(OwnCall, "DL1ABC");
+  EXPECT_TRUE(halts_.empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "contestrecord.h"
 #include "contestwindows.h"
 #include "clock.h"
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
@@ -43,14 +44,10 @@ struct RecordingWindows : ContestWindows {
   void RunWagLog(QWidget*, std::int32_t id, char) override { wagLogs.push_back(id); }
 };
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public DataDirTest {
  public:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivprogramXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
+    DataDirTest::SetUp();
     SetShellExitHook([this](int status) { halts_.push_back(status); });
     SetFixedClock({2013, 2, 5, 10, 7, 0, 0});
     SetTimeZoneBiasOverride(-60);
@@ -65,9 +62,7 @@ class ProgramTest : public ::testing::Test {
     SetShellExitHook(nullptr);
     ClearFixedClock();
     ClearTimeZoneBiasOverride();
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    DataDirTest::TearDown();
   }
 
   void Start(KivBuild build) {
@@ -87,7 +82,6 @@ class ProgramTest : public ::testing::Test {
   std::string RowText(int row) { return List().Engine()->Row(row + 1).Text.at(0); }
   int CurrentRow() { return List().Engine()->CurrentRow - 1; }
   void Highlight(int row) { List().Engine()->SetCurrentRow(row + 1); }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
   // Stores a contest directly (the database must run); its record id.
   std::int32_t StoreContest(char code, const std::string& name, std::int32_t dateFrom, std::int32_t dateTo) {
@@ -119,7 +113,5 @@ class ProgramTest : public ::testing::Test {
   ScriptedUi ui_;
   RecordingWindows windows_;
   std::vector<int> halts_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
   std::unique_ptr<TContestBrow> window_;
 };

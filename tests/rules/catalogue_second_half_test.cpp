@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "catalogue_d_p.h"
+#include "contests.h"
 #include "contestruleset.h"
 #include "opdate.h"
+#include "ruleinputs.h"
 
 namespace {
 
@@ -16,21 +17,14 @@ using K = ExchangeKind;
 using Kinds = std::array<ExchangeKind, 3>;
 using Texts = std::array<std::string, 3>;
 
-ContestRuleInputs Inputs(char code, int category) {
-  ContestRuleInputs in;
-  in.ContestCode = code;
-  in.Category = category;
-  in.StationDok = "N14";
-  in.PostCode = "48143";
-  in.ExtraNumber = -1;
-  in.MemberText = "DSW12";
-  in.OwnLocator = "JO31AB";
-  in.OwnName = "Anna Maria";
-  in.DateFrom = DateFromDMY(29, 12, 2012);
-  in.TimeZoneBias = -60;
-  in.Today = DateFromDMY(14, 12, 2026);
-  return in;
-}
+const RuleStation kStation{.Dok = "N14",
+                           .PostCode = "48143",
+                           .MemberText = "DSW12",
+                           .Locator = "JO31AB",
+                           .Name = "Anna Maria",
+                           .DateFrom = DateFromDMY(29, 12, 2012)};
+
+ContestRuleInputs Inputs(char code, int category) { return RuleInputs(code, category, kStation); }
 
 ContestRuleBuild Build(const ContestRuleInputs& in) { return BuildContestRuleSet(in); }
 ContestRuleSet Rules(char code, int category) { return Build(Inputs(code, category)).Rules; }

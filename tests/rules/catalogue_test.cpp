@@ -8,38 +8,33 @@
 
 #include "contestruleset.h"
 #include "opdate.h"
+#include "ruleinputs.h"
 
 namespace {
 
 // Inputs whose texts are as long as a short string can be, so that every
 // text built from them shows whether it stays within 255 bytes.
-ContestRuleInputs LongInputs(char code, int category) {
-  ContestRuleInputs in;
-  in.ContestCode = code;
-  in.Category = category;
-  in.StationDok = std::string(255, 'D');
-  in.PostCode = std::string(255, '9');
-  in.ExtraNumber = 2000000000;
-  in.MemberText = std::string(255, 'M');
-  in.YesNo = 255;
-  in.OwnLocator = std::string(255, 'L');
-  in.OwnName = std::string(255, 'N');
-  in.DateFrom = DateFromDMY(1, 1, 2013);
-  in.TimeZoneBias = -120;
-  in.Today = DateFromDMY(14, 12, 2026);
-  return in;
-}
+const RuleStation kLongStation{.Dok = std::string(255, 'D'),
+                               .PostCode = std::string(255, '9'),
+                               .ExtraNumber = 2000000000,
+                               .MemberText = std::string(255, 'M'),
+                               .YesNo = 255,
+                               .Locator = std::string(255, 'L'),
+                               .Name = std::string(255, 'N'),
+                               .DateFrom = DateFromDMY(1, 1, 2013),
+                               .TimeZoneBias = -120};
+ContestRuleInputs LongInputs(char code, int category) { return RuleInputs(code, category, kLongStation); }
 
-ContestRuleInputs PlainInputs(char code, int category) {
-  ContestRuleInputs in = LongInputs(code, category);
-  in.StationDok = "V11";
-  in.PostCode = "18055";
-  in.ExtraNumber = 12;
-  in.MemberText = "M123";
-  in.OwnLocator = "JO64AC";
-  in.OwnName = "Hans Peter";
-  return in;
-}
+const RuleStation kPlainStation{.Dok = "V11",
+                                .PostCode = "18055",
+                                .ExtraNumber = 12,
+                                .MemberText = "M123",
+                                .YesNo = 255,
+                                .Locator = "JO64AC",
+                                .Name = "Hans Peter",
+                                .DateFrom = DateFromDMY(1, 1, 2013),
+                                .TimeZoneBias = -120};
+ContestRuleInputs PlainInputs(char code, int category) { return RuleInputs(code, category, kPlainStation); }
 
 bool IsBandLetter(char c) { return c >= 'a' && c <= 'u'; }
 
@@ -157,7 +152,7 @@ TEST(Catalogue, CodesAreUniqueAndFoundCaseSensitively) {
   for (const CatalogueEntry& entry : ContestCatalogue()) {
     EXPECT_TRUE(codes.insert(entry.Code).second) << entry.Code;
     EXPECT_EQ(FindCatalogueEntry(entry.Code), &entry);
-    ASSERT_NE(entry.Apply, nullptr);
+    ASSERT_NE(entry.Data, nullptr);
   }
   EXPECT_GE(codes.size(), 24u);
   for (char code : {'W', 'M', 'X', '\0'}) EXPECT_EQ(FindCatalogueEntry(code), nullptr);

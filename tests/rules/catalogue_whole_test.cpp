@@ -6,24 +6,20 @@
 #include "catalogue.h"
 #include "contestruleset.h"
 #include "opdate.h"
+#include "ruleinputs.h"
 
 namespace {
 
-ContestRuleInputs Inputs(char code, int category) {
-  ContestRuleInputs in;
-  in.ContestCode = code;
-  in.Category = category;
-  in.StationDok = "R01";
-  in.PostCode = "52062";
-  in.ExtraNumber = 7;
-  in.MemberText = "N123";
-  in.OwnLocator = "JO30BS";
-  in.OwnName = "Jo";
-  in.DateFrom = DateFromDMY(1, 6, 2013);
-  in.TimeZoneBias = -120;
-  in.Today = DateFromDMY(14, 12, 2026);
-  return in;
-}
+const RuleStation kStation{.Dok = "R01",
+                           .PostCode = "52062",
+                           .ExtraNumber = 7,
+                           .MemberText = "N123",
+                           .Locator = "JO30BS",
+                           .Name = "Jo",
+                           .DateFrom = DateFromDMY(1, 6, 2013),
+                           .TimeZoneBias = -120};
+
+ContestRuleInputs Inputs(char code, int category) { return RuleInputs(code, category, kStation); }
 
 }  // namespace
 

@@ -7,23 +7,17 @@
 
 #include "catalogue.h"
 #include "opdate.h"
+#include "ruleinputs.h"
 
 namespace {
 
-ContestRuleInputs Inputs(char code, int category) {
-  ContestRuleInputs in;
-  in.ContestCode = code;
-  in.Category = category;
-  in.StationDok = "V11";
-  in.PostCode = "18055";
-  in.ExtraNumber = -1;
-  in.OwnLocator = "JO64AC";
-  in.OwnName = "Hans Peter";
-  in.DateFrom = DateFromDMY(16, 3, 2013);
-  in.TimeZoneBias = -60;
-  in.Today = DateFromDMY(14, 12, 2026);
-  return in;
-}
+const RuleStation kStation{.Dok = "V11",
+                           .PostCode = "18055",
+                           .Locator = "JO64AC",
+                           .Name = "Hans Peter",
+                           .DateFrom = DateFromDMY(16, 3, 2013)};
+
+ContestRuleInputs Inputs(char code, int category) { return RuleInputs(code, category, kStation); }
 
 ContestRuleSet Build(const ContestRuleInputs& in) { return BuildContestRuleSet(in).Rules; }
 

@@ -1,7 +1,8 @@
-// A started database in a fresh temporary directory that is the current
-// directory and ProgramDirectory while one test runs. TearDown destroys every
-// table still constructed, frees the data files' record buffers, stops the
-// file manager and removes the directory with its files.
+// A fresh temporary directory that is the current directory and
+// ProgramDirectory while one test runs (DataDirTest), removed with its files
+// afterwards; and a started database in it (DatabaseDirTest), whose TearDown
+// destroys every table still constructed, frees the data files' record
+// buffers and stops the file manager.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 #include "shellerror.h"
 #include "tablepool.h"
 
-class DatabaseDirTest : public ::testing::Test {
+class DataDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "kivdatabaseXXXXXX").string();
@@ -28,6 +29,22 @@ class DatabaseDirTest : public ::testing::Test {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
     ProgramDirectory = dir_.string() + "/";
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+class DatabaseDirTest : public DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
     SetShellExitHook([this](int status) { exits_.push_back(status); });
     ASSERT_TRUE(StartDatabase());
   }
@@ -49,14 +66,9 @@ class DatabaseDirTest : public ::testing::Test {
     InstallErrorHandler(nullptr);
     ResetErrorStack();
     SetShellExitHook(nullptr);
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    DataDirTest::TearDown();
   }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
   ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
   std::vector<int> exits_;  // statuses the database's fatal halt ended with
 };

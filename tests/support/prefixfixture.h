@@ -1,5 +1,6 @@
-// A started database in a fresh folder with the prefix file QZPREFIX open,
-// and a hand-written set of prefix entries for the DXCC look-up tests.
+// A started database in a fresh folder (databasedir.h) with the prefix file
+// QZPREFIX open, and a hand-written set of prefix entries for the DXCC
+// look-up tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "databasedir.h"
 #include "databaseerror.h"
 #include "datatable.h"
 #include "dxcc.h"
@@ -80,34 +82,23 @@ std::vector<PrefixRecord> HandWrittenPrefixes() {
   return v;
 }
 
-class DxccTest : public ::testing::Test {
+class DxccTest : public DatabaseDirTest {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivdxccXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
     SetFixedClock({2026, 12, 4, 9, 5, 0, 0});
-    ASSERT_TRUE(StartDatabase());
+    DatabaseDirTest::SetUp();
     ASSERT_TRUE(OpenPrefixFile());
     OfferDxccChoice = true;
   }
   void TearDown() override {
     ClosePrefixFile();
     EXPECT_EQ(FirstTable(), nullptr);
-    StopFileManager();
-    InstallErrorHandler(nullptr);
-    ResetErrorStack();
+    DatabaseDirTest::TearDown();
     ClearFixedClock();
     ResetGlobalSettings();
     LogbookRecordSets = {};
     SecondProfileRecord.clear();
     OfferDxccChoice = true;
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   void AddHandWritten() {
     for (const PrefixRecord& r : HandWrittenPrefixes()) Add(PrefixTable, PrefixBuffer, r);
@@ -117,10 +108,6 @@ class DxccTest : public ::testing::Test {
     r.ReadFrom(PrefixBuffer);
     return r;
   }
-
-  ScriptedUi ui_;
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 }  // namespace prefixfixture

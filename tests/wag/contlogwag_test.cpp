@@ -1,0 +1,184 @@
+#include "contlogwag.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "clock.h"
+#include "contestqsorecord.h"
+#include "contestrecord.h"
+#include "databasedir.h"
+#include "globalsettings.h"
+#include "keystr.h"
+#include "language.h"
+#include "opdate.h"
+#include "layoutrecord.h"
+#include "qtmodal.h"
+#include "qvedit.h"
+
+namespace {
+
+class WagLogWindowTest : public DatabaseDirTest {
+ protected:
+  void SetUp() override {
+    DatabaseDirTest::SetUp();
+    SetFixedClock({2013, 10, 19, 17, 0, 0, 0});
+    SetTimeZoneBiasOverride(0);
+    savedOffset_ = UtcHourOffset;
+    UtcHourOffset = 0;
+    OwnCall = "DL1ABC";
+    LanguageFlag = 1;
+    ASSERT_TRUE(OpenContestFile());
+    ASSERT_TRUE(OpenSetup2File());
+    ClearRecordBuffer(LayoutTable);
+    AddRecord(LayoutTable);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+  void TearDown() override {
+    CloseSetup2File();
+    CloseContestFile();
+    ClearFixedClock();
+    ClearTimeZoneBiasOverride();
+    OwnCall.clear();
+    UtcHourOffset = savedOffset_;
+    DatabaseDirTest::TearDown();
+  }
+  // Adds the contest and leaves it in the buffer; its record id.
+  std::int32_t AddContest(char category, std::uint8_t type, std::uint8_t oneField = 0) {
+    ClearRecordBuffer(ContestTable);
+    ContestRecord c;
+    c.ContestCode = 'W';
+    c.ContestName = "WAG 2013";
+    c.WagCategory = category;
+    c.Category = type;
+    c.StartSsb = 0xFF;
+    c.AutoDate = 0xFF;
+    c.AutoTime = 0xFF;
+    c.SingleEntryField = oneField;
+    c.BandQsos = {7, 0, 0, 0, 0};
+    c.WriteTo(ContestBuffer);
+    AddRecord(ContestTable);
+    EXPECT_EQ(ShellStatus, 0);
+    c.ReadFrom(ContestBuffer);
+    return c.RecordId;
+  }
+  static void AddQso(const char* call, char marker, const char* prefix) {
+    ClearRecordBuffer(QsoTable);
+    ContestQsoRecord q;
+    q.Call = call;
+    q.Band = 'b';
+    q.BandChangeMark = marker;
+    q.Prefix = prefix;
+    // A stored multiplier text: the log needs no renumbering at opening.
+    if (marker == 0) q.MultiText1 = prefix;
+    q.WriteTo(QsoBuffer);
+    AddRecord(QsoTable);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+
+  QWidget mainWindow;
+  std::int32_t savedOffset_ = 0;
+};
+
+TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {
+  struct Case {
+    char category;
+    std::uint8_t type;
+    std::uint8_t oneField;
+    const char* suffix;
+    int multiEdits;
+    bool modeButton;
+    bool callEdit;
+  };
+  const Case cases[] = {
+      {'D', 3, 0, "- Teilnehmer aus Deutschland", 99, true, true},
+      {'A', 1, 0, "- Teilnehmer aus dem Ausland", 26, false, true},
+      {'C', 4, 0, "- Ausbildungscontest / Starter", 26, true, true},
+      {'E', 7, 0, "- SWL-Teilnehmer", 26, true, true},
+      {'D', 2, 0xFF, "- Teilnehmer aus Deutschland", 99, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::int32_t id = AddContest(c.category, c.type, c.oneField);
+    mainWindow.show();
+    bool checked = false;
+    ui_.AnswerModal([&](ModalDialog& modal) {
+      auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+      w.show();
+      EXPECT_TRUE(mainWindow.isHidden());
+      EXPECT_EQ(w.windowTitle().toStdString(), std::string("DL1ABC  Logbuch (Contest : WAG 2013 )  ") + c.suffix);
+      EXPECT_EQ(w.ContestNumber, id);
+      EXPECT_EQ(w.Score.CurrentBand, 'b');
+      EXPECT_EQ(w.ModeText, c.type <= 2 ? "CW" : "SSB");
+      EXPECT_EQ(w.btnMode->isHidden(), !c.modeButton);
+      EXPECT_NE(w.MultiplierEdit(c.multiEdits), nullptr);
+      EXPECT_EQ(w.MultiplierEdit(c.multiEdits + 1), nullptr);
+      EXPECT_EQ(w.eCall->isHidden(), !c.callEdit);
+      EXPECT_EQ(w.lCall->isHidden(), c.callEdit);
+      EXPECT_EQ(w.lenter->text().isEmpty(), c.oneField != 0);
+      EXPECT_EQ(w.eCall2->isHidden(), c.category != 'E' || c.oneField);
+      EXPECT_EQ(w.lDatum->text().toStdString(), "19.10.2013");
+      EXPECT_EQ(w.lZeit->text().toStdString(), "17:00:00");
+      EXPECT_EQ(w.lbandzeit->text().toStdString(), "00:00");
+      EXPECT_NE(QsoTable, nullptr);
+      EXPECT_NE(CallListTable, nullptr);
+      checked = true;
+      w.btnbeendenClick();
+      return w.result();
+    });
+    RunWagLog(&mainWindow, id, c.category);
+    EXPECT_TRUE(checked) << c.category;
+    // Closed: the main window is back and the log's files are closed.
+    EXPECT_FALSE(mainWindow.isHidden()) << c.category;
+    EXPECT_EQ(QsoTable, nullptr) << c.category;
+    EXPECT_EQ(CallListTable, nullptr) << c.category;
+    EXPECT_TRUE(Exists("QZLK" + std::string(id < 10 ? "000" : "00") + std::to_string(id) + ".DAT")) << c.category;
+  }
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  EXPECT_TRUE(exits_.empty());
+}
+
+TEST_F(WagLogWindowTest, BandChangeRecordsLoseTheirPrefix) {
+  const std::int32_t id = AddContest('D', 3);
+  ASSERT_TRUE(OpenContestLog(id));
+  AddQso("DL1XYZ", 0, "DL");
+  AddQso("", 'c', "DL");
+  std::vector<std::string> prefixes;
+  ui_.AnswerModal([&](ModalDialog&) {
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      prefixes.push_back(q.Prefix);
+    }
+    return mrCancel;
+  });
+  RunWagLog(&mainWindow, id, 'D');
+  EXPECT_EQ(prefixes, (std::vector<std::string>{"DL", ""}));
+  CloseContestLog();
+  // The totals recounted from the log (one QSO, the marker skipped) were
+  // written back into the stored contest record in place of the 7 before.
+  FindRecord(ContestTable, 3, LongToKeyStr(id));
+  ASSERT_EQ(ShellStatus, 0);
+  ContestRecord c;
+  c.ReadFrom(ContestBuffer);
+  EXPECT_EQ(c.BandQsos[0], 1);
+  EXPECT_EQ(c.BandMultipliers[0], 1);
+}
+
+TEST_F(WagLogWindowTest, ClockCountsTheTimeOnBand) {
+  const std::int32_t id = AddContest('A', 3);
+  ui_.AnswerModal([&](ModalDialog& modal) {
+    auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    SetFixedClock({2013, 10, 19, 18, 2, 3, 0});
+    w.timerzeitTimer();
+    EXPECT_EQ(w.lbandzeit->text().toStdString(), "1:02:03");
+    ContestQsoRecord q;
+    q.ReadFrom(QsoBuffer);
+    EXPECT_EQ(q.QsoTime, 18 * 3600 + 2 * 60 + 3);
+    return mrCancel;
+  });
+  RunWagLog(&mainWindow, id, 'A');
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+}  // namespace

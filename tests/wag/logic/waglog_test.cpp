@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "contestqsorecord.h"
+#include "databasedir.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "keystr.h"
+#include "shellerror.h"
+#include "wagentry.h"
+#include "waglogsetup.h"
+#include "wagrenumber.h"
+#include "wagscoring.h"
+
+namespace {
+
+class WagLogTest : public DatabaseDirTest {
+ protected:
+  void SetUp() override {
+    DatabaseDirTest::SetUp();
+    ASSERT_TRUE(OpenContestLog(1));
+  }
+  // Saves a QSO on the score's current band; returns the result.
+  WagSaveResult Save(const char* call, std::int32_t time, const char* prefix = "DL", const char* mode = "CW") {
+    ContestQsoRecord q;
+    q.Call = call;
+    q.QsoDate = 1000;
+    q.QsoTime = time;
+    q.Mode = mode;
+    q.Band = score_.CurrentBand;
+    q.Prefix = prefix;
+    RegisterWagMulti(score_, q, QsoTable);
+    return SaveWagQso(QsoTable, score_, q, NextWagNumbers(QsoTable, score_.CurrentBand), 'Y');
+  }
+  struct Row {
+    std::int32_t number;
+    char band;
+    char marker;
+    std::string call;
+    std::int32_t bandNumber;
+    bool operator==(const Row&) const = default;
+  };
+  std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    ContestQsoRecord q;
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      q.ReadFrom(QsoBuffer);
+      rows.push_back({q.QsoNumber, q.Band, q.BandChangeMark, q.Call, q.BandQsoNumber});
+    }
+    return rows;
+  }
+  WagScore score_;
+};
+
+TEST_F(WagLogTest, SaveCountsOnlyStoredQsosAndRefusesDuplicates) {
+  EXPECT_EQ(Save("DL1AAA", 0), WagSaveResult::Saved);  // 00:00:00 is a real time
+  EXPECT_EQ(Save("DL1AAA/P", 10), WagSaveResult::Duplicate);
+  EXPECT_EQ(Save("DL1AAA", 20, "DL", "SSB"), WagSaveResult::Saved);
+  SelectWagBand(score_, 'c', QsoTable);
+  EXPECT_EQ(Save("DL1AAA", 30), WagSaveResult::Saved);
+  EXPECT_EQ(score_.QsosByBand, (std::array<std::int32_t, 5>{2, 1, 0, 0, 0}));
+  EXPECT_EQ(score_.PointsByBand, (std::array<std::int32_t, 5>{2, 1, 0, 0, 0}));
+  FindRecord(QsoTable, 13, LongToKeyStr(1));
+  ASSERT_EQ(ShellStatus, 0);
+  ContestQsoRecord q;
+  q.ReadFrom(QsoBuffer);
+  EXPECT_EQ(q.QsoTime, 0);
+  EXPECT_EQ(q.MultiText1, "DL  ");
+  EXPECT_EQ(q.QslSent, 'Y');
+}
+
+TEST_F(WagLogTest, WithdrawRestoresListAndCountersAndRecountRebuildsThem) {
+  ASSERT_EQ(Save("OE1AA", 10, "OE"), WagSaveResult::Saved);
+  ASSERT_EQ(Save("DL1AA", 20, "DL"), WagSaveResult::Saved);
+  const WagScore before = score_;
+  EXPECT_EQ(WithdrawWagMulti(score_), 0);  // nothing pending
+  ContestQsoRecord entry;
+  entry.Band = 'b';
+  entry.Prefix = "F";
+  const WagMultiShown shown = RegisterWagMulti(score_, entry, QsoTable);
+  EXPECT_EQ(shown.Slot, 2);  // between "DL  " and "OE  "
+  EXPECT_EQ(score_.BandMultipliers, 3);
+  EXPECT_EQ(WithdrawWagMulti(score_), 2);
+  EXPECT_EQ(score_.PrefixMultiList, before.PrefixMultiList);
+  EXPECT_EQ(score_.BandMultipliers, before.BandMultipliers);
+  EXPECT_EQ(score_.MultipliersByBand, before.MultipliersByBand);
+  entry.Prefix = "OE";
+  EXPECT_TRUE(RegisterWagMulti(score_, entry, QsoTable).Worked);
+
+  WagScore recounted;
+  RecountWagMultis(recounted, QsoTable, true);
+  EXPECT_EQ(recounted.PrefixMultiList, before.PrefixMultiList);
+  EXPECT_EQ(recounted.MultipliersByBand, before.MultipliersByBand);
+  EXPECT_EQ(recounted.PointsByBand, before.PointsByBand);
+  EXPECT_EQ(recounted.QsoCounter, 3);
+}
+
+TEST_F(WagLogTest, HundredthPrefixIsCountedButNotListed) {
+  for (int i = 0; i < 100; ++i) {
+    ContestQsoRecord entry;
+    entry.Band = 'b';
+    entry.Prefix = "P" + std::to_string(100 + i);
+    RegisterWagMulti(score_, entry, QsoTable);
+    score_.PendingPrefixMulti.clear();
+  }
+  EXPECT_EQ(score_.BandMultipliers, 100);
+  EXPECT_EQ(score_.PrefixMultiList[98], "P198");
+}
+
+TEST_F(WagLogTest, TotalsGoIntoTheContestRecord) {
+  Save("DL1AA", 10, "DL");
+  Save("OE1AA", 20, "OE");
+  Save("DL2AA", 30, "DL");
+  SelectWagBand(score_, 'i', QsoTable);
+  Save("F5AA", 40, "F");
+  ContestRecord contest;
+  contest.BandReserved = {9, 9, 9, 9, 9};
+  RecountWagTotals(contest, score_);
+  EXPECT_EQ(contest.BandQsos, (std::array<std::uint16_t, 5>{3, 0, 0, 0, 1}));
+  EXPECT_EQ(contest.BandMultipliers, (std::array<std::uint16_t, 5>{2, 0, 0, 0, 1}));
+  EXPECT_EQ(contest.BandPoints, (std::array<std::int32_t, 5>{7, 0, 0, 0, 5}));
+  EXPECT_EQ(contest.BandReserved, (std::array<std::int16_t, 5>{}));
+}
+
+struct RenumberCase {
+  std::uint8_t participationType;
+  std::vector<char> markers;  // the bands switched to, in row order
+};
+
+class WagRenumberTest : public WagLogTest, public ::testing::WithParamInterface<RenumberCase> {};
+
+TEST_P(WagRenumberTest, MarkersStandWhereTheBandChangesFallInTimeOrder) {
+  WagRenumbering how;
+  how.ParticipationType = GetParam().participationType;
+  // 80 m -> 40 m -> 80 m; the last QSO was logged with an earlier time.
+  Save("DL1AA", 100);
+  SelectWagBand(score_, 'c', QsoTable);
+  Save("DL2AA", 200);
+  SelectWagBand(score_, 'b', QsoTable);
+  Save("DL3AA", 300);
+  Save("DL4AA", 50);
+  ASSERT_TRUE(RenumberWagLog(how));
+  std::vector<char> markers;
+  std::vector<std::string> calls;
+  for (const Row& r : Rows()) {
+    if (r.marker != 0) markers.push_back(r.marker);
+    else calls.push_back(r.call);
+  }
+  EXPECT_EQ(markers, GetParam().markers);
+  EXPECT_EQ(calls, (std::vector<std::string>{"DL4AA", "DL1AA", "DL2AA", "DL3AA"}));
+  // Only the first QSO of a multiplier on its band keeps its text.
+  FindRecord(QsoTable, 13, LongToKeyStr(1));
+  ContestQsoRecord q;
+  q.ReadFrom(QsoBuffer);
+  EXPECT_EQ(q.MultiText1, "DL  ");
+  FindRecord(QsoTable, 13, LongToKeyStr(2));
+  q.ReadFrom(QsoBuffer);
+  EXPECT_EQ(q.MultiText1, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Participation, WagRenumberTest,
+                         ::testing::Values(RenumberCase{6, {'c', 'b'}}, RenumberCase{3, {}}));
+
+TEST_F(WagLogTest, DeletingQsoFiveOfTenClosesTheNumbers) {
+  for (int i = 0; i < 10; ++i) Save(("DL" + std::to_string(i) + "AA").c_str(), 100 + i);
+  FindRecord(QsoTable, 13, LongToKeyStr(5));
+  ASSERT_EQ(ShellStatus, 0);
+  DeleteRecord(QsoTable, 0);
+  ASSERT_TRUE(RenumberWagLog(WagRenumbering{}));
+  const std::vector<Row> rows = Rows();
+  ASSERT_EQ(rows.size(), 9u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].number, static_cast<std::int32_t>(i) + 1);
+    EXPECT_EQ(rows[i].bandNumber, static_cast<std::int32_t>(i) + 1);
+  }
+  EXPECT_EQ(rows[4].call, "DL5AA");
+}
+
+TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
+  for (int step = 1; step <= 6; ++step) {
+    SCOPED_TRACE(step);
+    if (UsedRecords(QsoTable) == 0)
+      for (int i = 0; i < 4; ++i) Save(("DL" + std::to_string(i) + "AB").c_str(), 400 - i);
+    WagRenumbering how;
+    how.AfterSwapStep = [step](int n) {
+      if (n == step) throw std::runtime_error("crash");
+    };
+    EXPECT_THROW(RenumberWagLog(how), std::runtime_error);
+    CloseContestLog();
+    RecoverWagLog(1);
+    ASSERT_TRUE(OpenContestLog(1));
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(Exists("QZLK0001.OLD"));
+    EXPECT_FALSE(Exists("QZLKWORK.DAT"));
+  }
+}
+
+}  // namespace

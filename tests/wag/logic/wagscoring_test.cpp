@@ -1,0 +1,130 @@
+#include "wagscoring.h"
+
+#include <gtest/gtest.h>
+
+#include "wagentry.h"
+
+namespace {
+
+ContestQsoRecord Qso(const char* prefix, std::uint8_t special = 0) {
+  ContestQsoRecord q;
+  q.Prefix = prefix;
+  q.SpecialPrefix = special;
+  return q;
+}
+
+ContestQsoRecord LetterQso(char letter, const char* received, const char* mode = "CW") {
+  ContestQsoRecord q;
+  q.DistrictLetter = letter;
+  q.Mode = mode;
+  q.SetReceivedExchange(received);
+  return q;
+}
+
+TEST(WagScoringTest, PointsByCategory) {
+  struct Case {
+    ContestQsoRecord qso;
+    char category;
+    int points;
+  };
+  const Case cases[] = {
+      {Qso("DL"), 'D', 1},
+      {Qso("OE", 0xFF), 'D', 3},
+      {Qso("F"), 'D', 5},
+      {Qso(""), 'D', 0},
+      {LetterQso('A', "599A5"), 'C', 6},
+      {LetterQso('A', "599A2"), 'C', 10},
+      {LetterQso('A', "599A34"), 'C', 1},
+      {LetterQso('A', "599A33"), 'C', 3},
+      {LetterQso('A', "599AB5"), 'C', 0},
+      {LetterQso('A', "599A 5"), 'C', 0},
+      {LetterQso(0, "599A5"), 'C', 0},
+      {LetterQso('K', "59 K01", "SSB"), 'E', 1},
+      {LetterQso('K', "599K01"), 'E', 3},
+      {LetterQso('K', "599K01"), 'A', 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WagQsoPoints(c.qso, c.category), c.points) << c.category << " " << c.qso.Prefix << " "
+                                                         << c.qso.GetReceivedExchange();
+}
+
+TEST(WagScoringTest, CallSyntaxLettersAndBands) {
+  for (const auto& [call, result] : std::initializer_list<std::pair<const char*, int>>{
+           {"DL1ABC", 0}, {"F5XY", 0}, {"DL", 1}, {"DL1", 1}, {"G1", 1}, {"12AB", 2}, {"ABC1D", 2}, {"", 1}})
+    EXPECT_EQ(CheckCallSyntax(call), result) << call;
+  EXPECT_EQ(FirstCapitalLetter("59 k01B"), 'B');
+  EXPECT_EQ(FirstCapitalLetter("599 12"), 0);
+  EXPECT_TRUE(IsAllDigits(""));
+  EXPECT_FALSE(IsAllDigits("1 2"));
+  EXPECT_TRUE(IsGermanWagCall("DJ1AB"));
+  EXPECT_FALSE(IsGermanWagCall("DI1AB"));
+  EXPECT_FALSE(IsGermanWagCall("F5AB"));
+  EXPECT_EQ(WagBandIndex('b'), 1);
+  EXPECT_EQ(WagBandIndex('i'), 5);
+  EXPECT_EQ(WagBandIndex('d'), 0);
+  EXPECT_EQ(FoldWagPrefix("GM"), "GMsc");
+  EXPECT_EQ(FoldWagPrefix("GM/SC"), "GMsc");
+  EXPECT_EQ(FoldWagPrefix("RA-AS"), "RAa ");
+  EXPECT_EQ(FoldWagPrefix("OE"), "OE  ");
+  EXPECT_EQ(FoldWagPrefix("9M2/W"), "9M2/");
+}
+
+TEST(WagScoringTest, TotalsScoreIsSumOfMultipliersTimesSumOfPoints) {
+  WagScore score;
+  score.QsosByBand = {100, 50, 40, 30, 30};
+  score.MultipliersByBand = {2, 1, 1, 1, 0};
+  score.PointsByBand = {10, 10, 5, 3, 2};
+  WagTotalsText t = WagBandTotalsText(score);
+  EXPECT_EQ(t.QsoSum, "250 QSO");
+  EXPECT_EQ(t.MultiSum, "5 Multi x");
+  EXPECT_EQ(t.PointSum, "30 Punkte =");
+  EXPECT_EQ(t.Score, "150 Pkt.");
+  EXPECT_EQ(t.Qsos[0], "  100");
+
+  score = WagScore{};
+  score.MultipliersByBand = {2, 3, 0, 0, 0};
+  score.PointsByBand = {10, 20, 0, 0, 0};
+  EXPECT_EQ(WagBandTotalsText(score).Score, "150 Pkt.");
+}
+
+TEST(WagEntryTest, TimeAndDateReadOnlyWhenComplete) {
+  struct Case {
+    const char* typed;
+    std::int32_t seconds;
+  };
+  for (const Case& c : {Case{"00:00:00", 0}, Case{"0000", 0}, Case{"945", 9 * 3600 + 45 * 60},
+                        Case{"23:59:59", 86399}, Case{"9", -1}, Case{"", -1}, Case{"12:3", -1},
+                        Case{"25:00", -1}, Case{"ab:cd", -1}})
+    EXPECT_EQ(ReadWagTime(c.typed), c.seconds) << c.typed;
+  EXPECT_GT(ReadWagDate("19.10.2013"), 0);
+  EXPECT_EQ(ReadWagDate("19.1x.2013"), -1);
+}
+
+TEST(WagEntryTest, BandPlanAndBandChoice) {
+  for (double f : {3.580, 3.560, 3.703, 7.045, 28.4}) EXPECT_FALSE(WagFrequencyAllowed(f)) << f;
+  for (double f : {3.620, 3.559, 3.704, 14.000, 50.1}) EXPECT_TRUE(WagFrequencyAllowed(f)) << f;
+  EXPECT_EQ(WagBandOfFrequency(7.010, 'D').Band, 'c');
+  EXPECT_EQ(WagBandOfFrequency(14.010, 'C').Band, 0);
+  EXPECT_EQ(WagBandOfFrequency(14.010, 'C').Note, kWagTrainingBandsOnly);
+  EXPECT_EQ(WagBandChosen('e', 'C').Band, 0);
+  EXPECT_EQ(WagBandChosen('c', 'C').Band, 'c');
+  // 160 m is no WAG band: no band, with the band-plan note.
+  const WagBandChoice topBand = WagBandOfFrequency(1.830, 'D');
+  EXPECT_EQ(topBand.Band, 0);
+  EXPECT_EQ(topBand.Note, kWagBandPlanNote);
+}
+
+TEST(WagEntryTest, RstAndNumberRules) {
+  EXPECT_EQ(CompleteWagRst("57", "CW"), "579");
+  EXPECT_EQ(CompleteWagRst("579", "SSB"), "57 ");
+  EXPECT_EQ(CompleteWagRst("5", "SSB"), "5  ");
+  EXPECT_EQ(CompleteWagRst("599", "CW"), "599");
+  EXPECT_EQ(PadWagReceivedNumber("7"), "007");
+  EXPECT_EQ(PadWagReceivedNumber("12"), "012");
+  EXPECT_EQ(PadWagReceivedNumber("A01"), "A01");
+  EXPECT_EQ(PadWagReceivedNumber("1234"), "1234");
+  EXPECT_EQ(WagExchangePiece("59", "K01"), "59 K01");
+  EXPECT_EQ(WagExchangePiece("599", "ABCDEFGH"), "599ABCDEF");
+}
+
+}  // namespace

@@ -1,0 +1,654 @@
+#include "contlogwag.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bandtable.h"
+#include "columnwidthslots.h"
+#include "contestqsorecord.h"
+#include "contestrecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "globalsettings.h"
+#include "helplauncher.h"
+#include "keystr.h"
+#include "language.h"
+#include "layoutrecord.h"
+#include "messageboxes.h"
+#include "opdate.h"
+#include "qtmodal.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+#include "screentext.h"
+#include "shellerror.h"
+#include "textroutines.h"
+#include "otherprogramswindow.h"
+#include "waglogsetup.h"
+#include "wagrenumber.h"
+#include "opstring.h"
+
+namespace {
+
+constexpr int kColumn = 8;   // pixels per column of the entry grid
+constexpr int kRow = 17;     // pixels per row
+constexpr int kRecordIdKey = 4;
+constexpr int kBandNumberKey = 8;
+constexpr int kBandNumberDownKey = 12;
+constexpr int kHelpCommand = 15;
+const char* const kLogNotOpened = "Das Contest-Logbuch konnte nicht ge\xF6" "ffnet werden.";
+
+QLabel* MakeLabel(QWidget* parent, const char* text = "") { return new QLabel(FromCp1252(text), parent); }
+
+TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false) {
+  auto* edit = new TqvEdit(parent);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  if (upperCase) edit->SetCharCase(ecUpperCase);
+  return edit;
+}
+
+QToolButton* SpeedButton(QWidget* parent, const char* caption) {
+  auto* button = new QToolButton(parent);
+  button->setText(FromCp1252(caption));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+void MoveTo(QWidget* widget, int column, int row) { widget->move(column * kColumn, row * kRow + 4); }
+
+ContestRecord CurrentContest() {
+  ContestRecord contest;
+  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
+  return contest;
+}
+
+// The record buffer's date and time set to none.
+void ClearQsoEntry() {
+  if (!QsoTable) return;
+  ClearRecordBuffer(QsoTable);
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  qso.QsoDate = -1;
+  qso.QsoTime = -1;
+  qso.WriteTo(QsoBuffer);
+}
+
+}  // namespace
+
+TContestLogWAG::TContestLogWAG(std::int32_t contestNumber, char wagCategory, QWidget* mainWindow)
+    : MainWindow(mainWindow), WagCategory(wagCategory), ContestNumber(contestNumber) {
+  BuildForm();
+  FormCreate();
+}
+
+TContestLogWAG::~TContestLogWAG() { FormDestroy(); }
+
+void TContestLogWAG::BuildForm() {
+  auto* outer = new QHBoxLayout(this);
+  auto* side = new QVBoxLayout();
+  MenueBeenden = MakeLabel(this, "    Contest beenden");
+  MenueBeenden->setCursor(Qt::PointingHandCursor);
+  btnweitere = new QPushButton("weitere", this);
+  btnweitere->setAutoDefault(false);
+  btnweitere->setVisible(false);
+  side->addWidget(MenueBeenden);
+  side->addStretch();
+  side->addWidget(btnweitere);
+  outer->addLayout(side);
+
+  panelContLog = new QFrame(this);
+  auto* logLayout = new QVBoxLayout(panelContLog);
+  lContestCaption = MakeLabel(panelContLog, "Contest-Logbuch");
+  logLayout->addWidget(lContestCaption);
+
+  panelButtons = new QFrame(panelContLog);
+  auto* buttonLayout = new QHBoxLayout(panelButtons);
+  btnClear = SpeedButton(panelButtons, "Neu");
+  btnListe = SpeedButton(panelButtons, "Liste");
+  btnNotiz = SpeedButton(panelButtons, "Notiz");
+  btnMode = SpeedButton(panelButtons, "Mode");
+  btnBand = SpeedButton(panelButtons, "Band");
+  btnNameqth = SpeedButton(panelButtons, "Name/QTH");
+  btnKorrektur = SpeedButton(panelButtons, "Korrektur");
+  btnCallsuche = SpeedButton(panelButtons, "Suche");
+  btnauswertung = SpeedButton(panelButtons, "Auswertung");
+  btnHilfe = SpeedButton(panelButtons, "Hilfe");
+  btnbeenden = SpeedButton(panelButtons, "Beenden");
+  btnSpeichern = SpeedButton(panelButtons, "Speichern [F10]");
+  for (QToolButton* b : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnCallsuche,
+                         btnauswertung, btnHilfe, btnbeenden, btnSpeichern})
+    buttonLayout->addWidget(b);
+  btnKorrektur->setVisible(false);
+  btnSpeichern->setVisible(false);
+  btnbeenden->setVisible(false);
+  buttonLayout->addStretch();
+  lglobcall1 = MakeLabel(panelButtons);
+  lglobcall2 = MakeLabel(panelButtons);
+  lglobcall3 = MakeLabel(panelButtons);
+  for (QLabel* l : {lglobcall3, lglobcall2, lglobcall1}) buttonLayout->addWidget(l);
+  logLayout->addWidget(panelButtons);
+
+  panelEingabe = new QFrame(panelContLog);
+  panelEingabe->setFrameShape(QFrame::Panel);
+  lewagcall = MakeLabel(panelEingabe, "Eingabe");
+  ewagcall = MakeEdit(panelEingabe, 0, true);
+  leCall = MakeLabel(panelEingabe, "Call");
+  eCall = MakeEdit(panelEingabe, 14, true);
+  eCall->SlashedZero = true;
+  lCall = MakeLabel(panelEingabe);
+  leRSTs = MakeLabel(panelEingabe, "RSTs");
+  eRSTs1 = MakeEdit(panelEingabe, 3);
+  lRSTs1 = MakeLabel(panelEingabe);
+  eRSTs2 = MakeEdit(panelEingabe, 6, true);
+  lRSTs2 = MakeLabel(panelEingabe);
+  leCall2 = MakeLabel(panelEingabe, "Call 2");
+  eCall2 = MakeEdit(panelEingabe, 14, true);
+  eCall2->SlashedZero = true;
+  lCall2 = MakeLabel(panelEingabe);
+  leRSTr = MakeLabel(panelEingabe, "RSTr");
+  eRSTr1 = MakeEdit(panelEingabe, 3);
+  lRSTr1 = MakeLabel(panelEingabe);
+  eRSTr2 = MakeEdit(panelEingabe, 6, true);
+  lRSTr2 = MakeLabel(panelEingabe);
+  leFreq = MakeLabel(panelEingabe, "QRG");
+  eFreq = MakeEdit(panelEingabe, 10);
+  eFreq->SetPictureMask("#####,####");
+  leName = MakeLabel(panelEingabe, "Name");
+  eName = MakeEdit(panelEingabe, 25);
+  leQTH = MakeLabel(panelEingabe, "QTH");
+  eQTH = MakeEdit(panelEingabe, 25);
+  leMode = MakeLabel(panelEingabe, "Mode");
+  lMode = MakeLabel(panelEingabe);
+  leBand = MakeLabel(panelEingabe, "Band");
+  lband = MakeLabel(panelEingabe);
+  eDatum = MakeEdit(panelEingabe, 10);
+  lDatum = MakeLabel(panelEingabe);
+  ezeit = MakeEdit(panelEingabe, 8);
+  lZeit = MakeLabel(panelEingabe);
+  leNummer = MakeLabel(panelEingabe, "QSO");
+  lNummer = MakeLabel(panelEingabe);
+  lenter = MakeLabel(panelEingabe);
+  lcallname = MakeLabel(panelEingabe);
+  leqso = MakeLabel(panelEingabe);
+  lqso = MakeLabel(panelEingabe);
+  lemulti = MakeLabel(panelEingabe);
+  lmulti = MakeLabel(panelEingabe);
+  lePunkte = MakeLabel(panelEingabe);
+  lPunkte = MakeLabel(panelEingabe);
+  leBandzeit = MakeLabel(panelEingabe, "im Band:");
+  lbandzeit = MakeLabel(panelEingabe);
+  lQSLs = MakeLabel(panelEingabe, "&QSL senden: nein");
+  lQSLs->setVisible(false);
+  listband = new QListWidget(panelEingabe);
+  for (const char* band : {"80 m", "40 m", "20 m", "15 m", "10 m"}) listband->addItem(band);
+  listband->setVisible(false);
+  panelmulties = new QFrame(panelEingabe);
+  logLayout->addWidget(panelEingabe);
+
+  panelauswertung = new QFrame(panelContLog);
+  auto* totals = new QGridLayout(panelauswertung);
+  const char* const bands[] = {"80 m", "40 m", "20 m", "15 m", "10 m"};
+  for (int band = 0; band < 5; ++band) {
+    totals->addWidget(MakeLabel(panelauswertung, bands[band]), band, 0);
+    lQSO[band] = MakeLabel(panelauswertung);
+    lMulti[band] = MakeLabel(panelauswertung);
+    lpunkte[band] = MakeLabel(panelauswertung);
+    totals->addWidget(lQSO[band], band, 1);
+    totals->addWidget(lMulti[band], band, 2);
+    totals->addWidget(lpunkte[band], band, 3);
+  }
+  Label28 = MakeLabel(panelauswertung);
+  Label19 = MakeLabel(panelauswertung);
+  Label20 = MakeLabel(panelauswertung);
+  Label21 = MakeLabel(panelauswertung);
+  totals->addWidget(Label28, 5, 0);
+  totals->addWidget(Label19, 5, 1);
+  totals->addWidget(Label20, 5, 2);
+  totals->addWidget(Label21, 5, 3);
+  logLayout->addWidget(panelauswertung);
+
+  Brow = new TqvBrow(panelContLog);
+  Brow->NoDrag = true;
+  logLayout->addWidget(Brow, 1);
+  PanelUnten = new QFrame(panelContLog);
+  auto* bottom = new QHBoxLayout(PanelUnten);
+  btnAendern = SpeedButton(PanelUnten, "\xC4ndern [ET]");
+  btnLoeschen = SpeedButton(PanelUnten, "L\xF6schen [Entf]");
+  btnBandliste = SpeedButton(PanelUnten, "Bandlog [F3]");
+  for (QToolButton* b : {btnAendern, btnLoeschen, btnBandliste}) bottom->addWidget(b);
+  bottom->setSpacing(8);
+  bottom->addStretch();
+  logLayout->addWidget(PanelUnten);
+  outer->addWidget(panelContLog, 1);
+
+  connect(&timerzeit, &QTimer::timeout, this, [this] { timerzeitTimer(); });
+  timerzeit.setInterval(1000);
+  connect(btnbeenden, &QToolButton::clicked, this, [this] { btnbeendenClick(); });
+  connect(btnHilfe, &QToolButton::clicked, this, [this] { btnHilfeClick(); });
+  connect(btnweitere, &QPushButton::clicked, this, [this] { btnweitereClick(); });
+  connect(btnClear, &QToolButton::clicked, this, [this] { btnClearClick(); });
+  connect(btnListe, &QToolButton::clicked, this, [this] { btnListeClick(); });
+  connect(btnNotiz, &QToolButton::clicked, this, [this] { btnNotizClick(); });
+  connect(btnMode, &QToolButton::clicked, this, [this] { btnModeClick(); });
+  connect(btnBand, &QToolButton::clicked, this, [this] { btnBandClick(); });
+  connect(btnNameqth, &QToolButton::clicked, this, [this] { btnNameqthClick(); });
+  connect(btnKorrektur, &QToolButton::clicked, this, [this] { btnKorrekturClick(); });
+  connect(btnCallsuche, &QToolButton::clicked, this, [this] { btnCallsucheClick(); });
+  connect(btnauswertung, &QToolButton::clicked, this, [this] { btnauswertungClick(); });
+  connect(btnAendern, &QToolButton::clicked, this, [this] { btnAendernClick(); });
+  connect(btnLoeschen, &QToolButton::clicked, this, [this] { btnLoeschenClick(); });
+  connect(btnBandliste, &QToolButton::clicked, this, [this] { btnBandlisteClick(); });
+}
+
+void TContestLogWAG::FormCreate() {
+  LastQsoDate = -1;
+  bool renumber = false;
+  LogOpened = OpenWagLogFiles(ContestNumber, renumber);
+  if (!LogOpened) return;
+  filesOpen_ = true;
+  const ContestRecord contest = CurrentContest();
+  Score.Category = WagCategory;
+  ParticipationType = contest.Category;
+  if (renumber) RenumberWagLog();
+
+  setWindowTitle(FromCp1252(WagLogCaption(OwnCall, contest.ContestName, 0, LanguageFlag == 1)));
+  ClearRecordBuffer(QsoTable);
+  Score.CurrentBand = 'b';
+  ModeText = WagStartMode(contest);
+  OneFieldEntry = contest.SingleEntryField != 0;
+
+  Brow->OnBuildRow = [this](RowRec& row) { BrowBuildRow(row); };
+  Brow->OnSetHeaderFooter = [this] { BrowSetHeaderFooter(); };
+  Brow->OnBrowEnter = [this] { BrowEnter(); };
+  Brow->OnBrowColWidths = [this](int column) -> int {
+    if (!LayoutBuffer) return 0;
+    LayoutRecord layout;
+    layout.ReadFrom(LayoutBuffer);
+    return StoredColumnWidth(layout, LayoutWindow::WagLog, Brow->GetKeyNr(), column);
+  };
+  Brow->Open(QsoTable, kRecordIdKey, 0, 0, LongToKeyStr(1), LongToKeyStr(999999999));
+  Brow->SetSortlistVisible(false);
+  if (Brow->TopBar) Brow->TopBar->setVisible(false);
+  if (Brow->BottomBar) Brow->BottomBar->setVisible(false);
+  if (Brow->NavToolBar) Brow->NavToolBar->setVisible(false);
+
+  BandStartTime = CurrentTimeUTC();
+  ClearQsoEntry();
+  StatusText = OneFieldEntry ? std::string() : PickLanguageText("<ET> = speichern als", "<ET> = save as");
+  lenter->setText(FromCp1252(StatusText));
+  btnBand->setVisible(true);
+  btnMode->setVisible(true);
+  btnauswertung->setVisible(true);
+
+  LayOutEntryPanel();
+  RecountWagMultis(true);
+  if (Score.LastQsoBand != 0 && Score.LastQsoBand != Score.CurrentBand) {
+    Score.CurrentBand = Score.LastQsoBand;
+    RecountWagMultis(false);
+  }
+  BandNameText = ToBaender::NameOfCode(Score.CurrentBand, false);
+  lband->setText(FromCp1252(BandNameText));
+  lMode->setText(FromCp1252(ModeText));
+  PositionListOnBand();
+
+  ClearQsoEntry();
+  if (WagCwOnly(contest.Category)) btnMode->setVisible(false);
+  timerzeitTimer();
+
+  btnweitere->setVisible(true);
+  setWindowTitle(FromCp1252(WagLogCaption(OwnCall, contest.ContestName, WagCategory, LanguageFlag == 1)));
+  const QString call = FromCp1252(SlashZeros(OwnCall));
+  lglobcall1->setText(call);
+  lglobcall2->setText(call);
+  lglobcall3->setText(call);
+  lglobcall1->setStyleSheet("color: white");
+  lglobcall2->setStyleSheet("color: rgb(172, 196, 244)");
+  lglobcall3->setStyleSheet("color: rgb(85, 137, 234)");
+  CallRowTop = eCall->y();
+  FreqRowTop = eFreq->y();
+}
+
+void TContestLogWAG::Place(QWidget* edit, QLabel* label, const WagPlace& place) {
+  if (edit) {
+    edit->setVisible(place.Shown && place.Edit);
+    MoveTo(edit, place.Column, place.Row);
+    edit->setFixedWidth(std::max(1, place.Columns) * kColumn);
+  }
+  if (label) {
+    label->setVisible(place.Shown && (!place.Edit || !edit));
+    MoveTo(label, place.Column, place.Row);
+  }
+}
+
+void TContestLogWAG::LayOutEntryPanel() {
+  const ContestRecord contest = CurrentContest();
+  WagLayoutInput input;
+  input.Category = WagCategory;
+  input.OneField = OneFieldEntry;
+  input.SentRstTyped = contest.SentRstFree != 0;
+  input.ReceivedRstTyped = contest.ReceivedRstFree != 0;
+  input.AutoDate = contest.AutoDate != 0;
+  input.AutoTime = contest.AutoTime != 0;
+  const WagEntryLayout l = WagEntryLayoutFor(input);
+
+  panelEingabe->setFixedHeight(l.PanelRows * kRow);
+  Place(ewagcall, nullptr, l.EntryLine);
+  lewagcall->setVisible(l.EntryLine.Shown);
+  MoveTo(lewagcall, 1, 0);
+  leCall->setText(FromCp1252(l.CallCaption));
+  MoveTo(leCall, 1, l.Call.Row);
+  Place(eCall, lCall, l.Call);
+  Place(eRSTs1, lRSTs1, l.SentRst);
+  Place(eRSTs2, lRSTs2, l.SentNumber);
+  Place(eCall2, lCall2, l.Call2);
+  leCall2->setVisible(l.Call2.Shown);
+  MoveTo(leCall2, 33, l.Call2.Row);
+  Place(eRSTr1, lRSTr1, l.ReceivedRst);
+  Place(eRSTr2, lRSTr2, l.ReceivedNumber);
+  leRSTs->setText(WagCategory == 'E' ? "#" : "RSTs");
+  leRSTs->setVisible(l.SentRst.Shown);
+  MoveTo(leRSTs, l.SentRst.Column - (WagCategory == 'E' ? 1 : 5), l.SentRst.Row);
+  leRSTr->setVisible(l.ReceivedRst.Shown);
+  MoveTo(leRSTr, l.ReceivedRst.Column - 5, l.ReceivedRst.Row);
+  Place(nullptr, lMode, l.Mode);
+  MoveTo(leMode, 1, l.Mode.Row);
+  Place(nullptr, lband, l.Band);
+  MoveTo(leBand, 1, l.Band.Row);
+  Place(eDatum, lDatum, l.Date);
+  Place(ezeit, lZeit, l.Time);
+  lQSLs->setVisible(l.QslSend.Shown);
+  MoveTo(lQSLs, l.QslSend.Column, l.QslSend.Row);
+  Place(eFreq, nullptr, l.Frequency);
+  Place(eName, nullptr, l.Name);
+  Place(eQTH, nullptr, l.Qth);
+  for (QLabel* label : {leFreq, leName, leQTH}) label->setVisible(false);
+  btnKorrektur->setVisible(l.CorrectionInPlaceOfNameQth);
+  btnNameqth->setVisible(!l.CorrectionInPlaceOfNameQth);
+  MoveTo(lenter, 51, 0);
+  MoveTo(leNummer, 68, 0);
+  MoveTo(lNummer, 72, 0);
+  MoveTo(lcallname, l.Call.Column, l.Call.Row + 2);
+  const int scoreRow = l.PanelRows - 2;
+  const std::pair<QLabel*, int> score[] = {{leqso, 20}, {lqso, 29}, {lemulti, 38}, {lmulti, 48},
+                                           {lePunkte, 57}, {lPunkte, 68}, {leBandzeit, 1}, {lbandzeit, 10}};
+  for (const auto& [label, column] : score) MoveTo(label, column, scoreRow);
+
+  panelmulties->setGeometry(l.MultiColumn * kColumn, l.MultiTop, l.MultiColumns * kColumn, l.MultiHeight);
+  CreateMultiplierEdits(l.MultiEdits, l.MultiPerRow, l.MultiEditWidth);
+}
+
+void TContestLogWAG::CreateMultiplierEdits(int count, int perRow, int width) {
+  QFont bold = panelmulties->font();
+  bold.setBold(true);
+  const int cellWidth = (width + 1) * kColumn;
+  for (int i = 0; i < count; ++i) {
+    auto* edit = new QLineEdit(panelmulties);
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFont(bold);
+    edit->setMaxLength(width);
+    edit->setGeometry((i % perRow) * cellWidth, (i / perRow) * kRow, cellWidth - 2, kRow - 1);
+    multiplierEdits_.push_back(edit);
+  }
+}
+
+QLineEdit* TContestLogWAG::MultiplierEdit(int i) const {
+  if (i < 1 || i > static_cast<int>(multiplierEdits_.size())) return nullptr;
+  return multiplierEdits_[static_cast<std::size_t>(i - 1)];
+}
+
+void TContestLogWAG::PositionListOnBand() {
+  SearchRecord(QsoTable, kBandNumberDownKey, std::string(1, Score.CurrentBand) + LongToKeyStr(0));
+  if (ShellStatus == 0) {
+    ContestQsoRecord qso;
+    qso.ReadFrom(QsoBuffer);
+    if (qso.Band == Score.CurrentBand) FindRecord(QsoTable, kBandNumberKey, BuildKey(QsoTable, kBandNumberKey));
+  }
+  Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+}
+
+void TContestLogWAG::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TContestLogWAG::FormShow() {
+  if (MainWindow) MainWindow->hide();
+  if (!timerzeit.isActive()) timerzeit.start();
+}
+
+void TContestLogWAG::timerzeitTimer() {
+  if (!QsoTable) return;
+  const ContestRecord contest = CurrentContest();
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (contest.AutoDate != 0) {
+    qso.QsoDate = CurrentDateUTC();
+    const QString date = FromCp1252(FormatDatePicture("dd.mm.yyyy", qso.QsoDate));
+    eDatum->setText(date);
+    lDatum->setText(date);
+  }
+  if (contest.AutoTime != 0) {
+    qso.QsoTime = CurrentTimeUTC();
+    const QString time = FromCp1252(FormatTimePicture("hh:mm:ss", qso.QsoTime));
+    ezeit->setText(time);
+    lZeit->setText(time);
+  }
+  qso.WriteTo(QsoBuffer);
+  lbandzeit->setText(FromCp1252(TimeOnBandText(CurrentTimeUTC(), BandStartTime)));
+}
+
+void TContestLogWAG::FormDestroy() {
+  if (!filesOpen_) return;
+  filesOpen_ = false;
+  timerzeit.stop();
+  // The list's column widths into the layout record.
+  if (LayoutTable && LayoutBuffer && Brow->Grid && Brow->Grid->model()) {
+    LayoutRecord layout;
+    layout.ReadFrom(LayoutBuffer);
+    const int columns = Brow->Grid->model()->columnCount();
+    for (int column = 1; column <= columns; ++column)
+      StoreColumnWidth(layout, LayoutWindow::WagLog, Brow->GetKeyNr(), column,
+                       static_cast<std::int16_t>(Brow->Grid->columnWidth(column - 1)));
+    layout.WriteTo(LayoutBuffer);
+    ModifyRecord(LayoutTable);
+  }
+  if (MainWindow) MainWindow->show();
+  QCoreApplication::processEvents();
+  CloseWagLogFiles(ContestNumber, Score);
+}
+
+void TContestLogWAG::btnbeendenClick() { done(mrCancel); }
+
+void TContestLogWAG::btnHilfeClick() { HelpLauncher(kHelpCommand, 0); }
+
+void TContestLogWAG::btnweitereClick() {
+  Twagprogramme window(this);
+  ShowModal(window);
+}
+
+void TContestLogWAG::RenumberWagLog() {
+  WagRenumbering how;
+  how.Category = WagCategory;
+  how.ParticipationType = ParticipationType;
+  how.Error = [](const std::string& text) { ShowErrorNote(text); };
+  ::RenumberWagLog(how);
+}
+
+void TContestLogWAG::RecountWagMultis(bool withTotals) {
+  ::RecountWagMultis(Score, QsoTable, withTotals);
+  ShowWagScore();
+}
+
+void TContestLogWAG::ShowWagScore() {
+  const std::string band = ToBaender::NameOfCode(Score.CurrentBand, false);
+  lePunkte->setText(FromCp1252(PickLanguageText("Punkte ", "Score ") + band));
+  lemulti->setText(FromCp1252("Multi " + band));
+  leqso->setText(FromCp1252("QSO " + band));
+  lPunkte->setText(FromCp1252(FormatLongByPicture("########", Score.BandPoints)));
+  lmulti->setText(FromCp1252(FormatLongByPicture("###", Score.BandMultipliers)));
+  lqso->setText(FromCp1252(FormatLongByPicture("#####", Score.BandQsos)));
+  lNummer->setText(FromCp1252(FormatLongByPicture("#####", Score.QsoCounter)));
+  for (int i = 1; QLineEdit* edit = MultiplierEdit(i); ++i) {
+    const std::string slot = Score.ByPrefix() ? Score.PrefixMultiList[static_cast<std::size_t>(i - 1)]
+                                              : std::string(1, Score.DistrictLetterList[static_cast<std::size_t>(i - 1)]);
+    edit->setText(FromCp1252(slot));
+  }
+  ShowWagBandTotals();
+}
+
+void TContestLogWAG::ShowWagBandTotals() {
+  const WagTotalsText t = WagBandTotalsText(Score);
+  for (std::size_t i = 0; i < 5; ++i) {
+    lQSO[i]->setText(FromCp1252(t.Qsos[i]));
+    lMulti[i]->setText(FromCp1252(t.Multipliers[i]));
+    lpunkte[i]->setText(FromCp1252(t.Points[i]));
+    const bool current = static_cast<int>(i) + 1 == WagBandIndex(Score.CurrentBand);
+    const char* colour = current ? "background: yellow" : "background: silver";
+    lQSO[i]->setStyleSheet(colour);
+    lMulti[i]->setStyleSheet(colour);
+    lpunkte[i]->setStyleSheet(colour);
+  }
+  Label28->setText(FromCp1252(t.QsoSum));
+  Label19->setText(FromCp1252(t.MultiSum));
+  Label20->setText(FromCp1252(t.PointSum));
+  Label21->setText(FromCp1252(t.Score));
+}
+
+void TContestLogWAG::PrepareNextWagQso() {
+  if (!QsoTable) return;
+  ::RecountWagMultis(Score, QsoTable, false);
+  const WagNumbers numbers = NextWagNumbers(QsoTable, Score.CurrentBand);
+  NextQsoNumber = numbers.QsoNumber;
+  EntryNumbers = {numbers.QsoNumber, numbers.BandSerial, numbers.BandNumber};
+  const ContestRecord contest = CurrentContest();
+  ClearRecordBuffer(QsoTable);
+  ContestQsoRecord qso;
+  qso.QsoDate = LastQsoDate > 0 ? LastQsoDate : -1;
+  qso.QsoTime = -1;
+  qso.Mode = ModeText;
+  qso.Band = Score.CurrentBand;
+  qso.Locator = contest.StationLocator;
+  qso.QslSent = contest.QslSentDefault;
+  qso.QslReceived = contest.QslReceivedDefault;
+  qso.QsoNumber = numbers.QsoNumber;
+  qso.BandSerial = numbers.BandSerial;
+  qso.BandQsoNumber = numbers.BandNumber;
+  QslSendFlag = qso.QslSent;
+  LastCheckedCall.clear();
+  SentRst = ModeText == "CW" ? "599" : "59 ";
+  ReceivedRst = SentRst;
+  ReceivedNumber.clear();
+  if (WagCategory == 'D' || WagCategory == 'A') {
+    SentNumber = WagCategory == 'D' && !TrimBlanks(contest.StationDok).empty()
+                     ? TrimBlanks(contest.StationDok)
+                     : FormatLongByPicture("#@@@", numbers.QsoNumber);
+  } else if (WagCategory == 'C') {
+    SentNumber = (std::string(1, FirstCapitalLetter(contest.StationDok)) + " " + contest.LicenceDate).substr(0, 6);
+  } else {
+    SentNumber.clear();
+  }
+  qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
+  qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+  PartnerName.clear();
+  if (LastFrequency > 0) qso.Frequency = LastFrequency;
+  qso.WriteTo(QsoBuffer);
+  eCall->SetValue("");
+  eRSTs1->SetValue(SentRst);
+  eRSTs2->SetValue(SentNumber);
+  lRSTs2->setText(FromCp1252(SentNumber));
+  eRSTr1->SetValue(ReceivedRst);
+  eRSTr2->SetValue("");
+  ShowWagScore();
+}
+
+bool TContestLogWAG::btnSpeichernClick() {
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (WagCategory == 'D') {
+    ReceivedNumber = PadWagReceivedNumber(ReceivedNumber);
+    qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+  }
+  LastQsoDate = qso.QsoDate;
+  LastFrequency = qso.Frequency;
+  const WagNumbers numbers{EntryNumbers[0], EntryNumbers[1], EntryNumbers[2]};
+  switch (SaveWagQso(QsoTable, Score, qso, numbers, QslSendFlag)) {
+    case WagSaveResult::Saved: break;
+    case WagSaveResult::Duplicate:
+      ShowInputError("", PickLanguageText("Call bereits auf Band/Mode vorhanden", "Call already exists on band/mode"));
+      return false;
+    case WagSaveResult::Failed:
+      ShowErrorNote(PickLanguageText("Das QSO konnte nicht gespeichert werden.", "The QSO could not be stored."));
+      qso.WriteTo(QsoBuffer);
+      return false;
+  }
+  Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  PrepareNextWagQso();
+  return true;
+}
+
+void TContestLogWAG::SwitchWagBand(char band) {
+  if (WagBandIndex(band) == 0 || band == Score.CurrentBand) return;
+  ContestQsoRecord entry;
+  entry.ReadFrom(QsoBuffer);
+  const char left = Score.CurrentBand;
+  if (WagWritesMarkers(ParticipationType)) {
+    const WagNumbers leftNumbers = NextWagNumbers(QsoTable, left);
+    AddWagBandMarker(QsoTable, left, band, leftNumbers.BandNumber);
+  }
+  BandNameText = ToBaender::NameOfCode(band, false);
+  const WagNumbers numbers = NextWagNumbers(QsoTable, band);
+  LastRecord(QsoTable, Brow->GetKeyNr());
+  if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  SelectWagBand(Score, band, QsoTable);
+  entry.Band = band;
+  RegisterWagMulti(Score, entry, QsoTable);
+  LastFrequency = 0;
+  entry.BandSerial = numbers.BandSerial;
+  entry.BandQsoNumber = numbers.BandNumber;
+  EntryNumbers[1] = numbers.BandSerial;
+  EntryNumbers[2] = numbers.BandNumber;
+  entry.WriteTo(QsoBuffer);
+  lband->setText(FromCp1252(BandNameText));
+  BandStartTime = CurrentTimeUTC();
+  ShowWagScore();
+}
+
+void TContestLogWAG::BrowBuildRow(RowRec&) {}
+void TContestLogWAG::BrowSetHeaderFooter() {}
+void TContestLogWAG::BrowEnter() {}
+void TContestLogWAG::btnClearClick() {}
+void TContestLogWAG::btnListeClick() {}
+void TContestLogWAG::btnNotizClick() {}
+void TContestLogWAG::btnModeClick() {}
+void TContestLogWAG::btnBandClick() {}
+void TContestLogWAG::btnNameqthClick() {}
+void TContestLogWAG::btnKorrekturClick() {}
+void TContestLogWAG::btnCallsucheClick() {}
+void TContestLogWAG::btnauswertungClick() {}
+void TContestLogWAG::btnAendernClick() {}
+void TContestLogWAG::btnLoeschenClick() {}
+void TContestLogWAG::btnBandlisteClick() {}
+
+void RunWagLog(QWidget* mainWindow, std::int32_t contestNumber, char wagCategory) {
+  TContestLogWAG window(contestNumber, wagCategory, mainWindow);
+  if (!window.LogOpened) {
+    ShowErrorNote(kLogNotOpened);
+    return;
+  }
+  if (mainWindow) window.setGeometry(mainWindow->geometry());
+  window.move(0, 0);
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  window.PrepareNextWagQso();
+  ShowModal(window);
+}

@@ -1,0 +1,206 @@
+// TContestLogWAG: the QSO logging window of a WAG contest. It holds the
+// entry panel with the current band's score and its multiplier panel, the
+// evaluation panel with the per-band totals, and the log list over the
+// contest's QSO file. It opens the log's files for its lifetime, hides the
+// main window while it is shown and, when it closes, writes the totals into
+// the contest record, renumbers the log and shows the main window again.
+// The decisions of its set-up live in waglogsetup.h.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wagentry.h"
+#include "wagscoring.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class QPushButton;
+class TqvBrow;
+class TqvEdit;
+struct RowRec;
+struct WagPlace;
+
+class TContestLogWAG : public QDialog {
+ public:
+  // The contest's record id and its participant category are known before
+  // the window is built.
+  TContestLogWAG(std::int32_t contestNumber, char wagCategory, QWidget* mainWindow);
+  ~TContestLogWAG() override;
+
+  // The window's own data.
+  QWidget* MainWindow = nullptr;
+  std::string LastCheckedCall;
+  std::int32_t LastQsoDate = -1;
+  std::string ReceivedRst, SentRst, ReceivedNumber, SentNumber;
+  char WagCategory = 'D';
+  std::string ModeText = "CW";
+  std::string StatusText;
+  std::string EntryLineText;
+  std::string PartnerName;
+  std::int32_t NextQsoNumber = 0;
+  bool OneFieldEntry = false;
+  std::int32_t ContestNumber = 0;
+  std::uint8_t EnterPressed = 0;
+  QWidget* BandListReturnFocus = nullptr;
+  std::array<std::int32_t, 3> EntryNumbers{};
+  char QslSendFlag = 0;
+  int CallRowTop = 0, FreqRowTop = 0;
+  float LastFrequency = 0;
+  double LayoutScale = 1.0;
+  std::int32_t BandStartTime = 0;
+  std::string BandNameText;
+  // Category, current band, multiplier lists and totals (wagscoring.h).
+  WagScore Score;
+  std::uint8_t ParticipationType = 0;
+  std::array<int, 4> ListWindowBounds{}, EvaluationWindowBounds{};
+  // False when the QSO file could not be opened; the window is not shown.
+  bool LogOpened = false;
+
+  // Form events.
+  void FormCreate();
+  void FormShow();
+  void FormDestroy();
+  void timerzeitTimer();
+  void btnbeendenClick();
+  void btnHilfeClick();
+  void btnweitereClick();
+  // The i-th multiplier edit (from 1); nullptr beyond the count.
+  QLineEdit* MultiplierEdit(int i) const;
+
+  // Entry, scoring and band commands over wagentry.h and wagscoring.h.
+  void PrepareNextWagQso();
+  void RecountWagMultis(bool withTotals);
+  void ShowWagScore();
+  void ShowWagBandTotals();
+  void SwitchWagBand(char band);
+  // Saves the entry in the QSO buffer; false when it was not stored.
+  bool btnSpeichernClick();
+  // The log renumbered with the window's category and participation type.
+  void RenumberWagLog();
+  // Not built yet: they do nothing.
+  void BrowBuildRow(RowRec& row);
+  void BrowSetHeaderFooter();
+  void BrowEnter();
+  void btnClearClick();
+  void btnListeClick();
+  void btnNotizClick();
+  void btnModeClick();
+  void btnBandClick();
+  void btnNameqthClick();
+  void btnKorrekturClick();
+  void btnCallsucheClick();
+  void btnauswertungClick();
+  void btnAendernClick();
+  void btnLoeschenClick();
+  void btnBandlisteClick();
+
+  // Controls.
+  QFrame* panelContLog;
+  QFrame* panelEingabe;
+  QFrame* panelmulties;
+  QFrame* panelauswertung;
+  QFrame* panelButtons;
+  QFrame* PanelUnten;
+  QLabel* lContestCaption;
+  TqvEdit* ewagcall;
+  QLabel* lewagcall;
+  TqvEdit* eCall;
+  TqvEdit* eRSTs1;
+  TqvEdit* eRSTs2;
+  TqvEdit* eCall2;
+  TqvEdit* eRSTr1;
+  TqvEdit* eRSTr2;
+  TqvEdit* eFreq;
+  TqvEdit* eName;
+  TqvEdit* eQTH;
+  TqvEdit* eDatum;
+  TqvEdit* ezeit;
+  QLabel* leCall;
+  QLabel* leCall2;
+  QLabel* leRSTs;
+  QLabel* leRSTr;
+  QLabel* lCall;
+  QLabel* lRSTs1;
+  QLabel* lRSTs2;
+  QLabel* lCall2;
+  QLabel* lRSTr1;
+  QLabel* lRSTr2;
+  QLabel* lDatum;
+  QLabel* lZeit;
+  QLabel* leMode;
+  QLabel* lMode;
+  QLabel* leBand;
+  QLabel* lband;
+  QLabel* leNummer;
+  QLabel* lNummer;
+  QLabel* leqso;
+  QLabel* lqso;
+  QLabel* lemulti;
+  QLabel* lmulti;
+  QLabel* lePunkte;
+  QLabel* lPunkte;
+  QLabel* leBandzeit;
+  QLabel* lbandzeit;
+  QLabel* lcallname;
+  QLabel* lenter;
+  QLabel* lQSLs;
+  QLabel* leFreq;
+  QLabel* leName;
+  QLabel* leQTH;
+  QListWidget* listband;
+  QLabel* lQSO[5];
+  QLabel* lMulti[5];
+  QLabel* lpunkte[5];
+  QLabel* Label28;
+  QLabel* Label19;
+  QLabel* Label20;
+  QLabel* Label21;
+  TqvBrow* Brow;
+  QToolButton* btnClear;
+  QToolButton* btnListe;
+  QToolButton* btnNotiz;
+  QToolButton* btnMode;
+  QToolButton* btnBand;
+  QToolButton* btnNameqth;
+  QToolButton* btnKorrektur;
+  QToolButton* btnCallsuche;
+  QToolButton* btnauswertung;
+  QToolButton* btnHilfe;
+  QToolButton* btnbeenden;
+  QToolButton* btnSpeichern;
+  QToolButton* btnAendern;
+  QToolButton* btnLoeschen;
+  QToolButton* btnBandliste;
+  QLabel* MenueBeenden;
+  QPushButton* btnweitere;
+  QLabel* lglobcall1;
+  QLabel* lglobcall2;
+  QLabel* lglobcall3;
+  QTimer timerzeit;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildForm();
+  void LayOutEntryPanel();
+  void Place(QWidget* edit, QLabel* label, const WagPlace& place);
+  void CreateMultiplierEdits(int count, int perRow, int width);
+  void PositionListOnBand();
+
+  std::vector<QLineEdit*> multiplierEdits_;
+  bool filesOpen_ = false;
+  bool shown_ = false;
+};
+
+// Runs the WAG log window modally for the contest (the current record of
+// the contest file) and returns when it has closed.
+void RunWagLog(QWidget* mainWindow, std::int32_t contestNumber, char wagCategory);

@@ -1,0 +1,495 @@
+#include "eingcontestwag.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "contestconfigdialog.h"
+#include "helpcontext.h"
+#include "lineeditcompletion.h"
+#include "messageboxes.h"
+#include "opdate.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvedit.h"
+#include "radiogroup.h"
+#include "screentext.h"
+#include "wagconfig.h"
+
+namespace {
+
+const char* const kMissingHeading = "Eingabedaten unvollst\xE4ndig!";
+const char* const kCaption = "\"WORKED ALL GERMANY\" Contest-Konfiguration";
+const char* const kAfterLogCaption = "\"WORKED ALL GERMANY\"";
+
+std::string Text(TqvEdit& edit) {
+  std::string text;
+  edit.GetValue(text);
+  return text;
+}
+
+TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false) {
+  auto* edit = new TqvEdit(parent);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  if (upperCase) edit->SetCharCase(ecUpperCase);
+  return edit;
+}
+
+TqvBitBtn* MakeButton(QWidget* parent, const char* caption) {
+  auto* button = new TqvBitBtn(parent);
+  button->SetCaption(caption);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(FromCp1252(text), parent); }
+
+void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field) {
+  grid->addWidget(MakeLabel(parent, caption), row, 0);
+  grid->addWidget(field, row, 1);
+}
+
+std::vector<std::string> ItemsOf(const TRadioGroup& group) {
+  std::vector<std::string> items;
+  for (int i = 0; i < group.Count(); ++i) items.push_back(group.ItemText(i));
+  return items;
+}
+
+// Replaces the items, keeping the chosen one where it still exists.
+void ReplaceItems(TRadioGroup& group, const std::vector<std::string>& items) {
+  if (items == ItemsOf(group)) return;
+  const int chosen = group.ItemIndex();
+  group.SetItems(items);
+  if (chosen >= 0 && chosen < group.Count()) group.SetItemIndex(chosen);
+}
+
+std::string ShowDate(std::int32_t date) { return date < 1 ? std::string() : FormatDatePicture("dd.mm.yyyy", date); }
+std::string ShowTime(std::int32_t time) { return time < 1 ? std::string() : FormatTimePicture("hh:mm", time); }
+
+}  // namespace
+
+TEingContestWAG::TEingContestWAG(ContestConfigBinding& binding, bool existing, bool afterLog, QWidget* parent)
+    : QDialog(parent), ExistingContest(existing), AfterLogMode(afterLog), binding_(binding) {
+  BuildForm();
+  FormCreate();
+}
+
+void TEingContestWAG::BuildForm() {
+  setWindowTitle(FromCp1252(kCaption));
+  auto* outer = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout();
+  auto* left = new QVBoxLayout();
+  auto* right = new QVBoxLayout();
+  columns->addLayout(left);
+  columns->addLayout(right);
+  outer->addLayout(columns);
+
+  auto* contestGroup = new QGroupBox("Contest", this);
+  auto* contestGrid = new QGridLayout(contestGroup);
+  eName = MakeEdit(contestGroup, 25);
+  eDatumvon = MakeEdit(contestGroup, 10);
+  eDatumbis = MakeEdit(contestGroup, 10);
+  eDatumvon->SetPictureMask("DD.MM.YYYY");
+  eDatumbis->SetPictureMask("DD.MM.YYYY");
+  eZeitvon = MakeEdit(contestGroup, 5);
+  eZeitvon->SetPictureMask("HH:MM");
+  eZeitbis = MakeEdit(contestGroup, 5);
+  btnregeln = MakeButton(contestGroup, "Regeln");
+  AddRow(contestGrid, 0, contestGroup, "Contest-Name:", eName);
+  contestGrid->addWidget(btnregeln, 0, 2);
+  AddRow(contestGrid, 1, contestGroup, "Datum von:", eDatumvon);
+  AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
+  AddRow(contestGrid, 3, contestGroup, "Zeit von (UTC):", eZeitvon);
+  AddRow(contestGrid, 4, contestGroup, "Zeit bis (UTC):", eZeitbis);
+  left->addWidget(contestGroup);
+
+  auto* stationGroup = new QGroupBox("Teilnehmer", this);
+  auto* stationGrid = new QGridLayout(stationGroup);
+  eCall = MakeEdit(stationGroup, 12, true);
+  eSWL = MakeEdit(stationGroup, 14);
+  eDOK = MakeEdit(stationGroup, 8, true);
+  ldok = MakeLabel(stationGroup, "DOK");
+  ecname = MakeEdit(stationGroup, 50);
+  eStrasse = MakeEdit(stationGroup, 50);
+  eOrt = MakeEdit(stationGroup, 50);
+  eLand = MakeEdit(stationGroup, 50);
+  elizenz = MakeEdit(stationGroup, 10, true);
+  llizenz = MakeLabel(stationGroup, "Lizenz seit");
+  AddRow(stationGrid, 0, stationGroup, "Rufzeichen:", eCall);
+  AddRow(stationGrid, 1, stationGroup, "SWL-Nr:", eSWL);
+  stationGrid->addWidget(ldok, 2, 0);
+  stationGrid->addWidget(eDOK, 2, 1, Qt::AlignLeft);
+  AddRow(stationGrid, 3, stationGroup, "Name:", ecname);
+  AddRow(stationGrid, 4, stationGroup, "Stra\xDF" "e:", eStrasse);
+  AddRow(stationGrid, 5, stationGroup, "PLZ+Ort:", eOrt);
+  AddRow(stationGrid, 6, stationGroup, "Land:", eLand);
+  stationGrid->addWidget(llizenz, 7, 0);
+  stationGrid->addWidget(elizenz, 7, 1, Qt::AlignLeft);
+  left->addWidget(stationGroup);
+
+  ekategorie = new TRadioGroup(this);
+  ekategorie->setTitle("Teilnehmerkategorie");
+  ekategorie->SetItems(WagCategoryItems());
+  ekategorie->SetColumns(2);
+  ekategorie->OnClick = [this] { ekategorieClick(); };
+  right->addWidget(ekategorie);
+
+  eteilnahmeart = new TRadioGroup(this);
+  eteilnahmeart->setTitle("Teilnahmeart   ");
+  eteilnahmeart->SetItems(WagParticipationItems());
+  right->addWidget(eteilnahmeart);
+
+  groupmode = new QGroupBox("Mode", this);
+  auto* modeLayout = new QHBoxLayout(groupmode);
+  rcw = new QRadioButton("CW", groupmode);
+  rssb = new QRadioButton("SSB", groupmode);
+  rcw->setChecked(true);
+  modeLayout->addWidget(rcw);
+  modeLayout->addWidget(rssb);
+  right->addWidget(groupmode);
+
+  auto* optionGroup = new QGroupBox("Programm- Einstellungen", this);
+  auto* optionGrid = new QGridLayout(optionGroup);
+  edatumauto = new QCheckBox("Datum automatisch setzen", optionGroup);
+  ezeitauto = new QCheckBox("Zeit automatisch setzen", optionGroup);
+  eNurCall = new QCheckBox("nur ein Eingabefeld", optionGroup);
+  eNurCall->setVisible(false);
+  eNurCall->setEnabled(false);
+  eaktrsts = new QCheckBox("RST sent vorgeben", optionGroup);
+  eaktrstr = new QCheckBox("RST rcvd vorgeben", optionGroup);
+  eQSLw = MakeEdit(optionGroup, 1, true);
+  eqslr = MakeEdit(optionGroup, 1, true);
+  optionGrid->addWidget(edatumauto, 0, 0, 1, 5);
+  optionGrid->addWidget(ezeitauto, 1, 0, 1, 5);
+  optionGrid->addWidget(eNurCall, 2, 0, 1, 5);
+  optionGrid->addWidget(eaktrsts, 3, 0, 1, 5);
+  optionGrid->addWidget(eaktrstr, 4, 0, 1, 5);
+  optionGrid->addWidget(MakeLabel(optionGroup, "Vorgaben f\xFCr QSL-Druck:"), 5, 0);
+  optionGrid->addWidget(MakeLabel(optionGroup, "QSL s"), 5, 1);
+  optionGrid->addWidget(eQSLw, 5, 2);
+  optionGrid->addWidget(MakeLabel(optionGroup, "QSL r"), 5, 3);
+  optionGrid->addWidget(eqslr, 5, 4);
+  right->addWidget(optionGroup);
+
+  grouputc = new QGroupBox("Computerzeit", this);
+  auto* clockLayout = new QVBoxLayout(grouputc);
+  rZeitOrt = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), grouputc);
+  rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
+  clockLayout->addWidget(rZeitOrt);
+  clockLayout->addWidget(rZeitUTC);
+  right->addWidget(grouputc);
+
+  GroupBox1 = new QGroupBox("Auswertung", this);
+  auto* totals = new QGridLayout(GroupBox1);
+  const char* const bands[] = {"80 m", "40 m", "20 m", "15 m", "10 m"};
+  totals->addWidget(MakeLabel(GroupBox1, "QSO"), 1, 0);
+  totals->addWidget(MakeLabel(GroupBox1, "Multi"), 2, 0);
+  totals->addWidget(MakeLabel(GroupBox1, "Punkte"), 3, 0);
+  for (int band = 0; band < 5; ++band) {
+    totals->addWidget(MakeLabel(GroupBox1, bands[band]), 0, band + 1);
+    lQSO[band] = new QLabel(GroupBox1);
+    lMulti[band] = new QLabel(GroupBox1);
+    lpunkte[band] = new QLabel(GroupBox1);
+    totals->addWidget(lQSO[band], 1, band + 1);
+    totals->addWidget(lMulti[band], 2, band + 1);
+    totals->addWidget(lpunkte[band], 3, band + 1);
+  }
+  Label37 = new QLabel(GroupBox1);
+  Label38 = new QLabel(GroupBox1);
+  Label39 = new QLabel(GroupBox1);
+  Label40 = new QLabel(GroupBox1);
+  totals->addWidget(Label37, 4, 0, 1, 2);
+  totals->addWidget(Label38, 4, 2, 1, 2);
+  totals->addWidget(Label39, 4, 4, 1, 2);
+  totals->addWidget(Label40, 5, 0, 1, 6);
+  right->addWidget(GroupBox1);
+
+  auto* buttons = new QHBoxLayout();
+  btnDruck = MakeButton(this, "Drucken / E-Log");
+  BitBtn1 = MakeButton(this, "Hilfe");
+  btnstart = MakeButton(this, "Contest starten");
+  btnOK = MakeButton(this, "Beenden");
+  btnAbbruch = MakeButton(this, "Abbrechen");
+  btnAbbruch->ModalResult = mrCancel;
+  for (TqvBitBtn* button : {btnDruck, BitBtn1, btnstart, btnOK, btnAbbruch}) buttons->addWidget(button);
+  btnstart->SetDefault(true);
+  left->addStretch();
+  right->addStretch();
+  outer->addLayout(buttons);
+
+  btnregeln->OnClick = [this] { btnregelnClick(); };
+  btnDruck->OnClick = [this] { btnDruckClick(); };
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  btnstart->OnClick = [this] { btnstartClick(); };
+  btnOK->OnClick = [this] { btnOKClick(btnOK); };
+
+  // Typing gives a refused field its normal colour again.
+  for (TqvEdit* edit : {eName, eCall, eDOK, eOrt, elizenz})
+    connect(edit, &QLineEdit::textChanged, this, [edit] { TEingContestStd::ClearRefused(*edit); });
+  connect(rZeitOrt, &QRadioButton::clicked, this, [this] { rZeitOrtClick(); });
+  connect(rZeitUTC, &QRadioButton::clicked, this, [this] { rZeitOrtClick(); });
+  connect(eNurCall, &QCheckBox::clicked, this, [this] { eNurCallClick(); });
+  for (QObject* watched : {static_cast<QObject*>(elizenz), static_cast<QObject*>(eQSLw),
+                           static_cast<QObject*>(eqslr)})
+    watched->installEventFilter(this);
+}
+
+void TEingContestWAG::SetActiveControl(QWidget* control) {
+  activeControl_ = control;
+  if (control) control->setFocus();
+}
+
+void TEingContestWAG::FormCreate() {
+  ContestRecord& contest = binding_.Contest();
+  const StationSettings settings = binding_.Settings();
+  if (!ExistingContest) contest = NewWagContest(settings.OwnCall, settings.OwnLocator, CurrentDate());
+  ApplyWagRecordDefaults(contest);
+
+  eName->SetValue(contest.ContestName);
+  eCall->SetValue(contest.StationCall);
+  eCall->setEnabled(true);
+  eCall->setReadOnly(false);
+  if (ExistingContest) {
+    rZeitUTC->setChecked(settings.UtcHourOffset == 0);
+    rZeitOrt->setChecked(settings.UtcHourOffset != 0);
+  }
+  eDOK->SetValue(contest.StationDok);
+  if (!contest.LicenceDate.empty()) elizenz->SetValue(contest.LicenceDate);
+  eSWL->SetValue(settings.SwlNumber);
+  eDatumvon->SetValue(ShowDate(contest.DateFrom));
+  eDatumbis->SetValue(ShowDate(contest.DateTo));
+  eZeitvon->SetValue(ShowTime(contest.TimeFrom));
+  eZeitbis->SetValue(ShowTime(contest.TimeTo));
+  ezeitauto->setChecked(contest.AutoTime != 0);
+  edatumauto->setChecked(contest.AutoDate != 0);
+  // Choosing the category runs its handler, which sets the category's
+  // standard times and the licence field.
+  ekategorie->SetItemIndex(IndexOfWagCategory(contest.WagCategory));
+  eNurCall->setChecked(contest.SingleEntryField != 0);
+  eaktrstr->setChecked(contest.ReceivedRstFree == 0);
+  eaktrsts->setChecked(contest.SentRstFree == 0);
+  eQSLw->SetValue(contest.QslSentDefault == 0 ? std::string() : std::string(1, contest.QslSentDefault));
+  eqslr->SetValue(contest.QslReceivedDefault == 0 ? std::string() : std::string(1, contest.QslReceivedDefault));
+
+  eteilnahmeart->SetItemIndex(contest.Category == 0 ? 2 : contest.Category - 1);
+  if (contest.WagCategory != 'E' && eteilnahmeart->Count() >= 7) {
+    std::vector<std::string> items = ItemsOf(*eteilnahmeart);
+    items.resize(6);
+    ReplaceItems(*eteilnahmeart, items);
+  }
+  if (contest.Category == 1 || contest.Category == 2) {
+    rcw->setChecked(true);
+    groupmode->setEnabled(false);
+  } else if (contest.StartSsb != 0) {
+    rssb->setChecked(true);
+  } else {
+    rcw->setChecked(true);
+  }
+  if (contest.SingleEntryField != 0) {
+    edatumauto->setEnabled(false);
+    ezeitauto->setEnabled(false);
+    eaktrsts->setEnabled(true);
+    eaktrstr->setEnabled(true);
+  }
+  ShowTotals();
+
+  ecname->SetValue(settings.OwnName);
+  if (const std::optional<SetupRecord> setup = binding_.ReadSetup()) {
+    eOrt->SetValue(setup->PostcodeTown);
+    eStrasse->SetValue(setup->Street);
+    eLand->SetValue(setup->Country);
+  }
+  if (AfterLogMode) {
+    btnstart->SetDefault(false);
+    btnOK->SetDefault(true);
+    SetActiveControl(btnOK);
+    btnstart->setVisible(false);
+    btnAbbruch->setVisible(false);
+    setWindowTitle(FromCp1252(kAfterLogCaption));
+  }
+}
+
+void TEingContestWAG::ShowTotals() {
+  const WagTotalsTexts texts = WagTotalsOf(binding_.Contest());
+  for (int band = 0; band < 5; ++band) {
+    lQSO[band]->setText(FromCp1252(texts.Qsos[band]));
+    lMulti[band]->setText(FromCp1252(texts.Multis[band]));
+    lpunkte[band]->setText(FromCp1252(texts.Points[band]));
+  }
+  Label37->setText(FromCp1252(texts.QsoTotal));
+  Label38->setText(FromCp1252(texts.MultiTotal));
+  Label39->setText(FromCp1252(texts.PointsTotal));
+  Label40->setText(FromCp1252(texts.Score));
+}
+
+void TEingContestWAG::ekategorieClick() {
+  const int index = ekategorie->ItemIndex();
+  ReplaceItems(*eteilnahmeart, WagParticipationItemsFor(index, ItemsOf(*eteilnahmeart)));
+  const WagCategoryFields fields = WagCategoryFieldsFor(index, binding_.Contest());
+  if (fields.SwlOnly) eteilnahmeart->SetItemIndex(6);
+  eteilnahmeart->setEnabled(!fields.SwlOnly);
+  elizenz->SetValue(fields.Licence);
+  elizenz->setFixedWidth(fields.LicenceWidth);
+  llizenz->setText(FromCp1252(fields.LicenceCaption));
+  ldok->setText(FromCp1252(fields.DokCaption));
+  eDOK->setFixedWidth(fields.DokWidth);
+  eDOK->setMaxLength(fields.DokMaxLength);
+  eDOK->SetValue(fields.Dok);
+  eZeitvon->SetValue(fields.TimeFrom);
+  eZeitbis->SetValue(fields.TimeTo);
+}
+
+bool TEingContestWAG::btnOKClick(QObject* sender) {
+  CompleteDateInput(*eDatumvon);
+  CompleteDateInput(*eDatumbis);
+  CompleteTimeInput(*eZeitvon);
+  CompleteTimeInput(*eZeitbis);
+  WagStoreInput input;
+  input.Name = Text(*eName);
+  input.Town = Text(*eOrt);
+  input.Street = Text(*eStrasse);
+  input.Country = Text(*eLand);
+  input.OwnerName = Text(*ecname);
+  input.Dok = Text(*eDOK);
+  input.Call = Text(*eCall);
+  input.Swl = Text(*eSWL);
+  input.DateFrom = Text(*eDatumvon);
+  input.DateTo = Text(*eDatumbis);
+  input.TimeFrom = Text(*eZeitvon);
+  input.TimeTo = Text(*eZeitbis);
+  input.Licence = Text(*elizenz);
+  input.QslSent = Text(*eQSLw);
+  input.QslReceived = Text(*eqslr);
+  input.CategoryIndex = ekategorie->ItemIndex();
+  input.ParticipationIndex = eteilnahmeart->ItemIndex();
+  input.AutoDate = edatumauto->isChecked();
+  input.AutoTime = ezeitauto->isChecked();
+  input.SingleEntry = eNurCall->isChecked();
+  input.PresetRstSent = eaktrsts->isChecked();
+  input.PresetRstReceived = eaktrstr->isChecked();
+  input.ClockButtonsVisible = !rZeitOrt->isHidden() && !rZeitUTC->isHidden();
+  input.ClockLocal = rZeitOrt->isChecked();
+  input.ClockUtc = rZeitUTC->isChecked();
+  input.StartSsb = rssb->isChecked();
+  input.AfterLog = AfterLogMode;
+  input.RulesUtcOffset = binding_.Rules().ClockUtcOffset;
+
+  const WagStoreOutcome outcome = PrepareWagStore(binding_.Contest(), input,
+                                                  [](const std::string& question) { return AskYesNoText(question); });
+  binding_.Contest() = outcome.Contest;
+  if (outcome.Refusal) {
+    QWidget* field = eName;
+    switch (outcome.Refusal->Field) {
+      case WagField::Name: field = eName; break;
+      case WagField::Town: field = eOrt; break;
+      case WagField::Call: field = eCall; break;
+      case WagField::Participation: field = eteilnahmeart; break;
+      case WagField::ClockGroup: field = grouputc; break;
+      case WagField::Dok: field = eDOK; break;
+      case WagField::Licence: field = elizenz; break;
+    }
+    if (outcome.Refusal->Coloured) TEingContestStd::MarkRefused(*field);
+    if (!outcome.Refusal->Text.empty()) ShowInputError(kMissingHeading, outcome.Refusal->Text);
+    SetActiveControl(field);
+    return false;
+  }
+
+  // The station's address; a setup record that cannot be written is
+  // reported and the store goes on.
+  std::optional<SetupRecord> setup = binding_.ReadSetup();
+  bool written = false;
+  if (setup) {
+    ApplyWagAddress(*setup, outcome.Station);
+    written = binding_.WriteSetup(*setup);
+    if (sender == btnDruck && WagAddressIncomplete(*setup)) ShowInputError(kMissingHeading, kWagAddressIncomplete);
+  }
+  if (!written) ShowErrorNote(kWagAddressNotWritten);
+
+  const bool stored = ExistingContest ? binding_.ModifyContest() : binding_.AddContest();
+  if (!stored) {
+    ShowErrorNote(kWagStoreFailed);
+    return false;
+  }
+  ExistingContest = true;
+  StationSettings settings = binding_.Settings();
+  settings.OwnCall = outcome.Station.OwnCall;
+  settings.SwlNumber = outcome.Station.SwlNumber;
+  settings.OwnName = outcome.Station.OwnName;
+  settings.UtcHourOffset = outcome.Station.UtcHourOffset;
+  binding_.SetSettings(settings);
+
+  if (sender == btnstart)
+    done(mrOk);
+  else if (sender == btnOK)
+    done(mrCancel);
+  return true;
+}
+
+void TEingContestWAG::btnstartClick() { btnOKClick(btnstart); }
+
+void TEingContestWAG::btnDruckClick() {
+  if (btnOKClick(btnDruck)) druckwagpopupShow();
+}
+
+void TEingContestWAG::druckwagpopupShow() {}
+
+void TEingContestWAG::btnregelnClick() { binding_.ShowRules('W'); }
+
+void TEingContestWAG::BitBtn1Click() { ShowHelpContext(1); }
+
+void TEingContestWAG::FormKeyDown(int& key) {
+  if (key != 27) return;
+  key = 0;
+  if (AskYesNoText("\xC4nderungen \xFC" "bernehmen?"))
+    btnOKClick(btnOK);
+  else
+    done(mrCancel);
+}
+
+void TEingContestWAG::rZeitOrtClick() { TEingContestStd::ClearRefused(*grouputc); }
+
+void TEingContestWAG::elizenzEnter() {
+  if (Text(*elizenz) == kLicencePlaceholder) elizenz->SetValue("");
+}
+
+void TEingContestWAG::eQSLwClick() { eQSLw->setSelection(0, 10); }
+
+void TEingContestWAG::eqslrClick() { eqslr->setSelection(0, 10); }
+
+void TEingContestWAG::eNurCallClick() {
+  const bool single = eNurCall->isChecked();
+  for (QCheckBox* box : {eaktrsts, eaktrstr, edatumauto, ezeitauto}) {
+    if (single) box->setChecked(true);
+    box->setEnabled(single);
+  }
+}
+
+void TEingContestWAG::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    int key = 27;
+    FormKeyDown(key);
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TEingContestWAG::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == elizenz) elizenzEnter();
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == eQSLw) eQSLwClick();
+    else if (watched == eqslr) eqslrClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool EditWagContest(ContestConfigBinding& binding, bool existing, bool afterLog) {
+  TEingContestWAG dialog(binding, existing, afterLog);
+  return ShowModal(dialog) == mrOk;
+}

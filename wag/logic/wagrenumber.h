@@ -1,0 +1,32 @@
+// The renumbering of a WAG log: QSO numbers 1..n in date and time order,
+// per-band serials and numbers 1..n per band, the multiplier text only on the
+// first QSO of each multiplier on its band, and for a multi-operator station
+// a band-change marker record wherever the band changes in time order. The
+// log is rebuilt under a work name and then put in place of the live files
+// (logfileswap.h), so that the live log is never deleted first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct WagRenumbering {
+  char Category = 'D';
+  std::uint8_t ParticipationType = 0;
+  // Progress: the bar's maximum, then positions.
+  std::function<void(std::int32_t)> Maximum, Position;
+  // Shows an error note.
+  std::function<void(const std::string&)> Error;
+  // Tests: runs after each file operation of the replacement.
+  std::function<void(int)> AfterSwapStep;
+};
+
+// The name under which the rebuilt log is written.
+inline constexpr const char* kWagWorkLogName = "QZLKWORK";
+
+// Renumbers the open QSO file (QsoTable). False when the log was left as it
+// was.
+bool RenumberWagLog(const WagRenumbering& how);
+// Completes or undoes an interrupted replacement of the contest's log files;
+// runs before the log is opened.
+void RecoverWagLog(std::int32_t contestNumber);
