@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "callsign.h"
+#include "catalogue.h"
+#include "qsopointsrules.h"
 #include "opstring.h"
 
-namespace {
+namespace qsopoints {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -413,57 +415,9 @@ std::int32_t QcwaQsoPoints(const QsoPointsInput& in) {
   return in.Qso.GetReceivedExchange().size() >= 8 ? 10 : 1;
 }
 
-// Short calls: the points of a call of fewer than `below` characters.
-struct RuleRow {
-  char Code;
-  QsoPointsRule Rule;
-  int ShortBelow;         // 0: the rule does not look at the call's length
-  std::int32_t ShortPoints;
-  bool InKivnac;
-};
+}  // namespace qsopoints
 
-constexpr RuleRow kRules[] = {
-    {'V', MvpQsoPoints, 0, 0, true},          {'B', BwaQsoPoints, 0, 0, true},
-    {'p', DswQsoPoints, 0, 0, false},         {'H', HolylandQsoPoints, 0, 0, true},
-    {'D', DtcQsoPoints, 0, 0, true},          {'5', FunkertagQsoPoints, 0, 0, true},
-    {'P', FebruarPartyQsoPoints, 3, 0, true}, {'E', EuTagQsoPoints, 3, 0, true},
-    {'q', HtpQsoPoints, 3, 0, false},         {'J', HamburgQsoPoints, 3, 0, true},
-    {'F', FrankenQsoPoints, 3, 0, true},      {'G', HessenQsoPoints, 3, 0, true},
-    {'R', RheinlandPfalzQsoPoints, 3, 0, true}, {'h', RlpWocheQsoPoints, 3, 0, true},
-    {'N', NacQsoPoints, 3, 0, true},          {'S', OnePoint, 3, 0, true},
-    {'T', OnePoint, 3, 0, true},              {'L', RuhrgebietQsoPoints, 3, 0, true},
-    {'U', FirstOwnDokScores, 3, 1, true},     {'I', KwNordseeQsoPoints, 3, 0, true},
-    {'l', KwNordseeQsoPoints, 3, 0, true},    {'Z', IparcQsoPoints, 3, 0, true},
-    {'C', BbQsoPoints, 0, 0, true},           {'K', FirstOwnDokScores, 0, 0, true},
-    {'A', CwQsoPoints, 0, 0, true},           {'Y', VfdbQsoPoints, 0, 0, true},
-    {'o', VfdbTageQsoPoints, 0, 0, false},    {'O', ShQsoPoints, 3, 1, true},
-    {'Q', SchwabenQsoPoints, 3, 1, true},     {'1', OnePoint, 0, 0, true},
-    {'2', WnqacQsoPoints, 3, 1, true},        {'3', WncQsoPoints, 3, 1, true},
-    {'c', WnaQsoPoints, 3, 1, true},          {'6', HscQsoPoints, 0, 0, true},
-    {'7', DigQsoPoints, 3, 10, true},         {'n', OnePoint, 0, 0, false},
-    {'f', OnePoint, 0, 0, true},              {'i', NavalQsoPoints, 0, 0, true},
-    {'j', DistancePoints, 3, 0, true},        {'8', DistancePoints, 3, 0, true},
-    {'m', DistancePoints, 3, 0, false},       {'9', FielddayQsoPoints, 3, 0, true},
-    {'a', OnePoint, 3, 0, true},              {'4', RtcPartyQsoPoints, 2, 0, true},
-    {'b', OnePoint, 3, 0, true},              {'d', SaarQsoPoints, 3, 0, true},
-    {'e', NordQsoPoints, 0, 0, true},         {'g', UkwNordseeQsoPoints, 0, 0, true},
-    {'k', QcwaQsoPoints, 2, 0, true},
-};
-
-const RuleRow* RowOf(char code, KivBuild build) {
-  for (const RuleRow& row : kRules)
-    if (row.Code == code) return build == KivBuild::Kivnac && !row.InKivnac ? nullptr : &row;
-  return nullptr;
-}
-
-// Short-call points come before the rule; kept apart so that PointsRuleOf
-// answers a plain function.
-std::int32_t ApplyRow(const RuleRow& row, const QsoPointsInput& in) {
-  if (row.ShortBelow > 0 && static_cast<int>(in.Qso.Call.size()) < row.ShortBelow) return row.ShortPoints;
-  return row.Rule(in);
-}
-
-}  // namespace
+using namespace qsopoints;
 
 bool IsValidDok(std::string_view text, char contestCode) {
   if (text.size() < 2 || text == "M26" || text == "M29" || text == "M36") return false;
@@ -520,15 +474,30 @@ ExchangeTextParts SplitExchangeText(std::string_view text) {
   return parts;
 }
 
+namespace {
+
+// The row's points column; none in kivnac for the contests it does not know.
+const PointsColumn* ColumnOf(char code, KivBuild build) {
+  const CatalogueEntry* entry = FindCatalogueEntry(code);
+  if (!entry || !entry->Points.Rule) return nullptr;
+  return build == KivBuild::Kivnac && !entry->Points.InKivnac ? nullptr : &entry->Points;
+}
+
+}  // namespace
+
 QsoPointsRule PointsRuleOf(char contestCode, KivBuild build) {
-  const RuleRow* row = RowOf(contestCode, build);
-  return row ? row->Rule : nullptr;
+  const PointsColumn* column = ColumnOf(contestCode, build);
+  return column ? column->Rule : nullptr;
 }
 
 std::int32_t ContestQsoPoints(const QsoPointsInput& input) {
   if (input.Qso.NotCounted != 0) return 0;
-  const RuleRow* row = RowOf(input.ContestCode, input.Build);
-  return row ? ApplyRow(*row, input) : 0;
+  const PointsColumn* column = ColumnOf(input.ContestCode, input.Build);
+  if (!column) return 0;
+  // Short calls score before the rule looks at the QSO.
+  if (column->ShortBelow > 0 && static_cast<int>(input.Qso.Call.size()) < column->ShortBelow)
+    return column->ShortPoints;
+  return column->Rule(input);
 }
 
 int NordLocatorRing(std::string_view own, std::string_view partner) {
