@@ -1,5 +1,6 @@
 // The points of one contest QSO: the value checks that the entry and several
-// rules share, and one small rule per contest code with a code -> rule table.
+// rules share, and the dispatch to the points rule that each contest's
+// catalogue row names (qsopointsrules.h).
 //
 // A rule is a pure function of its QsoPointsInput. The five rules that look
 // at other stored QSOs ('R', 'U', 'K', 'N', 'O') do so through the input's
