@@ -7,17 +7,6 @@
 #include "opdate.h"
 #include "opstring.h"
 
-namespace {
-
-// A number through a picture, trimmed; beyond 32 bits written plainly.
-std::string Picture(std::string_view picture, std::int64_t value) {
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    return std::to_string(value);
-  return TrimBlanks(FormatLongByPicture(picture, static_cast<std::int32_t>(value)));
-}
-
-}  // namespace
-
 std::string ShowContestDate(std::int32_t date) {
   return date < 1 ? std::string() : FormatDatePicture("dd.mm.yyyy", date);
 }

@@ -11,6 +11,18 @@
 #include "contestruleset.h"
 
 struct CatalogueData;
+struct QsoPointsInput;
+using QsoPointsRule = std::int32_t (*)(const QsoPointsInput&);
+
+// The contest's points rule, after the short-call points: a call of fewer
+// than ShortBelow characters scores ShortPoints before the rule is asked
+// (ShortBelow 0: the rule does not look at the call's length).
+struct PointsColumn {
+  QsoPointsRule Rule = nullptr;  // nullptr: every QSO scores 0
+  int ShortBelow = 0;
+  std::int32_t ShortPoints = 0;
+  bool InKivnac = true;  // kivnac scores the contest
+};
 
 // What a contest's rule does after its data table: the parts of the build
 // that depend on further inputs (extra number, yes/no byte, own DOK, ...).
@@ -77,7 +89,7 @@ struct CatalogueEntry {
   const CatalogueData* Data;     // the contest's data table
   CatalogueRule Rule = nullptr;  // what depends on further inputs, after the table
   ConfigFields Dialog{};         // the configuration dialog's extra field and checks
-  // The points rule of the contest will be one more column here.
+  PointsColumn Points{};         // the points of a QSO
 };
 
 // Every row, in test order.

@@ -1,6 +1,7 @@
 // AGCW (contest code '8'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ const CatalogueData kAgcw{
 constinit const CatalogueEntry kAgcwContest{
     .Code = '8',
     .Data = &kAgcw,
+    .Points = {qsopoints::DistancePoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // BB (contest code 'C'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -80,4 +81,5 @@ constinit const CatalogueEntry kBbContest{
     .Code = 'C',
     .Data = &kBb,
     .Rule = BbRule,
+    .Points = {qsopoints::BbQsoPoints},
 };

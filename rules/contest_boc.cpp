@@ -1,6 +1,7 @@
 // BOC (contest code 'U'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -93,4 +94,5 @@ constinit const CatalogueEntry kBocContest{
         .YesDokLetter = 'U',
         .YesDoks = {"Z16", "Z44", "Z64", "Z76", "BBT", "DB0"},
     },
+    .Points = {qsopoints::FirstOwnDokScores, 3, 1},
 };

@@ -1,6 +1,7 @@
 // BWA (contest code 'B'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -73,4 +74,5 @@ const CatalogueData kBwa = [] {
 constinit const CatalogueEntry kBwaContest{
     .Code = 'B',
     .Data = &kBwa,
+    .Points = {qsopoints::BwaQsoPoints},
 };

@@ -1,6 +1,7 @@
 // CW (contest code 'A'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ constinit const CatalogueEntry kCwContest{
     .Dialog = {
         .DokFieldHoldsLdk = true,
     },
+    .Points = {qsopoints::CwQsoPoints},
 };

@@ -1,6 +1,7 @@
 // DARC 10 m (contest code '1'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ constinit const CatalogueEntry kDarc10Contest{
     .Code = '1',
     .Data = &kDarc10,
     .Rule = Darc10Rule,
+    .Points = {qsopoints::OnePoint},
 };

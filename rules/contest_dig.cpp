@@ -1,6 +1,7 @@
 // DIG (contest code '7'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -76,4 +77,5 @@ constinit const CatalogueEntry kDigContest{
         .Refusal = "Sie haben keine Angabe \xFC" "ber die DIG-Mitgliedschaft get\xE4tigt.",
         .CallDataField = 1,
     },
+    .Points = {qsopoints::DigQsoPoints, 3, 10},
 };

@@ -1,6 +1,7 @@
 // DSW (contest code 'p'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -79,4 +80,5 @@ constinit const CatalogueEntry kDswContest{
         .StartQuestion = "Sie haben keine DSW- bzw. Paddel-Nummer eingegeben. Trotzdem fortsetzen?",
         .StartQuestionSkipCategory = 4,
     },
+    .Points = {qsopoints::DswQsoPoints, 0, 0, false},
 };

@@ -1,6 +1,7 @@
 // DTC (contest code 'D'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -46,4 +47,5 @@ const CatalogueData kDtc = [] {
 constinit const CatalogueEntry kDtcContest{
     .Code = 'D',
     .Data = &kDtc,
+    .Points = {qsopoints::DtcQsoPoints},
 };

@@ -1,6 +1,7 @@
 // EU-Tag (contest code 'E'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -33,4 +34,5 @@ const CatalogueData kEuTag{
 constinit const CatalogueEntry kEuTagContest{
     .Code = 'E',
     .Data = &kEuTag,
+    .Points = {qsopoints::EuTagQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // Februar-QSO-Party (contest code 'P'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 #include "opstring.h"
 
 namespace {
@@ -56,4 +57,5 @@ constinit const CatalogueEntry kFebruarPartyContest{
         .Refusal = "Sie haben keine Angabe \xFC" "ber Ihr Lebensalter get\xE4tigt.",
         .FourthModeCaption = "DIGI",
     },
+    .Points = {qsopoints::FebruarPartyQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // Fieldday (contest code '9'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -36,4 +37,5 @@ const CatalogueData kFieldday{
 constinit const CatalogueEntry kFielddayContest{
     .Code = '9',
     .Data = &kFieldday,
+    .Points = {qsopoints::FielddayQsoPoints, 3, 0},
 };

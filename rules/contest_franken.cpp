@@ -1,6 +1,7 @@
 // Franken (contest code 'F'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -70,4 +71,5 @@ const CatalogueData kFranken{
 constinit const CatalogueEntry kFrankenContest{
     .Code = 'F',
     .Data = &kFranken,
+    .Points = {qsopoints::FrankenQsoPoints, 3, 0},
 };

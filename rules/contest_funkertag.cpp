@@ -1,6 +1,7 @@
 // Funkertag QSO-Party (contest code '5'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -41,4 +42,5 @@ const CatalogueData kFunkertag{
 constinit const CatalogueEntry kFunkertagContest{
     .Code = '5',
     .Data = &kFunkertag,
+    .Points = {qsopoints::FunkertagQsoPoints},
 };

@@ -1,6 +1,7 @@
 // Grossraum 80m (contest code 'm'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ constinit const CatalogueEntry kGrossraum80mContest{
         .MaxLength = 5,
         .Refusal = "Sie haben keine Teilnehmernummer eingegeben.",
     },
+    .Points = {qsopoints::DistancePoints, 3, 0, false},
 };

@@ -1,6 +1,7 @@
 // Hamburg (contest code 'J'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -54,4 +55,5 @@ const CatalogueData kHamburg{
 constinit const CatalogueEntry kHamburgContest{
     .Code = 'J',
     .Data = &kHamburg,
+    .Points = {qsopoints::HamburgQsoPoints, 3, 0},
 };

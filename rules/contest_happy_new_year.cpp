@@ -1,6 +1,7 @@
 // HappyNewYear (contest code 'f'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -49,4 +50,5 @@ constinit const CatalogueEntry kHappyNewYearContest{
         .Refusal = "Sie haben keine Angabe \xFC" "ber die AGCW-Mitgliedschaft get\xE4tigt.",
         .CallDataField = 2,
     },
+    .Points = {qsopoints::OnePoint},
 };

@@ -1,6 +1,7 @@
 // Hessen (contest code 'G'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -87,4 +88,5 @@ const CatalogueData kHessen = [] {
 constinit const CatalogueEntry kHessenContest{
     .Code = 'G',
     .Data = &kHessen,
+    .Points = {qsopoints::HessenQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // Holyland (contest code 'H'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -57,4 +58,5 @@ constinit const CatalogueEntry kHolylandContest{
     .Code = 'H',
     .Data = &kHolyland,
     .Rule = HolylandRule,
+    .Points = {qsopoints::HolylandQsoPoints},
 };

@@ -1,6 +1,7 @@
 // HSC (contest code '6'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -49,4 +50,5 @@ constinit const CatalogueEntry kHscContest{
         .MaxLength = 4,
         .Refusal = "Sie haben keine Angabe \xFC" "ber die HSC-Mitgliedschaft get\xE4tigt.",
     },
+    .Points = {qsopoints::HscQsoPoints},
 };

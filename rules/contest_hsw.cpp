@@ -1,6 +1,7 @@
 // HSW (contest code 'S'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -67,4 +68,5 @@ const CatalogueData kHsw{
 constinit const CatalogueEntry kHswContest{
     .Code = 'S',
     .Data = &kHsw,
+    .Points = {qsopoints::OnePoint, 3, 0},
 };

@@ -1,6 +1,7 @@
 // HTP (contest code 'q'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -64,4 +65,5 @@ constinit const CatalogueEntry kHtpContest{
         .MaxLength = 2,
         .Refusal = "Sie haben keine Angabe \xFC" "ber Ihr Lebensalter get\xE4tigt.",
     },
+    .Points = {qsopoints::HtpQsoPoints, 3, 0, false},
 };

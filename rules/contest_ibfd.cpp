@@ -1,6 +1,7 @@
 // IBFD (contest code 'n'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -50,4 +51,5 @@ constinit const CatalogueEntry kIbfdContest{
     .Code = 'n',
     .Data = &kIbfd,
     .Rule = IbfdRule,
+    .Points = {qsopoints::OnePoint, 0, 0, false},
 };

@@ -1,6 +1,7 @@
 // IPARC (contest code 'Z'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ constinit const CatalogueEntry kIparcContest{
         .Caption = "IPARC",
         .SecondCaption = "IPARC-Mitglied ?",
     },
+    .Points = {qsopoints::IparcQsoPoints, 3, 0},
 };

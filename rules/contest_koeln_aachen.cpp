@@ -1,6 +1,7 @@
 // Koeln-Aachen (contest code 'K'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ const CatalogueData kKoelnAachen{
 constinit const CatalogueEntry kKoelnAachenContest{
     .Code = 'K',
     .Data = &kKoelnAachen,
+    .Points = {qsopoints::FirstOwnDokScores},
 };

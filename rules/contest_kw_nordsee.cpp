@@ -1,6 +1,7 @@
 // KW Nordsee (contest code 'I'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ const CatalogueData kKwNordsee{
 constinit const CatalogueEntry kKwNordseeContest{
     .Code = 'I',
     .Data = &kKwNordsee,
+    .Points = {qsopoints::KwNordseeQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // MSSprint (contest code 'j'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -41,4 +42,5 @@ constinit const CatalogueEntry kMsSprintContest{
         .StationFilePrefix = "mssprint",
         .FreeReports = true,
     },
+    .Points = {qsopoints::DistancePoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // MVP (contest code 'V'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -77,4 +78,5 @@ const CatalogueData kMvp = [] {
 constinit const CatalogueEntry kMvpContest{
     .Code = 'V',
     .Data = &kMvp,
+    .Points = {qsopoints::MvpQsoPoints},
 };

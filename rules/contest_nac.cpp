@@ -1,6 +1,7 @@
 // NAC (contest code 'N'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -53,4 +54,5 @@ constinit const CatalogueEntry kNacContest{
     .Code = 'N',
     .Data = &kNac,
     .Rule = NacRule,
+    .Points = {qsopoints::NacQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // NAVAL (contest code 'i'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -50,4 +51,5 @@ constinit const CatalogueEntry kNavalContest{
         .Refusal = "Sie haben keine Angabe \xFC" "ber die Naval-Mitgliedschaft get\xE4tigt.",
         .CategoryWithoutValue = kNavalNonMemberCategory,
     },
+    .Points = {qsopoints::NavalQsoPoints},
 };

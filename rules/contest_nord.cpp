@@ -1,6 +1,7 @@
 // Nord (contest code 'e'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ const CatalogueData kNord{
 constinit const CatalogueEntry kNordContest{
     .Code = 'e',
     .Data = &kNord,
+    .Points = {qsopoints::NordQsoPoints},
 };

@@ -1,6 +1,7 @@
 // Nordrhein (contest code 'a'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -49,4 +50,5 @@ const CatalogueData kNordrhein{
 constinit const CatalogueEntry kNordrheinContest{
     .Code = 'a',
     .Data = &kNordrhein,
+    .Points = {qsopoints::OnePoint, 3, 0},
 };

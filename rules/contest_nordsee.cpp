@@ -1,6 +1,7 @@
 // Nordsee (contest code 'l'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -49,4 +50,5 @@ const CatalogueData kNordsee{
 constinit const CatalogueEntry kNordseeContest{
     .Code = 'l',
     .Data = &kNordsee,
+    .Points = {qsopoints::KwNordseeQsoPoints, 3, 0},
 };

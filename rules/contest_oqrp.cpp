@@ -1,6 +1,7 @@
 // O-QRP (contest code 'b'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -63,4 +64,5 @@ constinit const CatalogueEntry kOqrpContest{
         .StationFilePrefix = "OQRP",
         .BuildKinds = true,
     },
+    .Points = {qsopoints::OnePoint, 3, 0},
 };

@@ -1,6 +1,7 @@
 // QCWA (contest code 'k'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -43,4 +44,5 @@ constinit const CatalogueEntry kQcwaContest{
         .SecondCaption = "QCWA-Nr:",
         .MaxLength = 5,
     },
+    .Points = {qsopoints::QcwaQsoPoints, 2, 0},
 };

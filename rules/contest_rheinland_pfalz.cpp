@@ -1,6 +1,7 @@
 // Rheinland-Pfalz (contest code 'R'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -88,4 +89,5 @@ const CatalogueData kRheinlandPfalz{
 constinit const CatalogueEntry kRheinlandPfalzContest{
     .Code = 'R',
     .Data = &kRheinlandPfalz,
+    .Points = {qsopoints::RheinlandPfalzQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // RLP-Woche (contest code 'h'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -102,4 +103,5 @@ constinit const CatalogueEntry kRlpWocheContest{
     .Code = 'h',
     .Data = &kRlpWoche,
     .Rule = RlpWocheRule,
+    .Points = {qsopoints::RlpWocheQsoPoints, 3, 0},
 };

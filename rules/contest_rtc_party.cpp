@@ -1,6 +1,7 @@
 // RTC-Party (contest code '4'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -46,4 +47,5 @@ constinit const CatalogueEntry kRtcPartyContest{
         .MaxLength = 4,
         .Refusal = "Sie haben keine Angabe \xFC" "ber die RTC-Mitgliedschaft get\xE4tigt.",
     },
+    .Points = {qsopoints::RtcPartyQsoPoints, 2, 0},
 };

@@ -1,6 +1,7 @@
 // Ruhrgebiet (contest code 'L'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ const CatalogueData kRuhrgebiet{
 constinit const CatalogueEntry kRuhrgebietContest{
     .Code = 'L',
     .Data = &kRuhrgebiet,
+    .Points = {qsopoints::RuhrgebietQsoPoints, 3, 0},
 };

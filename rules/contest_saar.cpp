@@ -1,6 +1,7 @@
 // SAAR (contest code 'd'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -49,4 +50,5 @@ const CatalogueData kSaar{
 constinit const CatalogueEntry kSaarContest{
     .Code = 'd',
     .Data = &kSaar,
+    .Points = {qsopoints::SaarQsoPoints, 3, 0},
 };

@@ -1,6 +1,7 @@
 // Schwaben (contest code 'Q'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ constinit const CatalogueEntry kSchwabenContest{
     .Code = 'Q',
     .Data = &kSchwaben,
     .Rule = SchwabenRule,
+    .Points = {qsopoints::SchwabenQsoPoints, 3, 1},
 };

@@ -1,6 +1,7 @@
 // SH (contest code 'O'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -72,4 +73,5 @@ const CatalogueData kSh = [] {
 constinit const CatalogueEntry kShContest{
     .Code = 'O',
     .Data = &kSh,
+    .Points = {qsopoints::ShQsoPoints, 3, 1},
 };

@@ -1,6 +1,7 @@
 // Thueringen (contest code 'T'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -67,4 +68,5 @@ const CatalogueData kThueringen{
 constinit const CatalogueEntry kThueringenContest{
     .Code = 'T',
     .Data = &kThueringen,
+    .Points = {qsopoints::OnePoint, 3, 0},
 };

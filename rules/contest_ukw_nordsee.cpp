@@ -1,6 +1,7 @@
 // UKW Nordsee (contest code 'g'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -47,4 +48,5 @@ const CatalogueData kUkwNordsee{
 constinit const CatalogueEntry kUkwNordseeContest{
     .Code = 'g',
     .Data = &kUkwNordsee,
+    .Points = {qsopoints::UkwNordseeQsoPoints},
 };

@@ -1,6 +1,7 @@
 // VFDB (contest code 'Y'): its data table and its rule.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -77,4 +78,5 @@ constinit const CatalogueEntry kVfdbContest{
     .Dialog = {
         .Kind = ExtraFieldKind::ScoringGroup,
     },
+    .Points = {qsopoints::VfdbQsoPoints},
 };

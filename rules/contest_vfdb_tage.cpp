@@ -1,6 +1,7 @@
 // VFDB-Tage (contest code 'o'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ const CatalogueData kVfdbTage = [] {
 constinit const CatalogueEntry kVfdbTageContest{
     .Code = 'o',
     .Data = &kVfdbTage,
+    .Points = {qsopoints::VfdbTageQsoPoints, 0, 0, false},
 };

@@ -1,6 +1,7 @@
 // WNA (contest code 'c'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 #include "westfalennorddoks.h"
 
 namespace {
@@ -33,4 +34,5 @@ const CatalogueData kWna{
 constinit const CatalogueEntry kWnaContest{
     .Code = 'c',
     .Data = &kWna,
+    .Points = {qsopoints::WnaQsoPoints, 3, 1},
 };

@@ -1,6 +1,7 @@
 // WNC (contest code '3'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 #include "westfalennorddoks.h"
 
 namespace {
@@ -37,4 +38,5 @@ const CatalogueData kWnc = [] {
 constinit const CatalogueEntry kWncContest{
     .Code = '3',
     .Data = &kWnc,
+    .Points = {qsopoints::WncQsoPoints, 3, 1},
 };

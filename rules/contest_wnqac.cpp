@@ -1,6 +1,7 @@
 // WNQAC (contest code '2'): its data table.
 #include "catalogueentry.h"
 #include "contests.h"
+#include "qsopointsrules.h"
 #include "westfalennorddoks.h"
 
 namespace {
@@ -34,4 +35,5 @@ const CatalogueData kWnqac{
 constinit const CatalogueEntry kWnqacContest{
     .Code = '2',
     .Data = &kWnqac,
+    .Points = {qsopoints::WnqacQsoPoints, 3, 1},
 };

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// IsValidDok, CheckUsState, IsHolylandArea and IsValidDokExchange, shared
+// with the points rules.
+#include "qsopoints.h"
+
 enum class CallSyntax { WellFormed = 0, TooShort = 1, Malformed = 2 };
 
 // Of the trimmed call's base call: empty, fewer than 3 characters, or "D..."
@@ -16,16 +20,6 @@ CallSyntax StdCheckCallSyntax(std::string_view call);
 // A German call ("D" and one of A-H, J-R) owes a DOK; in contest 'B' every
 // call does.
 bool DokRequiredForCall(std::string_view call, char contestCode);
-
-// At least 2 characters with an upper-case letter; a 2-character DOK only
-// from the list of special DOKs ("NM" in contest '1' too).
-bool IsValidDok(std::string_view text, char contestCode);
-// The text when it is one of the 51 US postal state codes, else empty.
-std::string CheckUsState(std::string_view text);
-// A letter, two digits and one of the 23 area codes, 5 characters in all.
-bool IsHolylandArea(std::string_view text);
-// The DOK field's check: Holyland areas in contest 'H', DOKs elsewhere.
-bool IsValidDokExchange(std::string_view text, char contestCode);
 
 // Whole kilometres from the station's own locator (OwnLocator); 0 when the
 // distance cannot be computed.
