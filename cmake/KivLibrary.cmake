@@ -36,6 +36,8 @@ function(kiv_tests name)
     set(env "")
   endif()
   target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  # Pictures and other output a test keeps for a look go to its build folder.
+  target_compile_definitions(${name}_tests PRIVATE KIV_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "${env}"

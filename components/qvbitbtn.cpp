@@ -249,9 +249,12 @@ void TqvBitBtn::paintEvent(QPaintEvent*) {
   const bool raised = state != Down && state != Disabled && (mouseInside_ || wasPressed_);
   const bool sunken = state == Down;
   if (sunken) wasPressed_ = true;
+  // At rest a plain outline, so that the button does not pass for a label.
+  const bool flat = !raised && !sunken && !flatround_;
   auto frame = [&](const QRect& r) {
     if (raised) qDrawShadePanel(&p, r, palette(), false, 1);
     if (sunken) qDrawShadePanel(&p, r, palette(), true, 1);
+    if (flat) qDrawPlainRect(&p, r, palette().color(QPalette::Mid), 1);
   };
   if (menuWithClick) {
     frame(client.adjusted(0, 0, -kMenuPartWithClick, 0));
@@ -262,6 +265,7 @@ void TqvBitBtn::paintEvent(QPaintEvent*) {
   if (!sunken && !raised) wasPressed_ = false;
   drawn_.frameRaised = raised;
   drawn_.frameSunken = sunken;
+  drawn_.frameFlat = flat;
   if (menu_ != nullptr) {
     drawn_.menuArrow = true;
     p.setPen(raised || sunken ? kArrowFramed : QColor(Qt::black));
@@ -363,10 +367,12 @@ void TqvBitBtn::paintEvent(QPaintEvent*) {
   captionWidth_ = textSize.width();
 
   // 7. Focus rectangle.
+  // Drawn here, not by the style: some styles show it only after a key
+  // moved the focus.
   if (focusedLook && hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = client.adjusted(4, 4, -4 - (menuWithClick ? kMenuPartWithClick : 0), -4);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    p.setPen(QPen(captionColour, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(client.adjusted(3, 3, -4 - (menuWithClick ? kMenuPartWithClick : 0), -4));
+    drawn_.focusMark = true;
   }
 }

@@ -1,7 +1,8 @@
 // TqvBitBtn: the push button that draws itself: a glyph bitmap or PNG
 // images, a caption that may span two lines ('|' breaks it), a raised frame
 // under the mouse and a sunken one while pressed, an optional drop-down
-// menu part, a rounded look and a deactivated look that still clicks.
+// menu part, a rounded look and a deactivated look that still clicks. At rest
+// it has a plain outline, and with the focus a dotted rectangle inside.
 // One property, qvKind, sets caption, glyph, default/cancel role and modal
 // result for the 62 stock kinds.
 #pragma once
@@ -100,6 +101,8 @@ class TqvBitBtn : public QPushButton {
   struct DrawnState {
     bool frameRaised = false;
     bool frameSunken = false;
+    bool frameFlat = false;   // the plain outline at rest
+    bool focusMark = false;   // the dotted focus rectangle
     bool menuArrow = false;
     int glyphIndex = -1;       // the glyph image drawn, -1 for none or a PNG image
     const QImage* png = nullptr;  // the PNG image drawn, nullptr for none

@@ -448,6 +448,7 @@ void TContestLogStd::FormShow() {
   QCoreApplication::processEvents();
   if (MainWindow) MainWindow->hide();
   ShowBandScore();
+  timerzeit->start();
 }
 
 void TContestLogStd::FormDestroy() {

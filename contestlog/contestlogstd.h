@@ -18,6 +18,7 @@
 
 #include "contestruleset.h"
 #include "entrytorecord.h"
+#include "qsosaving.h"
 
 class QLabel;
 class QListWidget;
@@ -66,15 +67,25 @@ class TContestLogStd : public QDialog {
   // The sixteen entry edits, in the order of EntryField.
   std::vector<TqvEdit*> EntryEdits() const;
 
-  // Filled by later work: they do nothing yet.
+  // The entry cycle: the duplicate check of the call, the check before
+  // storing, storing the QSO (from an import: without the clock), the next
+  // entry, the record shown in the entry fields, and the clock.
+  void CheckDuplicate();
+  bool CheckDuplicateBeforeSave();
+  void btnSpeichernClick(bool fromImport = false);
   void PrepareNextQso();
   void ShowQsoRecordInEntry();
   void timerzeitTimer();
-  void CheckDuplicate();
-  bool CheckDuplicateBeforeSave();
+  // Writes field n of the callbook buffer (0: its call); the caller writes
+  // the record.
+  void SetCallbookField(int n, const std::string& text);
+
+  // Filled by later work: they do nothing yet.
   void RefreshEntryMultiplier();
   void PrefillExchange();
-  void btnSpeichernClick();
+  bool DetermineQsoPrefix();
+  void AddToMemberList(const std::string& baseCall, const std::string& memberNumber);
+  void ShowScoreSummary();
   void RescoreLog(bool recountPoints);
   void RecountContestTotals();
   void RenumberLog();
@@ -231,6 +242,9 @@ class TContestLogStd : public QDialog {
   void LayoutScorePanel();
   void PositionLogList();
   void eCallKeyDown(QWidget* sender, int& key);
+  ClockFacts Clock() const;
+  void LookUpPartnerName(const std::string& baseCall);
+  void ApplyCallbookUpdate(const CallbookUpdate& update);
   void NormaliseEntryFrequency();
   EntryFields ReadEntryFields() const;
   bool Shown(const QWidget* widget) const;

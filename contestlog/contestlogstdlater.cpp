@@ -1,18 +1,15 @@
-// Steps of the log window that the saving, the duplicate rules, the
-// points, the multipliers, the recount, the renumbering, the prefill and
-// the window's commands fill. Until then they leave the window and the
+// Steps of the log window that the points, the multipliers, the recount,
+// the renumbering, the score display, the prefill with the member lists
+// and the window's commands fill. Until then they leave the window and the
 // files as they are.
 #include "contestlogstd.h"
 #include "logopening.h"
 
-void TContestLogStd::PrepareNextQso() {}
-void TContestLogStd::ShowQsoRecordInEntry() {}
-void TContestLogStd::timerzeitTimer() {}
-void TContestLogStd::CheckDuplicate() {}
-bool TContestLogStd::CheckDuplicateBeforeSave() { return true; }
 void TContestLogStd::RefreshEntryMultiplier() {}
 void TContestLogStd::PrefillExchange() {}
-void TContestLogStd::btnSpeichernClick() {}
+bool TContestLogStd::DetermineQsoPrefix() { return true; }
+void TContestLogStd::AddToMemberList(const std::string&, const std::string&) {}
+void TContestLogStd::ShowScoreSummary() {}
 void TContestLogStd::RecountContestTotals() {}
 void TContestLogStd::RenumberLog() {}
 void TContestLogStd::ShowBandScore() {}

@@ -1,5 +1,7 @@
 #include "btree.h"
 
+#include <cassert>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -68,11 +70,13 @@ struct Tree {
   PageBuffer* Page(std::int32_t page) { return GetPage(fb, page, keyNr); }
 };
 
-// Spreads the combined entries (left page, separator, right page) over the
-// two pages: leftCount entries to the left page, the next one up as the
-// separator at sepIndex of the parent, the rest to the right page.
-void Distribute(PageBuffer* parent, int sepIndex, PageBuffer* left, PageBuffer* right,
-                PageEntry* combined, int total, int leftCount) {
+// Spreads the combined entries over two pages: leftCount entries to the
+// left page, the next one as the separator that comes back (its child the
+// right page), the rest to the right page under the separator's old child.
+// Split, share and borrow all end here.
+PageEntry Spread(const Tree& t, PageBuffer* left, PageBuffer* right, const PageEntry* combined, int total,
+                 int leftCount) {
+  assert(leftCount >= 0 && leftCount < total);
   left->count = static_cast<std::uint16_t>(leftCount);
   std::copy(combined, combined + leftCount, left->entries);
   PageEntry separator = combined[leftCount];
@@ -80,10 +84,18 @@ void Distribute(PageBuffer* parent, int sepIndex, PageBuffer* left, PageBuffer* 
   std::copy(combined + leftCount + 1, combined + total, right->entries);
   right->leftChild = separator.child;
   separator.child = right->page;
-  parent->Entry(sepIndex) = separator;
-  MarkPageDirty(parent);
+  assert(left->count <= t.E() && right->count <= t.E());
   MarkPageDirty(left);
   MarkPageDirty(right);
+  return separator;
+}
+
+// Spreads the combined entries (left page, separator, right page) over the
+// two pages, the separator at sepIndex of the parent.
+void Distribute(const Tree& t, PageBuffer* parent, int sepIndex, PageBuffer* left, PageBuffer* right,
+                const PageEntry* combined, int total, int leftCount) {
+  parent->Entry(sepIndex) = Spread(t, left, right, combined, total, leftCount);
+  MarkPageDirty(parent);
 }
 
 // Left page entries, separator (taking the right page's leftmost child), right
@@ -133,17 +145,10 @@ Ins Split(Tree& t, std::int32_t page, PageEntry& pending, int pos) {
   const int total = b->count + 1;
   PageBuffer* fresh = NewPage(t.fb, t.keyNr);
   if (!fresh) return Ins::Error;
-  const int keep = t.E() / 2;
-  b->count = static_cast<std::uint16_t>(keep);
-  std::copy(all, all + keep, b->entries);
-  PageEntry up = all[keep];
-  fresh->count = static_cast<std::uint16_t>(total - keep - 1);
-  std::copy(all + keep + 1, all + total, fresh->entries);
-  fresh->leftChild = up.child;
-  up.child = fresh->page;
-  MarkPageDirty(b);
-  MarkPageDirty(fresh);
-  pending = up;
+  // A split page held E entries and the pending one: both halves are full
+  // enough whatever the file held before.
+  pending = Spread(t, b, fresh, all, total, t.MinFill());
+  assert(b->count >= t.MinFill() && fresh->count >= t.MinFill());
   return Ins::Overflow;
 }
 
@@ -177,7 +182,8 @@ Ins ShareOrSplit(Tree& t, std::int32_t parentPage, int h, PageEntry& pending, in
                                   child->count + 1, combined);
         const int keep = total / 2;
         const int leftCount = childIsLeft ? keep : total - 1 - keep;
-        Distribute(parent, sepIndex, left, right, combined, total, leftCount);
+        Distribute(t, parent, sepIndex, left, right, combined, total, leftCount);
+        assert(left->count >= t.MinFill() && right->count >= t.MinFill());
         return Ins::Done;
       }
     }
@@ -247,7 +253,7 @@ bool Rebalance(Tree& t, std::int32_t page, int c) {
       Combine(parent, sepIndex, left, right, nullptr, left->count, nullptr, right->count, combined);
   if (move > 0) {
     const int leftCount = childIsLeft ? left->count + move : left->count - move;
-    Distribute(parent, sepIndex, left, right, combined, total, leftCount);
+    Distribute(t, parent, sepIndex, left, right, combined, total, leftCount);
     return true;
   }
   if (total > t.E()) return Defect();

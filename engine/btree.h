@@ -18,14 +18,17 @@
 //    21  byte     reserved, written as 0
 //    22  LongInt  number of entries in the index
 //    26  word     entries per page E
-//   Page (P bytes; written whole, the unused tail as zeros):
-//     0  word     number of entries n (0..E)
-//     2  LongInt  leftmost child page (0 in a leaf)
+//   Page p of key k (P bytes at p*S + the key's page offset; written whole):
+//     0                word     number of entries n (0..E)
+//     2                LongInt  leftmost child page (0 in a leaf)
 //     6 + (i-1)*(L+9), for entry i = 1..n:
-//        LongInt  data reference (record number)
-//        LongInt  child page of the keys between entry i and i+1 (0 in a leaf)
-//        byte + L key as a short string: length byte, then L bytes (the bytes
-//                 past the length written as zeros)
+//       +0             LongInt  data reference (record number)
+//       +4             LongInt  child page of the keys between entry i and
+//                               i+1 (0 in a leaf)
+//       +8             byte     key length, then L key bytes (the bytes past
+//                               the length written as zeros)
+//     6 + n*(L+9) .. P-1        zeros
+//   New pages come as whole zero-filled index records appended to the file.
 //   A free page holds the next free page number (-1 at the end) in its first
 //   four bytes; the page free list is last in, first out.
 //

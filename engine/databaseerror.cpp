@@ -61,12 +61,12 @@ struct CauseLines {
 CauseLines CauseLinesOf(std::int32_t code) {
   switch (code) {
     case kAccessRefused:
-      return {{"M\xF6gl.Ursachen: Programmpfad zu lang (>50) o.Schreibschutz auf Datei "
-               "o.and.KIV-Progr.aktiv.",
-               "M\xF6gl.Behebung: Progr.in Ordner \"Programme\" install. o.Schreibschutz auf "
-               "Dateien des Programms entfernen o.and.KIV-Progr.beenden!",
+      return {{"M\xF6gl.Ursachen: anderes KIV-Programm nutzt den Datenordner o.Datei bzw. Ordner "
+               "schreibgesch\xFCtzt.",
+               "M\xF6gl.Behebung: anderes KIV-Programm beenden o.Schreibrechte f\xFCr Ordner und Dateien geben.",
                "", ""},
-              {"Possible error cause: QUELD always activ.", "Possible error correction: Cancel QUELD",
+              {"Possible cause: another KIV program uses the data folder, or a file or the folder is read-only.",
+               "Possible correction: end the other KIV program or allow writing to the folder and its files.",
                "", ""}};
     case kDiskFull:
       return {{"M\xF6gliche Fehlerursache: Zu wenig Plattenspeicher.",
@@ -74,12 +74,10 @@ CauseLines CauseLinesOf(std::int32_t code) {
               {"Possible error cause: Not enough disk space.",
                "Possible error correction: Increase free space", "on hard disk.", ""}};
     case kIndexDefect:
-      return {{"M\xF6gliche Fehlerursache: Indexdatei defekt.",
-               "M\xF6gliche Fehlerbehebung: Tritt dieser Fehler nach",
-               "Neustart wieder auf: Informieren Sie die Hotline.", ""},
-              {"Possible error cause: incorrect index file.",
-               "Possible error correction: Restart the program.",
-               "If error continues: Inform the hotline.", ""}};
+      return {{"M\xF6gliche Fehlerursache: Indexdatei defekt.", "Die Indexdatei wird beim n\xE4" "chsten",
+               "Programmstart neu aufgebaut.", ""},
+              {"Possible error cause: incorrect index file.", "The index file is rebuilt at the",
+               "next start of the program.", ""}};
     case kReorganisationFailed:
       return {{"M\xF6gliche Fehlerursache: Reorg. fehlgeschlagen.",
                "M\xF6gliche Fehlerbehebung: Tritt gleicher Fehler",

@@ -184,7 +184,7 @@ DataTable* InitDataTable(const std::string& alias, const std::string& fileName, 
   const std::string fullName = (ProgramDirectory + fileName).substr(0, 192);
   const std::string upperAlias = UpperAlias(alias.substr(0, 40));
 
-  if (!BeginTableOperation(nullptr, 0x0027)) {
+  if (!BeginTableOperation(nullptr, kOpInitDataTable)) {
     EndTableOperation(nullptr);
     return nullptr;
   }
@@ -274,8 +274,8 @@ DataTable* InitDataTable(const std::string& alias, const std::string& fileName, 
 }
 
 void DoneDataTable(DataTable* table) {
-  if (BeginTableOperation(table, 0x1028)) {
-    SubOperation sub(1);
+  if (BeginTableOperation(table, kOpDoneDataTable)) {
+    SubOperation sub(kSubOpDoneDataTable);
     CloseTable(table);
     Unlist(table);
     if (table->VariableRecords) {
@@ -297,7 +297,7 @@ void DoneDataTable(DataTable* table) {
 }
 
 void DefineKey(DataTable* table, int keyNr, int keyLength, bool allowDuplicates) {
-  if (BeginTableOperation(table, 0x1029)) {
+  if (BeginTableOperation(table, kOpDefineKey)) {
     if (keyNr < 1 || keyNr > table->KeyCount)
       PushError(table, -1, 1, 0, static_cast<std::uint16_t>(keyNr), kShellKeyNumberTooHigh);
     else if (keyLength > kMaxKeyStrLength)
@@ -315,7 +315,7 @@ void DefineKey(DataTable* table, int keyNr, int keyLength, bool allowDuplicates)
 // end in the five-character form of it: probed with 0 and with the largest
 // number on a work buffer of 1 bytes.
 void SetAutoNumberField(DataTable* table, int keyNr, std::int32_t* field) {
-  if (BeginTableOperation(table, 0x102A)) {
+  if (BeginTableOperation(table, kOpSetAutoNumberField)) {
     const auto k = static_cast<std::uint16_t>(keyNr);
     const auto offset = reinterpret_cast<std::uintptr_t>(field) -
                         reinterpret_cast<std::uintptr_t>(table->RecordBuffer);
@@ -346,12 +346,12 @@ void SetAutoNumberField(DataTable* table, int keyNr, std::int32_t* field) {
 }
 
 void SetFlushAfterChange(DataTable* table, bool on) {
-  if (BeginTableOperation(table, 0x106C)) table->FlushAfterChange = on;
+  if (BeginTableOperation(table, kOpSetFlushAfterChange)) table->FlushAfterChange = on;
   EndTableOperation(table);
 }
 
 void SetRetryHandler(DataTable* table, std::uint16_t retryCount, RetryHandlerProc handler) {
-  if (BeginTableOperation(table, 0x1049)) {
+  if (BeginTableOperation(table, kOpSetRetryHandler)) {
     table->RetryCount = retryCount;
     table->RetryHandlerProc = std::move(handler);
   }
@@ -359,7 +359,7 @@ void SetRetryHandler(DataTable* table, std::uint16_t retryCount, RetryHandlerPro
 }
 
 void GetRetryHandler(DataTable* table, std::uint16_t& retryCount, RetryHandlerProc& handler) {
-  if (BeginTableOperation(table, 0x104A)) {
+  if (BeginTableOperation(table, kOpGetRetryHandler)) {
     retryCount = table->RetryCount;
     handler = table->RetryHandlerProc;
   }
@@ -367,12 +367,12 @@ void GetRetryHandler(DataTable* table, std::uint16_t& retryCount, RetryHandlerPr
 }
 
 void SetRebuildProgress(DataTable* table, RebuildProgressProc proc) {
-  if (BeginTableOperation(table, 0x1066)) table->RebuildProgressProc = std::move(proc);
+  if (BeginTableOperation(table, kOpSetRebuildProgress)) table->RebuildProgressProc = std::move(proc);
   EndTableOperation(table);
 }
 
 void SetVarReadLimit(DataTable* table, std::uint16_t limit) {
-  if (BeginTableOperation(table, 0x104B)) {
+  if (BeginTableOperation(table, kOpSetVarReadLimit)) {
     if (limit < 4)
       PushCode(table, kShellReadLimitTooSmall, 1);
     else
@@ -383,19 +383,19 @@ void SetVarReadLimit(DataTable* table, std::uint16_t limit) {
 
 std::uint8_t* GetRecordBuffer(DataTable* table) {
   std::uint8_t* buffer = nullptr;
-  if (BeginTableOperation(table, 0x105A)) buffer = table->RecordBuffer;
+  if (BeginTableOperation(table, kOpGetRecordBuffer)) buffer = table->RecordBuffer;
   EndTableOperation(table);
   return buffer;
 }
 
 void ClearRecordBuffer(DataTable* table) {
-  if (BeginTableOperation(table, 0x1034)) std::memset(table->RecordBuffer, 0, table->BufferSize);
+  if (BeginTableOperation(table, kOpClearRecordBuffer)) std::memset(table->RecordBuffer, 0, table->BufferSize);
   EndTableOperation(table);
 }
 
 ZKRKeyStr BuildKey(DataTable* table, int keyNr) {
   ZKRKeyStr key;
-  if (BeginTableOperation(table, 0x103F)) {
+  if (BeginTableOperation(table, kOpBuildKey)) {
     if (keyNr < 1 || keyNr > table->KeyCount)
       PushError(table, -1, 1, 0, static_cast<std::uint16_t>(keyNr), kShellKeyNumberTooHigh);
     else
@@ -406,8 +406,8 @@ ZKRKeyStr BuildKey(DataTable* table, int keyNr) {
 }
 
 void AddRecord(DataTable* table) {
-  if (BeginTableOperation(table, 0x400E)) {
-    SubOperation sub(2);
+  if (BeginTableOperation(table, kOpAddRecord)) {
+    SubOperation sub(kSubOpAddRecord);
     DataTable* t = table;
     const std::int32_t previousRef = t->CurrentRef;
     if (HeadOf(t->RecordBuffer) != 0) {
@@ -441,8 +441,8 @@ void AddRecord(DataTable* table) {
 }
 
 void ModifyRecord(DataTable* table) {
-  if (BeginTableOperation(table, 0x4007)) {
-    SubOperation sub(3);
+  if (BeginTableOperation(table, kOpModifyRecord)) {
+    SubOperation sub(kSubOpModifyRecord);
     DataTable* t = table;
     if (t->CurrentRef <= 0) {
       PushCode(t, kShellModifyNoCurrent, 1);
@@ -492,8 +492,8 @@ void ModifyRecord(DataTable* table) {
 }
 
 void DeleteRecord(DataTable* table, int mode) {
-  if (BeginTableOperation(table, 0x400D)) {
-    SubOperation sub(4);
+  if (BeginTableOperation(table, kOpDeleteRecord)) {
+    SubOperation sub(kSubOpDeleteRecord);
     DataTable* t = table;
     if (!WorkEqualsCopy(t) || t->CurrentRef != t->CopyRef) {
       PushError(t, -1, 1, t->CurrentRef, 0, kShellRecordChanged);
@@ -545,8 +545,8 @@ void DeleteRecord(DataTable* table, int mode) {
 }
 
 void DeleteTableFiles(DataTable* table) {
-  if (BeginTableOperation(table, 0x1052)) {
-    SubOperation sub(5);
+  if (BeginTableOperation(table, kOpDeleteTableFiles)) {
+    SubOperation sub(kSubOpDeleteTableFiles);
     if (const std::int32_t code = table->ValidateTable(); code != 0) {
       PushCode(table, code, 1);
     } else if (CloseTable(table) && table->DeleteTableFileblock() != 0) {
@@ -563,17 +563,17 @@ void FlushTable(DataTable* table) {
 }
 
 void EnsureTableOpen(DataTable* table) {
-  BeginTableOperation(table, 0x2019);
+  BeginTableOperation(table, kOpEnsureTableOpen);
   EndTableOperation(table);
 }
 
 void LockTable(DataTable* table) {
-  BeginTableOperation(table, 0x2004);
+  BeginTableOperation(table, kOpLockTable);
   EndTableOperation(table);
 }
 
 void UnlockTable(DataTable* table) {
-  BeginTableOperation(table, 0x2005);
+  BeginTableOperation(table, kOpUnlockTable);
   EndTableOperation(table);
 }
 

@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "btree.h"
@@ -76,6 +77,7 @@ bool CheckFileblock(Fileblock* fb, unsigned flags, int keyNr) {
 }
 
 void EndEngineCall(Fileblock* fb) {
+  assert(PagePoolSettled());
   if (!started || EngineError == kEngineInvalidFileblock || EngineError != kEngineAccessDenied) return;
   if (fb && fb != EngineGlobalMarker && IsOpenFileblock(fb) && fb->readOnly)
     EngineError = kEngineReadOnlyAccessDenied;
@@ -162,6 +164,10 @@ bool EngineFlushFileblock(Fileblock* fb) {
 
 bool EngineCheckIndexStructure(Fileblock* fb) {
   return Guarded(fb, 0, 0, [&] { return CheckIndexStructure(fb); });
+}
+
+bool EngineCheckVariableChains(Fileblock* fb) {
+  return Guarded(fb, 0, 0, [&] { return CheckVariableChains(fb); });
 }
 
 bool EngineAddRecord(Fileblock* fb, std::int32_t& reference, const void* buffer) {

@@ -55,6 +55,9 @@ std::int32_t EngineSlotCount(Fileblock* fb);  // record slots + 1
 // The structural look at every index (CheckIndexStructure, btree.h); 10010
 // when an index does not fit its data.
 bool EngineCheckIndexStructure(Fileblock* fb);
+// The look at a variable-record data file's chains (CheckVariableChains,
+// varrecord.h); 10010 when two chains share a section.
+bool EngineCheckVariableChains(Fileblock* fb);
 std::int32_t EngineRecordLength(Fileblock* fb);
 // The record-slot count in the Fileblock's memory, for appending in bulk.
 std::int32_t* RecordSlotCounter(Fileblock* fb);

@@ -277,7 +277,14 @@ bool ReadKeyHeaders(Fileblock* fb) {
   for (int k = 1; k <= fb->keyCount; ++k) {
     Descriptor& d = fb->descriptors[k];
     d.pageOffset = offset;
-    if (!ReadHeader(fb, k)) return false;
+    if (!ReadHeader(fb, k)) {
+      // An index file cut inside its headers is unusable, as a missing one.
+      if (EngineError == kEngineShortRead) {
+        ResetEngineError();
+        SetEngineError(kEngineNotClosedProperly);
+      }
+      return false;
+    }
     if (d.entriesPerPage == 0) d.entriesPerPage = kMaxEntriesPerPage;
     if (d.entriesPerPage > kMaxEntriesPerPage) {
       SetEngineError(kEngineHeaderEntriesPerPage);

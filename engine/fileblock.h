@@ -18,21 +18,8 @@
 //   number of the next free slot there (-1 at the end; never 0); the rest of
 //   a free slot keeps its old bytes. The free list is last in, first out.
 //
-// Index file N.IX as written here (pages and the tree: see btree.h):
-//   Index record 0 holds the 28-byte header of key k at the key's page offset
-//   (the sum of the page lengths P = E*(L+9)+6 of keys 1..k-1), the rest is
-//   zero:
-//     0  LongInt  first free page, -1 when none
-//     4  LongInt  number of free pages
-//     8  LongInt  pages allocated
-//    12  LongInt  page length P
-//    16  LongInt  root page, 0 when the tree is empty
-//    20  byte     duplicates allowed (0/1)
-//    21  byte     reserved, 0
-//    22  LongInt  number of entries
-//    26  word     entries per page E (62)
-//   New pages come in whole zero-filled index records appended to the file.
-//   A free page or record slot holds the next free slot in its first LongInt.
+// Index file N.IX: its key headers, pages and page free lists are laid out
+// in btree.h.
 //
 // The functions here are the engine's internal operations: they report
 // through EngineOk/EngineError but run no guard (see engine.h for the public

@@ -6,7 +6,7 @@
 //   tag n = 1..62: the before-image of an index page of n entries
 //     +2  word     key number
 //     +4  2 bytes  not interpreted
-//     +6  n entries of L+9 bytes as in the page (LongInt reference,
+//     +6  n entries of L+9 bytes as in the page (btree.h: LongInt reference,
 //         LongInt child, length byte and L key bytes; L = the key length)
 //     then LongInt page number, LongInt leftmost child page
 //     (6 + n*(L+9) + 8 bytes in all)

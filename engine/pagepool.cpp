@@ -171,6 +171,18 @@ void FreePagePool() {
 
 int PagePoolSize() { return poolSize; }
 
+bool PagePoolSettled() {
+  int n = 0;
+  if (PageBuffer* b = head) {
+    do {
+      if (++n > poolSize || b->pins != 0 || b->next->prev != b) return false;
+      if (b->owner ? Lookup(b->owner, b->keyNr, b->page) != b : b->dirty) return false;
+      b = b->next;
+    } while (b != head);
+  }
+  return n == poolSize;
+}
+
 void PackPage(const PageBuffer& b, int keyLength, std::uint8_t* out, int pageLength) {
   std::memset(out, 0, static_cast<std::size_t>(pageLength));
   const int stride = keyLength + 9;

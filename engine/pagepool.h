@@ -7,17 +7,11 @@
 // closed. Buffers in use by a running tree operation are pinned and never
 // evicted.
 //
-// Page p of key k is written whole at p * (index record size) + the key's
-// page offset in N.IX, P = E*(L+9)+6 bytes, little-endian:
-//   0               word     number of entries n (0..E)
-//   2               LongInt  leftmost child page (0 in a leaf)
-//   6 + (i-1)*(L+9) LongInt  entry i's data reference
-//   +4              LongInt  entry i's child page (0 in a leaf)
-//   +8              byte     entry i's key length, then L key bytes (zeros
-//                            past the length)
-//   6 + n*(L+9) .. P-1       zeros
+// A buffer holds one page of one key, decoded into its entries; the page
+// layout in N.IX is in btree.h.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "fileblock.h"
@@ -68,6 +62,12 @@ bool WritePage(PageBuffer* buffer);
 bool WriteBackPages(Fileblock* fb, bool release);
 void DropPages(Fileblock* fb);
 
+// True when the pool is at rest, as it must be between engine operations:
+// the ring holds every buffer once, none is pinned, each page buffer is found
+// under its page and no free buffer is dirty. Walks the whole pool (for
+// debug assertions).
+bool PagePoolSettled();
+
 // Packs a page image into its file form of P = E*(L+9)+6 bytes.
 void PackPage(const PageBuffer& buffer, int keyLength, std::uint8_t* out, int pageLength);
 
@@ -75,7 +75,11 @@ void PackPage(const PageBuffer& buffer, int keyLength, std::uint8_t* out, int pa
 class PagePin {
  public:
   explicit PagePin(PageBuffer* b) : b_(b) { if (b_) ++b_->pins; }
-  ~PagePin() { if (b_) --b_->pins; }
+  ~PagePin() {
+    if (!b_) return;
+    assert(b_->pins > 0);
+    --b_->pins;
+  }
   PagePin(const PagePin&) = delete;
   PagePin& operator=(const PagePin&) = delete;
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "btree.h"
@@ -12,6 +13,8 @@
 namespace {
 
 RebuildProgressCallback progressHook;
+std::int32_t droppedRecords = 0;  // by the rebuild under way
+std::vector<RebuildLoss> losses;
 
 constexpr std::int32_t kMaxFixedLength = 65535;
 constexpr std::size_t kBlockBytes = 32768;
@@ -69,11 +72,20 @@ class SlotReader {
 
 enum class Chain { Ok, Broken, Error };
 
-// Gathers a variable-length record from its sections.
+bool CountReaderClaims(SlotReader& reader, std::int32_t r, std::vector<std::uint8_t>& claims) {
+  const bool ok = CountChainClaims(reader.Slots(), r, [&](std::int32_t n) { return reader.Slot(n); }, claims);
+  reader.Rewind();
+  return ok;
+}
+
+// Gathers a variable-length record from its sections; with claims (see
+// CountChainClaims) a chain that shares a section is refused.
 Chain ReadChain(EngineFile& file, std::int32_t r, std::int32_t slots, std::int32_t start,
-                const std::uint8_t* firstSection, std::vector<std::uint8_t>& out) {
+                const std::uint8_t* firstSection, std::vector<std::uint8_t>& out,
+                const std::vector<std::uint8_t>& claims) {
   out.clear();
   const std::int32_t limit = (65525 - r) / (r - 6) + 2;
+  if (!claims.empty() && claims[start] != 0) return Chain::Broken;
   std::vector<std::uint8_t> section(firstSection, firstSection + r);
   std::int32_t slot = start;
   for (std::int32_t n = 1;; ++n) {
@@ -87,6 +99,7 @@ Chain ReadChain(EngineFile& file, std::int32_t r, std::int32_t slots, std::int32
     out.insert(out.end(), section.begin() + (first ? 0 : 1), section.begin() + (first ? 0 : 1) + count);
     if (next == 0) return Chain::Ok;
     if (n >= limit || next < 1 || next > slots || next == slot) return Chain::Broken;
+    if (!claims.empty() && claims[next] > 1) return Chain::Broken;
     if (!EngineFileRead(file, static_cast<std::int64_t>(next) * r, section.data(), section.size())) {
       if (EngineError == kEngineShortRead) {
         ResetEngineError();
@@ -247,6 +260,8 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
   std::vector<std::uint8_t> newRecord(static_cast<std::size_t>(variable ? kMaxVariableRecordLength : newR));
   std::vector<std::uint8_t> chain;
   std::int32_t read = 0, written = 0;
+  std::vector<std::uint8_t> claims;
+  if (variable && !CountReaderClaims(reader, oldR, claims)) return fail();
   if (!MarkChanged(fb)) return fail();
   for (std::int32_t n = 1; n <= slots; ++n) {
     const std::uint8_t* slot = reader.Slot(n);
@@ -255,9 +270,14 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
     std::int32_t length = oldR;
     if (variable) {
       if (GetLong(slot) != 0) continue;
-      Chain c = ReadChain(saved, oldR, slots, n, slot, chain);
+      Chain c = ReadChain(saved, oldR, slots, n, slot, chain, claims);
       if (c == Chain::Error) return fail();
-      if (c == Chain::Broken) continue;
+      if (c == Chain::Broken) {
+        droppedLog += LogDump("Damaged record chain at record " + std::to_string(n) +
+                                  " dropped - Dump of its first section follows",
+                              slot, static_cast<std::size_t>(oldR));
+        continue;
+      }
       record = chain.data();
       length = static_cast<std::int32_t>(chain.size());
     }
@@ -292,6 +312,16 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
                               " bytes at the end of the data file dropped - Dump follows",
                           bytes.data(), bytes.size());
   }
+  // The header counts the slots that were written; those past the end are
+  // gone (the partial one among them).
+  std::uint8_t counted[4];
+  bool headerRead = false;
+  if (whole >= 1) Quietly([&] { headerRead = EngineFileRead(saved, 8, counted, sizeof counted); });
+  std::int32_t missing = tail > 0 ? 1 : 0;
+  if (headerRead) missing = std::max(missing, GetLong(counted) - slots);
+  if (missing > (tail > 0 ? 1 : 0))
+    droppedLog += std::to_string(missing) + " records missing at the end of the data file\r\n\r\n";
+  droppedRecords += missing;
   Fileblock* closing = fb;
   fb = nullptr;
   if (!CloseFileblockFiles(closing)) return fail();
@@ -395,6 +425,8 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
 
   SlotReader reader(fb->data, r, fb->descriptors[0].slotsInUse);
   std::vector<std::uint8_t> chain;
+  std::vector<std::uint8_t> claims;
+  if (variable && !CountReaderClaims(reader, r, claims)) return fail();
   std::string key;
   std::int32_t read = 0, added = 0;
   for (int k = 1; k <= keyCount; ++k) {
@@ -407,7 +439,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
       const std::uint8_t* record = slot;
       std::int32_t length = r;
       if (variable) {
-        Chain c = ReadChain(fb->data, r, reader.Slots(), n, slot, chain);
+        Chain c = ReadChain(fb->data, r, reader.Slots(), n, slot, chain, claims);
         if (c == Chain::Error) return fail();
         if (c == Chain::Broken) continue;
         record = chain.data();
@@ -427,6 +459,7 @@ bool ReindexImpl(std::string_view name, int keyCount, const KeyDefinition* keys,
         if (!AppendToLog(log, msgName, line)) return fail();
         logWritten = true;
         if (deleteDuplicates) {
+          ++droppedRecords;
           for (int j = 1; j < k; ++j) {
             Quietly([&] {
               std::string earlier;
@@ -465,15 +498,19 @@ bool AppendDroppedLog(std::string_view name, const std::string& text) {
 bool Rebuild(std::string_view name, std::int32_t recordLength, int keyCount, const BuildKeyCallback& buildKey,
              const KeyDefinition* keys, bool variable) {
   std::string dropped;
+  droppedRecords = 0;
   if (!RestructureImpl(name, recordLength, recordLength, CopyUsedRecord, variable, dropped)) return false;
   if (keyCount > 0) {
     bool logWritten = false;
     if (!ReindexImpl(name, keyCount, keys, logWritten, true, buildKey, variable)) return false;
   }
+  if (droppedRecords > 0) losses.push_back({std::string(name), droppedRecords});
   return AppendDroppedLog(name, dropped);
 }
 
 }  // namespace
+
+std::vector<RebuildLoss> TakeRebuildLosses() { return std::exchange(losses, {}); }
 
 void SetRebuildProgressHook(RebuildProgressCallback hook) { progressHook = std::move(hook); }
 

@@ -18,6 +18,10 @@
 // copied from its whole slots; the dropped tail is logged as
 //   Partial record of n bytes at the end of the data file dropped - Dump follows
 //   <the tail's bytes>, then CR LF CR LF
+// and whole records that the old data header counts beyond the file's end
+// (a file cut at a record's border) as
+//   n records missing at the end of the data file
+//   CR LF
 // A rebuild that finds N.SAV left by an earlier one that was cut off (N.SAV
 // holds the whole old data: it is deleted only after the new data file is
 // complete) discards any new N.DAT, N.IX and N.DIA beside it, copies N.SAV
@@ -30,6 +34,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fileblock.h"
 
@@ -48,6 +53,16 @@ using RebuildProgressCallback = std::function<void(int keyNr, std::int32_t read,
 // newRecord with length bytes. Leaving EngineOk false fails with 10475.
 using ChangeRecordCallback =
     std::function<bool(const std::uint8_t* oldRecord, std::uint8_t* newRecord, std::int32_t& length)>;
+
+// What a rebuild dropped from a table's files: records deleted as
+// duplicates and records cut off at the end of the data file (a partial one
+// and whole ones the old header counts). Each rebuild that dropped anything
+// leaves one entry until the program takes them to tell the user.
+struct RebuildLoss {
+  std::string Name;  // the table's file name, without extension
+  std::int32_t Records = 0;
+};
+std::vector<RebuildLoss> TakeRebuildLosses();
 
 // True when N.SAV is there: a restructure was cut off, and the table must be
 // rebuilt from it before anything else touches its files.

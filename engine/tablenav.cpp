@@ -179,14 +179,14 @@ void ReadNextAtKey(DataTable* t, int keyNr, bool forward) {
 }
 
 void GetRecord(DataTable* table, std::int32_t recordNr) {
-  if (BeginTableOperation(table, 0x4008)) {
+  if (BeginTableOperation(table, kOpGetRecord)) {
     if (ReadByNumber(table, recordNr) != 0) PushError(table, -1, 1, recordNr, 0, EngineError);
   }
   EndTableOperation(table);
 }
 
 void FindRecord(DataTable* table, int keyNr, const ZKRKeyStr& key) {
-  if (BeginTableOperation(table, 0x4012)) {
+  if (BeginTableOperation(table, kOpFindRecord)) {
     std::int32_t ref = 0;
     const ZKRKeyStr k = Cut(key);
     if (table->FindKeyRaw(keyNr, ref, k) != 0)
@@ -198,7 +198,7 @@ void FindRecord(DataTable* table, int keyNr, const ZKRKeyStr& key) {
 }
 
 void SearchRecord(DataTable* table, int keyNr, const ZKRKeyStr& key) {
-  if (BeginTableOperation(table, 0x4010)) {
+  if (BeginTableOperation(table, kOpSearchRecord)) {
     std::int32_t ref = 0;
     ZKRKeyStr k = Cut(key);
     if (table->SearchKeyRaw(keyNr, ref, k) != 0)
@@ -210,27 +210,27 @@ void SearchRecord(DataTable* table, int keyNr, const ZKRKeyStr& key) {
 }
 
 void FirstRecord(DataTable* table, int keyNr) {
-  if (BeginTableOperation(table, 0x401B)) ReadFirstAtKey(table, keyNr);
+  if (BeginTableOperation(table, kOpFirstRecord)) ReadFirstAtKey(table, keyNr);
   EndTableOperation(table);
 }
 
 void LastRecord(DataTable* table, int keyNr) {
-  if (BeginTableOperation(table, 0x401C)) ReadLastAtKey(table, keyNr);
+  if (BeginTableOperation(table, kOpLastRecord)) ReadLastAtKey(table, keyNr);
   EndTableOperation(table);
 }
 
 void NextRecord(DataTable* table, int keyNr) {
-  if (BeginTableOperation(table, 0x4009)) ReadNextAtKey(table, keyNr, true);
+  if (BeginTableOperation(table, kOpNextRecord)) ReadNextAtKey(table, keyNr, true);
   EndTableOperation(table);
 }
 
 void PrevRecord(DataTable* table, int keyNr) {
-  if (BeginTableOperation(table, 0x400A)) ReadNextAtKey(table, keyNr, false);
+  if (BeginTableOperation(table, kOpPrevRecord)) ReadNextAtKey(table, keyNr, false);
   EndTableOperation(table);
 }
 
 void NextKey(DataTable* table, int keyNr, std::int32_t& recordNr, ZKRKeyStr& key) {
-  if (BeginTableOperation(table, 0x301E)) {
+  if (BeginTableOperation(table, kOpNextKey)) {
     NoteCursorMoved(table);
     if (table->NextKeyRaw(keyNr, recordNr, key) != 0)
       PushError(table, -1, 1, recordNr, static_cast<std::uint16_t>(keyNr), EngineError);
@@ -239,7 +239,7 @@ void NextKey(DataTable* table, int keyNr, std::int32_t& recordNr, ZKRKeyStr& key
 }
 
 void PrevKey(DataTable* table, int keyNr, std::int32_t& recordNr, ZKRKeyStr& key) {
-  if (BeginTableOperation(table, 0x301F)) {
+  if (BeginTableOperation(table, kOpPrevKey)) {
     NoteCursorMoved(table);
     if (table->PrevKeyRaw(keyNr, recordNr, key) != 0)
       PushError(table, -1, 1, recordNr, static_cast<std::uint16_t>(keyNr), EngineError);
@@ -249,7 +249,7 @@ void PrevKey(DataTable* table, int keyNr, std::int32_t& recordNr, ZKRKeyStr& key
 
 void FindKeyAndRef(DataTable* table, int keyNr, std::int32_t& recordNr, int direction,
                    ZKRKeyStr& key) {
-  if (BeginTableOperation(table, 0x3022)) {
+  if (BeginTableOperation(table, kOpFindKeyAndRef)) {
     NoteCursorMoved(table);
     key = Cut(key);
     if (table->FindKeyAndRefRaw(keyNr, recordNr, direction, key) != 0)
@@ -260,7 +260,7 @@ void FindKeyAndRef(DataTable* table, int keyNr, std::int32_t& recordNr, int dire
 
 void ApproxKeyPosition(DataTable* table, int keyNr, std::uint16_t& position,
                        std::uint16_t scale, const ZKRKeyStr& key, std::int32_t recordNr) {
-  if (BeginTableOperation(table, 0x306F)) {
+  if (BeginTableOperation(table, kOpApproxKeyPosition)) {
     if (table->KeyToPositionRaw(keyNr, position, recordNr, Cut(key), scale) != 0)
       PushError(table, -1, 1, recordNr, static_cast<std::uint16_t>(keyNr), EngineError);
   }
@@ -269,7 +269,7 @@ void ApproxKeyPosition(DataTable* table, int keyNr, std::uint16_t& position,
 
 void KeyAtApproxPosition(DataTable* table, int keyNr, std::uint16_t position,
                          std::uint16_t scale, std::int32_t& recordNr, ZKRKeyStr& key) {
-  if (BeginTableOperation(table, 0x3070)) {
+  if (BeginTableOperation(table, kOpKeyAtApproxPosition)) {
     if (table->PositionToKeyRaw(keyNr, position, recordNr, key, scale) != 0)
       PushError(table, -1, 1, 0, static_cast<std::uint16_t>(keyNr), EngineError);
   }
@@ -278,7 +278,7 @@ void KeyAtApproxPosition(DataTable* table, int keyNr, std::uint16_t position,
 
 std::int32_t UsedRecords(DataTable* table) {
   std::int32_t count = -1;
-  if (BeginTableOperation(table, 0x3036) && table->UsedRecordsRaw(count) != 0) {
+  if (BeginTableOperation(table, kOpUsedRecords) && table->UsedRecordsRaw(count) != 0) {
     PushEngineError(table, 1);
     count = -1;
   }
@@ -288,7 +288,7 @@ std::int32_t UsedRecords(DataTable* table) {
 
 std::int32_t UsedKeys(DataTable* table, int keyNr) {
   std::int32_t count = -1;
-  if (BeginTableOperation(table, 0x307B) && table->UsedKeysRaw(keyNr, count) != 0) {
+  if (BeginTableOperation(table, kOpUsedKeys) && table->UsedKeysRaw(keyNr, count) != 0) {
     PushError(table, -1, 1, 0, static_cast<std::uint16_t>(keyNr), EngineError);
     count = -1;
   }
@@ -298,13 +298,13 @@ std::int32_t UsedKeys(DataTable* table, int keyNr) {
 
 std::int32_t CurrentRef(DataTable* table) {
   std::int32_t ref = -1;
-  if (BeginTableOperation(table, 0x103E)) ref = table->CurrentRef;
+  if (BeginTableOperation(table, kOpCurrentRef)) ref = table->CurrentRef;
   EndTableOperation(table);
   return ref;
 }
 
 void SavePosition(DataTable* table, int keyNr, TablePosition& position) {
-  if (BeginTableOperation(table, 0x1046)) {
+  if (BeginTableOperation(table, kOpSavePosition)) {
     if (keyNr < 0 || keyNr > table->KeyCount) {
       PushError(table, -1, 1, 0, static_cast<std::uint16_t>(keyNr), kShellKeyNumberTooHigh);
     } else {
@@ -320,7 +320,7 @@ void SavePosition(DataTable* table, int keyNr, TablePosition& position) {
 }
 
 void RestorePosition(DataTable* table, TablePosition& position, int mode) {
-  if (BeginTableOperation(table, 0x4047)) {
+  if (BeginTableOperation(table, kOpRestorePosition)) {
     DataTable* t = table;
     // First direction and fallback of each mode (2: none).
     static const int kFirst[] = {0, 1, 1, -1, -1};

@@ -252,8 +252,9 @@ int TableObject::OpenTableFileblock() {
                           /*isOpen=*/true);
   if (cls != 0) return cls;
   if (!CheckTableLayout()) return CurrentErrorClass();
-  if (CheckIndexAtOpen && KeyCount > 0) {
-    const int checked = Retried([&] { EngineCheckIndexStructure(Fileblock); });
+  if (CheckIndexAtOpen) {
+    int checked = KeyCount > 0 ? Retried([&] { EngineCheckIndexStructure(Fileblock); }) : 0;
+    if (checked == 0 && VariableRecords) checked = Retried([&] { EngineCheckVariableChains(Fileblock); });
     if (checked != 0) {
       const SavedEngineError failure = SaveEngineError();
       CloseRaw();

@@ -147,9 +147,9 @@ class TableObject {
   ::BuildKeyProc BuildKeyProc;
   ::RebuildProgressProc RebuildProgressProc;
   std::uint16_t RetryCount = 32;
-  // Looks at the structure of every index when the files are opened; an
-  // index that does not fit its data is rebuilt (on request: a table opened
-  // cleanly is otherwise trusted).
+  // Looks at the structure of every index, and at the chains of a variable
+  // table, when the files are opened; a table that fails is rebuilt (on
+  // request: a table opened cleanly is otherwise trusted).
   bool CheckIndexAtOpen = false;
 
  private:

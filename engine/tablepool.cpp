@@ -129,7 +129,7 @@ void FatalHalt() {
 // damaged index as the table's RetryHandlerProc grants; repeated until it
 // ends. False with the error pushed.
 bool OpenTableFiles(DataTable* t) {
-  const std::uint16_t previous = SetSubOperation(20);
+  const std::uint16_t previous = SetSubOperation(kSubOpOpenTableFiles);
   bool opened = false;
   // A rebuild cut off while copying left the data in N.SAV: it is finished
   // before any file of the table is opened, let alone created anew.
@@ -192,7 +192,7 @@ int PoolHandlesInUse() { return handlesInUse; }
 
 bool BeginTableOperation(DataTable* table, std::uint16_t code) {
   ShellErrorHandler& h = ErrorHandler();
-  h.SubOperation = 0;
+  h.SubOperation = kSubOpNone;
   h.OperationCode = code;
   ResetErrorStack();
   if (!h.InitialTable) h.InitialTable = table;
@@ -201,12 +201,13 @@ bool BeginTableOperation(DataTable* table, std::uint16_t code) {
     return false;
   }
   operationActive = true;
-  if (code >= 0x1000 && !IsLiveTable(table)) {
-    const int step = code >= 0x4000 ? 5 : (code >> 12) + 1;
+  if (code >= kOpClassLive && !IsLiveTable(table)) {
+    // The step tells which class refused: 2 live, 3 open, 4 index, 5 record.
+    const int step = code >= kOpClassRecord ? 5 : (code >> 12) + 1;
     PushCode(nullptr, kShellNotLiveTable, step);
     return false;
   }
-  if (code >= 0x2000) return OpenThroughPool(table);
+  if (code >= kOpClassOpen) return OpenThroughPool(table);
   return true;
 }
 
@@ -223,7 +224,7 @@ void EndTableOperation(DataTable*) {
 
 bool BeginGlobalOperation(std::uint16_t code) {
   ShellErrorHandler& h = ErrorHandler();
-  h.SubOperation = 0;
+  h.SubOperation = kSubOpNone;
   h.OperationCode = code;
   ResetErrorStack();
   if (!fileManagerStarted && code != kOpInitFileManager) {
@@ -252,7 +253,7 @@ bool OpenThroughPool(DataTable* table) {
     MakeMostRecent(table->PoolSlot);
     return true;
   }
-  const std::uint16_t previous = SetSubOperation(21);
+  const std::uint16_t previous = SetSubOperation(kSubOpOpenThroughPool);
   const int need = HandlesOf(table);
   const int shortage = handlesInUse + need - (maxOpenFiles - 1);
   if (shortage > 0) {
@@ -293,7 +294,7 @@ bool OpenThroughPool(DataTable* table) {
 }
 
 bool CloseTable(DataTable* table) {
-  const std::uint16_t previous = SetSubOperation(22);
+  const std::uint16_t previous = SetSubOperation(kSubOpCloseTable);
   bool ok = true;
   if (table->Fileblock && table->CloseRaw() != 0) {
     PushEngineError(table, 1);

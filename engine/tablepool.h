@@ -8,17 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "operationcodes.h"
 #include "programdirectory.h"
 
 class DataTable;
-
-// Codes of the global operations.
-enum : std::uint16_t {
-  kOpInitFileManager = '&',
-  kOpExitFileManager = '`',
-  kOpCloseAllTables = 'D',
-  kOpFindTable = 'e',
-};
 
 // The frame of a table operation. Begin returns true when the operation may
 // do its work: it resets the error state, refuses a nested call (28770),

@@ -187,3 +187,65 @@ bool ReadVariableRecord(Fileblock* fb, std::int32_t reference, void* buffer, std
   }
   return true;
 }
+
+bool CountChainClaims(std::int32_t slots, std::int32_t r,
+                      const std::function<const std::uint8_t*(std::int32_t)>& slotAt,
+                      std::vector<std::uint8_t>& claims) {
+  enum : std::uint8_t { kOther, kFirst, kContinuation };
+  const auto size = static_cast<std::size_t>(std::max(slots, 0)) + 1;
+  std::vector<std::uint8_t> kind(size, kOther);
+  std::vector<std::int32_t> link(size, 0);
+  for (std::int32_t n = 1; n <= slots; ++n) {
+    const std::uint8_t* slot = slotAt(n);
+    if (!slot) return false;
+    if (GetLong(slot) == 0) {
+      kind[n] = kFirst;
+    } else if (slot[0] == 1) {
+      kind[n] = kContinuation;
+    } else {
+      continue;
+    }
+    link[n] = GetLong(slot + r - 4);
+  }
+  claims.assign(size, 0);
+  const std::int32_t limit = MaxSections(r);
+  for (std::int32_t n = 1; n <= slots; ++n) {
+    if (kind[n] != kFirst) continue;
+    std::int32_t next = link[n];
+    for (std::int32_t step = 1; step <= limit && next >= 1 && next <= slots; ++step) {
+      if (kind[next] != kContinuation) {
+        claims[next] = 2;  // a first section (or a free slot) in a chain
+        break;
+      }
+      if (claims[next] < 2) ++claims[next];
+      next = link[next];
+    }
+  }
+  return true;
+}
+
+bool CheckVariableChains(Fileblock* fb) {
+  const std::int32_t r = fb->descriptors[0].length;
+  const std::int32_t slots = fb->descriptors[0].slotsInUse;
+  // Whole slots in blocks of about 32 KiB.
+  const std::int32_t perBlock = std::max<std::int32_t>(1, 32768 / r);
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(perBlock) * static_cast<std::size_t>(r));
+  std::int32_t first = 0, count = 0;
+  std::vector<std::uint8_t> claims;
+  const bool read = CountChainClaims(slots, r, [&](std::int32_t n) -> const std::uint8_t* {
+    if (n >= first + count) {
+      first = n;
+      count = std::min(perBlock, slots - n + 1);
+      if (!EngineFileRead(fb->data, static_cast<std::int64_t>(n) * r, block.data(),
+                          static_cast<std::size_t>(count) * static_cast<std::size_t>(r)))
+        return nullptr;
+    }
+    return block.data() + static_cast<std::size_t>(n - first) * static_cast<std::size_t>(r);
+  }, claims);
+  if (!read) return false;
+  if (std::find_if(claims.begin(), claims.end(), [](std::uint8_t c) { return c > 1; }) != claims.end()) {
+    SetEngineError(kEngineNotClosedProperly);
+    return false;
+  }
+  return true;
+}

@@ -22,6 +22,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "fileblock.h"
 
@@ -45,3 +47,20 @@ bool DeleteVariableRecord(Fileblock* fb, std::int32_t reference);
 // error); length receives the number of bytes read.
 bool ReadVariableRecord(Fileblock* fb, std::int32_t reference, void* buffer, std::uint16_t& length,
                         bool tolerant);
+
+// A section names no owner, so a damaged link or a continuation section
+// whose marker was lost can hand one record another record's sections at a
+// plausible length. Counts for every slot 1..slots how many chains reach it
+// as a continuation, from one pass over the slots (slotAt gives a slot's R
+// bytes, nullptr on a failed read): 2 marks a section that two chains reach
+// or a slot other than a continuation that a chain reaches. Such a section
+// is foreign to one of them, and every record involved is refused: a record
+// whose first slot has any claim, and a chain through a slot claimed 2.
+// False when a read failed.
+bool CountChainClaims(std::int32_t slots, std::int32_t recordLength,
+                      const std::function<const std::uint8_t*(std::int32_t)>& slotAt,
+                      std::vector<std::uint8_t>& claims);
+// The look of CountChainClaims over a whole data file: a record whose chain
+// shares a section gives 10010, so that the table is rebuilt and the records
+// involved refused.
+bool CheckVariableChains(Fileblock* fb);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "catalogue.h"
+#include "locator.h"
 #include "opdate.h"
 #include "opstring.h"
 
@@ -75,6 +76,10 @@ std::optional<ConfigRefusal> CheckConfigInput(const ConfigInput& input, const Co
     return ConfigRefusal{ConfigField::PostCode, "Angabe der Postleitzahl und des Ortes notwendig."};
   if (input.Locator.empty() && input.LocatorRequired)
     return ConfigRefusal{ConfigField::Locator, "Angabe des Standortlocators notwendig."};
+  if (!input.Locator.empty() && (input.Locator.size() != kLocatorWidth || !IsValidLocator(input.Locator)))
+    return ConfigRefusal{ConfigField::Locator,
+                         "Der Standortlocator ist ung\xFCltig: zwei Buchstaben A-R, zwei Ziffern, zwei Buchstaben "
+                         "A-X (z.B. JO62QM)."};
 
   const bool ldk = IsLdkContest(input.ContestCode, rules);
   const std::string ownDok = ldk ? input.RecordDok : CutText(WithoutBlanks(input.DokField), kContestDokWidth);
@@ -88,8 +93,14 @@ std::optional<ConfigRefusal> CheckConfigInput(const ConfigInput& input, const Co
   if (input.Call.empty() && input.Swl.empty())
     return ConfigRefusal{ConfigField::Call, "Eingabe des Rufzeichens notwendig."};
   const char* const noDate = "Eingabe eines Contest-Datums notwendig.";
-  if (ReadContestDate(input.DateFrom) < 1) return ConfigRefusal{ConfigField::DateFrom, noDate};
-  if (ReadContestDate(input.DateTo) < 1) return ConfigRefusal{ConfigField::DateTo, noDate};
+  const char* const badDate = "Das Datum ist kein g\xFCltiges Datum (TT.MM.JJJJ).";
+  if (ReadContestDate(input.DateFrom) < 1)
+    return ConfigRefusal{ConfigField::DateFrom, input.DateFrom.empty() ? noDate : badDate};
+  if (ReadContestDate(input.DateTo) < 1)
+    return ConfigRefusal{ConfigField::DateTo, input.DateTo.empty() ? noDate : badDate};
+  const char* const badTime = "Die Zeit ist keine g\xFCltige Uhrzeit (hh:mm, 00:00 bis 23:59).";
+  if (ReadContestTime(input.TimeFrom) < 0) return ConfigRefusal{ConfigField::TimeFrom, badTime};
+  if (ReadContestTime(input.TimeTo) < 0) return ConfigRefusal{ConfigField::TimeTo, badTime};
   if (!input.ClockChosen)
     return ConfigRefusal{ConfigField::ClockGroup, "Es wurde nicht bestimmt, ob der Computer mit Ortszeit l\xE4uft."};
   if (input.CategoryEnabled && input.CategoryIndex < 0)
@@ -110,70 +121,3 @@ PeriodProposal ProposePeriod(const ContestRuleSet& rules, int categoryNumber, st
   return proposal;
 }
 
-BandSummary ComputeBandSummary(const ContestRuleSet& rules, const ContestRecord& contest,
-                               const ContestExtraRecord& extra) {
-  BandSummary summary;
-  const bool inExtra = contest.TotalsInExtraRecord != 0;
-  for (int k = 0; k < 7; ++k) {
-    BandSummary::Band& band = summary.Bands[k];
-    if (inExtra) {
-      band = {extra.BandQsos[k], extra.BandMultipliers[k], extra.BandPoints[k]};
-    } else if (k < 5) {
-      band = {contest.BandQsos[k], contest.BandMultipliers[k], contest.BandPoints[k]};
-    } else if (k == 5) {
-      band = {contest.Band6Qsos, contest.Band6Multipliers, contest.Band6Points};
-    } else {
-      band = {contest.Band7Qsos, contest.Band7Multipliers, contest.Band7Points};
-    }
-  }
-  if (inExtra) {
-    for (std::size_t i = 0; i < ContestExtraRecord::BandCount; ++i) {
-      summary.Qsos += extra.BandQsos[i];
-      summary.Multipliers += extra.BandMultipliers[i];
-      summary.Points += extra.BandPoints[i];
-    }
-  } else {
-    for (const BandSummary::Band& band : summary.Bands) {
-      summary.Qsos += band.Qsos;
-      summary.Multipliers += band.Multipliers;
-      summary.Points += band.Points;
-    }
-  }
-  if (rules.MultiplierScope == MultiplierScope::WholeContest) summary.Multipliers = summary.Bands[0].Multipliers;
-
-  const bool noMultipliers = rules.MultiplierKindSet.Empty();
-  if (noMultipliers || rules.ScoreIsPoints) {
-    summary.Score = summary.Points;
-  } else if (rules.ScoreIsBandSum) {
-    for (std::size_t i = 0; i < ContestExtraRecord::BandCount; ++i) {
-      const std::int64_t points = extra.BandPoints[i];
-      summary.Score += extra.BandMultipliers[i] > 0 ? extra.BandMultipliers[i] * points : points;
-    }
-  } else {
-    summary.Score = summary.Multipliers > 0 ? summary.Multipliers * summary.Points : summary.Points;
-  }
-
-  summary.QsoTotalText = Picture("######", summary.Qsos) + " QSO";
-  if (!noMultipliers) {
-    std::string word = " Multi x";
-    if (rules.ScoreIsPoints || rules.ScoreIsBandSum) {
-      const std::string& name = rules.MultiplierNames[0];
-      word = name == "PLZ" ? " PLZ" : name == "Prefix" ? " Prefixe" : " Multi";
-    }
-    summary.MultiplierTotalText = Picture("#####", summary.Multipliers) + word;
-  }
-  const std::string points = Picture("######", summary.Points);
-  if (rules.ScoreIsBandSum) {
-    summary.PointsTotalText = points + " Punkte";
-    summary.PointsTotalVisible = false;
-  } else if (!noMultipliers) {
-    summary.PointsTotalText = points + " Punkte =";
-  }
-  summary.ScoreText = Picture("#########", summary.Score) + " Pkt.";
-  if (contest.ContestCode == '5' && rules.MultiplierNames[0] == "PLZ") {
-    summary.ScoreVisible = false;
-    summary.FirstMultiplierZero = true;
-    summary.PointsTotalText = points + " Punkte";
-  }
-  return summary;
-}

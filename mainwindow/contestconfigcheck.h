@@ -13,6 +13,7 @@
 #include "contestextrarecord.h"
 #include "contestrecord.h"
 #include "contestruleset.h"
+#include "bandsummary.h"
 #include "contesttimes.h"
 
 // Widths of the stored texts; the dialog's fields are limited to them.
@@ -60,6 +61,8 @@ enum class ConfigField {
   Call,
   DateFrom,
   DateTo,
+  TimeFrom,
+  TimeTo,
   ClockGroup,
   CategoryGroup,
 };
@@ -78,6 +81,8 @@ struct ConfigInput {
   std::string RecordLdk;    // the record's LDK before the store
   std::string DateFrom;
   std::string DateTo;
+  std::string TimeFrom;     // empty: no time
+  std::string TimeTo;
   bool ClockChosen = false; // one of the two clock radios is checked
   bool CategoryEnabled = true;
   int CategoryIndex = -1;   // the chosen item, -1 none
@@ -111,22 +116,3 @@ struct PeriodProposal {
 };
 PeriodProposal ProposePeriod(const ContestRuleSet& rules, int categoryNumber, std::uint8_t changedBits);
 
-// The result group: per-band numbers of the seven summary bands and the
-// totals with their label texts.
-struct BandSummary {
-  struct Band {
-    std::int64_t Qsos = 0, Multipliers = 0, Points = 0;
-  };
-  Band Bands[7];
-  std::int64_t Qsos = 0, Multipliers = 0, Points = 0, Score = 0;
-  std::string QsoTotalText;
-  std::string MultiplierTotalText;
-  std::string PointsTotalText;
-  bool PointsTotalVisible = true;
-  std::string ScoreText;
-  bool ScoreVisible = true;
-  // Contest '5' counting PLZ: the first band's multiplier label reads "    0".
-  bool FirstMultiplierZero = false;
-};
-BandSummary ComputeBandSummary(const ContestRuleSet& rules, const ContestRecord& contest,
-                               const ContestExtraRecord& extra);

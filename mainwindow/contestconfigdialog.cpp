@@ -1,6 +1,7 @@
 #include "contestconfigdialog.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "bandtable.h"
@@ -21,6 +26,7 @@
 #include "messageboxes.h"
 #include "opdate.h"
 #include "opstring.h"
+#include "outputmenu.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
@@ -30,7 +36,6 @@
 
 ConfigDialogStep AfterOptionsLoadedStep;
 ConfigDialogStep AfterDatesReadStep;
-ConfigDialogStep OutputMenuStep;
 
 namespace {
 
@@ -75,13 +80,22 @@ TEingContestStd::TEingContestStd(ContestConfigBinding& binding, std::uint8_t mod
 void TEingContestStd::BuildForm() {
   // Two columns: the contest and the participant on the left, the
   // category, options and result on the right; the buttons below.
+  // The columns scroll where the screen is too low for them; the buttons
+  // stay below, always in reach.
   auto* outer = new QVBoxLayout(this);
-  auto* columns = new QHBoxLayout();
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("columnsScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* page = new QWidget(scroll);
+  auto* columns = new QHBoxLayout(page);
+  columns->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout();
   auto* right = new QVBoxLayout();
   columns->addLayout(left);
   columns->addLayout(right);
-  outer->addLayout(columns);
+  outer->addWidget(scroll, 1);
   left->addWidget(BuildContestGroup());
   left->addWidget(BuildStationGroup());
   right->addWidget(BuildCategoryGroup());
@@ -109,6 +123,7 @@ void TEingContestStd::BuildForm() {
   left->addStretch();
   right->addStretch();
   outer->addLayout(buttons);
+  scroll->setWidget(page);
 
   btnregeln->OnClick = [this] { btnregelnClick(); };
   btnDruck->OnClick = [this] { btnDruckClick(); };
@@ -117,7 +132,7 @@ void TEingContestStd::BuildForm() {
   btnOK->OnClick = [this] { btnOKClick(btnOK); };
 
   // Typing gives a refused field its normal colour again.
-  for (TqvEdit* edit : {eDatumvon, eDatumbis, eName, eCall, eLoc, ePLZ})
+  for (TqvEdit* edit : {eDatumvon, eDatumbis, eZeitvon, eZeitbis, eName, eCall, eLoc, ePLZ})
     connect(edit, &QLineEdit::textEdited, this, [edit] { ClearRefused(*edit); });
   connect(eDOK, &QLineEdit::textEdited, this, [this] { eDOKChange(); });
   connect(rZeitOrt, &QRadioButton::clicked, this, [this] { rZeitOrtClick(); });
@@ -127,6 +142,23 @@ void TEingContestStd::BuildForm() {
                            static_cast<QObject*>(eCall), static_cast<QObject*>(eQSLw),
                            static_cast<QObject*>(eqslr)})
     watched->installEventFilter(this);
+}
+
+void TEingContestStd::FitToScreen(const QRect& available) {
+  constexpr int kWindowFrame = 40;  // title bar and borders of the window system
+  auto* scroll = findChild<QScrollArea*>("columnsScroll");
+  QWidget* page = scroll->widget();
+  const QSize content = page->sizeHint();
+  scroll->setMinimumWidth(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  const int others = layout()->sizeHint().height() - scroll->sizeHint().height();
+  const int height = std::min(others + content.height(), available.height() - kWindowFrame);
+  resize(std::max(width(), minimumSizeHint().width()), height);
+  if (y() + height + kWindowFrame > available.bottom() || y() < available.top()) move(x(), available.top());
+}
+
+void TEingContestStd::showEvent(QShowEvent* event) {
+  if (screen()) FitToScreen(screen()->availableGeometry());
+  QDialog::showEvent(event);
 }
 
 // The group of the contest: name, dates and times, its rules.
@@ -659,8 +691,16 @@ void TEingContestStd::ShowRefusal(const ConfigRefusal& refusal) {
     case ConfigField::Call: Refuse(*eCall, *eCall, refusal.Text); break;
     case ConfigField::DateFrom: Refuse(*eDatumvon, *eDatumvon, refusal.Text); break;
     case ConfigField::DateTo: Refuse(*eDatumbis, *eDatumbis, refusal.Text); break;
-    case ConfigField::ClockGroup: Refuse(*grouputc, *grouputc, refusal.Text); break;
-    case ConfigField::CategoryGroup: Refuse(*groupteilnahmeart, *eteilnahmeart, refusal.Text); break;
+    case ConfigField::TimeFrom: Refuse(*eZeitvon, *eZeitvon, refusal.Text); break;
+    case ConfigField::TimeTo: Refuse(*eZeitbis, *eZeitbis, refusal.Text); break;
+    // In a radio group the focus goes to its first button, where Space
+    // and the arrow keys work.
+    case ConfigField::ClockGroup: Refuse(*grouputc, *rZeitOrt, refusal.Text); break;
+    case ConfigField::CategoryGroup:
+      Refuse(*groupteilnahmeart,
+             eteilnahmeart->Count() > 0 ? static_cast<QWidget&>(*eteilnahmeart->Item(0)) : *eteilnahmeart,
+             refusal.Text);
+      break;
   }
 }
 
@@ -684,7 +724,8 @@ void TEingContestStd::btnOKClick(QObject* sender) {
     ShowRefusal(*result.Refusal);
     return;
   }
-  if (result.Setup) binding_.WriteSetup(*result.Setup);
+  if (result.Setup && !binding_.WriteSetup(*result.Setup))
+    ShowErrorNote("Name und Anschrift konnten nicht in der Setup-Datei gespeichert werden.");
   if (result.AddressIncomplete) ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
   if (result.ExtraRefusal) {
     ShowInputError(kMissingHeading, *result.ExtraRefusal);
@@ -726,7 +767,7 @@ void TEingContestStd::btnstartClick() { btnOKClick(btnstart); }
 
 void TEingContestStd::btnDruckClick() {
   btnOKClick(btnDruck);
-  if (OutputMenuStep) OutputMenuStep(*this);
+  ShowOutputMenu(*this);
 }
 
 void TEingContestStd::btnHilfeClick() { ShowHelpContext(1); }

@@ -34,8 +34,6 @@ class TEingContestStd;
 using ConfigDialogStep = std::function<void(TEingContestStd&)>;
 extern ConfigDialogStep AfterOptionsLoadedStep;
 extern ConfigDialogStep AfterDatesReadStep;
-// What "Drucken / E-Log" opens after its store: the output menu.
-extern ConfigDialogStep OutputMenuStep;
 
 // Light red of a refused field.
 inline constexpr unsigned kRefusedRgb = 0xFF8080;
@@ -61,6 +59,9 @@ class TEingContestStd : public QDialog {
 
   void RefreshRuleSet();
   void SetupBandSummary();
+  // As high as its content but no higher than `available` (a screen's work
+  // area) allows; the groups scroll then, the buttons stay in reach.
+  void FitToScreen(const QRect& available);
 
   // Event handlers.
   void FormCreate();
@@ -162,6 +163,7 @@ class TEingContestStd : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildForm();

@@ -50,6 +50,8 @@ ConfigInput CheckInput(const ConfigStoreInput& in, const ContestRecord& contest)
   check.RecordLdk = contest.StationLdk;
   check.DateFrom = CompleteDateText(in.DateFrom);
   check.DateTo = CompleteDateText(in.DateTo);
+  check.TimeFrom = CompleteTimeText(in.TimeFrom);
+  check.TimeTo = CompleteTimeText(in.TimeTo);
   check.ClockChosen = in.LocalClock || in.UtcClock;
   check.CategoryEnabled = in.CategoryEnabled;
   check.CategoryIndex = in.CategoryIndex;

@@ -1,5 +1,6 @@
 #include "datafileconfigbinding.h"
 
+#include "contestids.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
@@ -69,10 +70,22 @@ bool DataFileConfigBinding::WriteSetup(const SetupRecord& setup) {
 
 bool DataFileConfigBinding::AddContest() {
   if (!ContestTable || !ContestExtraTable) return false;
+  const std::int32_t id = NextContestId();
+  if (id == 0) return false;
   contest_.RecordId = 0;
-  if (!ContestDoor().Add(contest_)) return false;  // the add assigns the id
-  extra_.RecordId = contest_.RecordId;
-  if (ContestExtraDoor().Add(extra_)) return true;
+  if (!ContestDoor().Add(contest_)) return false;  // the add assigns the file's next id
+  // The file numbers past its own records only; the id must also pass the
+  // companions and QSO files that a lost contest left behind.
+  bool stored = true;
+  if (contest_.RecordId != id) {
+    contest_.RecordId = id;
+    stored = ContestDoor().Modify(contest_);
+  }
+  extra_.RecordId = id;
+  if (stored && AddContestExtraRecord(extra_)) {
+    extra_ = ContestExtraDoor().Load();
+    return true;
+  }
   // No contest without its companion: take the contest record back.
   DeleteRecord(ContestTable, 0);
   contest_.RecordId = 0;

@@ -38,11 +38,13 @@
 #include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "qvedit.h"
+#include "rebuildnotice.h"
 #include "recorddoor.h"
 #include "screentext.h"
 #include "shellerror.h"
 #include "shellopen.h"
 #include "startupfiles.h"
+#include "textcontrast.h"
 #include "tablepool.h"
 #include "otherprogramswindow.h"
 
@@ -106,13 +108,19 @@ bool LoadPicture(QLabel& image, const std::string& file) {
 QToolButton* SpeedButton(QWidget* parent, const char* name, const std::string& caption) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
-  button->setAutoRaise(true);
+  button->setAutoRaise(false);  // framed: a flat caption would pass for a label
   button->setText(FromCp1252(caption));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
 int Right(const QWidget& w) { return w.x() + w.width(); }
+
+// The texts drawn on the window itself keep their colour where it stands
+// out from the window colour, else they turn black or white.
+QColor ReadableOnWindow(std::uint32_t preferred) {
+  return WindowsColour(ReadableTextColour(preferred, WindowColour));
+}
 int Bottom(const QWidget& w) { return w.y() + w.height(); }
 
 }  // namespace
@@ -320,6 +328,10 @@ void TContestBrow::FormCreate() {
   RefreshRuleSet();
   contestTable_ = std::make_unique<DataTableBrowse>(ContestTable);
   ContestListFilter(*Brow, *contestTable_, ContestCode);
+  // The companion file is opened at start as well, so that a rebuild of
+  // either contest file is told before anything is stored.
+  if (ContestExtraTable) UsedRecords(ContestExtraTable);
+  ShowRebuildLosses();
   // 25.-27.
   for (QWidget* w : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar),
                      static_cast<QWidget*>(PanelUnten), static_cast<QWidget*>(panelContest)})
@@ -407,20 +419,22 @@ void TContestBrow::FormResize() {
     panelContest->setGeometry(left, top, width, h - top - 40);
     imgtitel->move(left, imgtitel->y());
   }
-  SetTextColour(*lworked, Qt::yellow);
-  // 5.
-  SetTextColour(*lhinweisupdate2, Qt::yellow);
-  btnweitere->move(btnweitere->x() < 10 ? 130 : btnweitere->x(), h - btnweitere->height() - 5);
+  SetTextColour(*lworked, ReadableOnWindow(ColourYellow));
+  // 5. The texts at the bottom start right of the side picture.
+  const int bottomLeft = Right(*Image2) + 10;
+  SetTextColour(*lhinweisupdate2, ReadableOnWindow(ColourYellow));
+  btnweitere->move(btnweitere->x() < bottomLeft ? bottomLeft : btnweitere->x(), h - btnweitere->height() - 5);
   lhinweisupdate->setGeometry(Right(*btnweitere) + 10, btnweitere->y(), w - Right(*btnweitere) - 40,
                               btnweitere->height());
-  lCopyright->move(lCopyright->x() < 10 ? 130 : lCopyright->x(), btnweitere->y() - lCopyright->height() - 10);
+  lCopyright->move(lCopyright->x() < bottomLeft ? bottomLeft : lCopyright->x(),
+                   btnweitere->y() - lCopyright->height() - 10);
   lhinweisupdate2->move(Right(*lCopyright) + 30, lhinweisupdate->y() - lhinweisupdate2->height() - 10);
   if (Right(*lhinweisupdate2) >= panelContest->x()) {
     // Wrapped into the room left of the contest panel, above the copyright.
-    const int room = std::max(100, panelContest->x() - 140);
+    const int room = std::max(100, panelContest->x() - bottomLeft - 10);
     lhinweisupdate2->setFixedWidth(room);
     lhinweisupdate2->setFixedHeight(lhinweisupdate2->heightForWidth(room));
-    lhinweisupdate2->move(130, lCopyright->y() - lhinweisupdate2->height() - 4);
+    lhinweisupdate2->move(bottomLeft, lCopyright->y() - lhinweisupdate2->height() - 4);
   }
   // 6.-8.
   const bool emptyCall = lCall->text().isEmpty();
@@ -440,7 +454,7 @@ void TContestBrow::FormResize() {
     lCall->move(Right(*lUtils) + 20, lCall->y());
   }
   if (emptyCall) lCall->clear();
-  SetTextColour(*lCall, Qt::white);
+  SetTextColour(*lCall, ReadableOnWindow(ColourWhite));
   lUtils->setVisible(!lCall->text().isEmpty());
   // 9.
   lCopyright->show();
@@ -599,10 +613,17 @@ bool TContestBrow::CreateContest() {
     if (ShellStatus == 0) ref = CurrentRef(ContestTable);
   }
   PositionOnBuffer(ref);
+  ShowRebuildLosses();
   return ok;
 }
 
 void TContestBrow::btnAendernQz3Click() {
+  if (Brow->IsReady() && Brow->Engine()->LastFilledRow() == 0) {
+    ShowNote(PickLanguageText("Die Liste enth\xE4lt keinen Contest, der gestartet werden kann. Mit \"Neu\" legen "
+                              "Sie einen an.",
+                              "The list holds no contest to start. \"Neu\" creates one."));
+    return;
+  }
   if (!Brow->LoadCurrentRecord()) return;
   EnsureContestExtraRecord();
   RefreshRuleSet();
@@ -647,6 +668,7 @@ void TContestBrow::btnStartClick() {
   // The log window has updated both buffers (totals, column widths).
   ModifyRecord(ContestTable);
   ModifyRecord(ContestExtraTable);
+  ShowRebuildLosses();
 }
 
 void TContestBrow::btnLoeschenQz3Click() { DeleteContest(); }
@@ -660,6 +682,7 @@ void TContestBrow::DeleteContest() {
   const DeleteOutcome outcome = DeleteContestData();
   if (outcome != DeleteOutcome::Deleted) ShowErrorNote(DeleteFailureText(outcome));
   Brow->GotoKey(key, 0);
+  ShowRebuildLosses();
 }
 
 void TContestBrow::btnKonvertierenClick() {
@@ -676,6 +699,7 @@ void TContestBrow::btnKonvertierenClick() {
     ShowOutputNote("Contest", PickLanguageText("Konvertierung erfolgreich!", "Conversion ok !"));
   else
     ShowErrorNote(ConvertFailureText(outcome));
+  ShowRebuildLosses();
 }
 
 void TContestBrow::btnHilfeQz3Click() { ShowHelpContext(1); }

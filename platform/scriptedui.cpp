@@ -27,10 +27,9 @@ ScriptedUi::ScriptedUi() : previous_(SetUiService(this)) {}
 ScriptedUi::~ScriptedUi() { SetUiService(previous_); }
 
 ScriptedUi::Answer& ScriptedUi::Push(UiEventKind kind) {
-  Answer answer;
+  Answer& answer = answers_.emplace_back();
   answer.kind = kind;
-  answers_.push_back(std::move(answer));
-  return answers_.back();
+  return answer;
 }
 
 ScriptedUi& ScriptedUi::AnswerYesNo(bool yes) {

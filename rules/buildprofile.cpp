@@ -32,7 +32,7 @@ constexpr std::array<BuildProfile, 7> kProfiles = {{
     {KivBuild::Kivnac, "kivnac", "KIV NAC", "kivcont.hlp", 'N',
      "Velmar KIV NAC Version 2009-2.0  Nordic Activity Contest", "titel_kivnac.bmp",
      "KIV NAC \xA9 2009 Velmar", RuleDataVariant::Kivnac,
-     false, false, true, false, false, false, false, true, false, false, 44, true},
+     false, false, true, false, false, false, false, true, false, false, 44, true, false},
 }};
 
 struct ContestPresentation {

@@ -36,6 +36,7 @@ struct BuildProfile {
   // The older log window: no beam heading, no RTTY start mode, no "IBFD"
   // and "DSW/Paddel" captions.
   bool OlderLogWindow = false;
+  bool ZeroPointsWarning = true;  // contest '5': "Drucken / E-Log" warns of a zero points total
 };
 
 const BuildProfile& BuildProfileOf(KivBuild build);

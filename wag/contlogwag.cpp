@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "bandtable.h"
 #include "columnwidthslots.h"
@@ -33,6 +35,7 @@
 #include "textroutines.h"
 #include "otherprogramswindow.h"
 #include "waglogsetup.h"
+#include "waglist.h"
 #include "wagrenumber.h"
 #include "opstring.h"
 
@@ -247,6 +250,10 @@ void TContestLogWAG::BuildForm() {
   connect(btnAendern, &QToolButton::clicked, this, [this] { btnAendernClick(); });
   connect(btnLoeschen, &QToolButton::clicked, this, [this] { btnLoeschenClick(); });
   connect(btnBandliste, &QToolButton::clicked, this, [this] { btnBandlisteClick(); });
+  connect(listband, &QListWidget::itemDoubleClicked, this, [this] { listbandDblClick(); });
+  for (QWidget* w : std::initializer_list<QWidget*>{eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq, eName, eQTH,
+                                                    eDatum, ezeit, listband})
+    w->installEventFilter(this);
 }
 
 void TContestLogWAG::FormCreate() {
@@ -570,6 +577,9 @@ void TContestLogWAG::PrepareNextWagQso() {
   eRSTr1->SetValue(ReceivedRst);
   eRSTr2->SetValue("");
   ShowWagScore();
+  SetWagEntryMode(true);
+  lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
+  eCall->setFocus();
 }
 
 bool TContestLogWAG::btnSpeichernClick() {
@@ -591,6 +601,14 @@ bool TContestLogWAG::btnSpeichernClick() {
       ShowErrorNote(PickLanguageText("Das QSO konnte nicht gespeichert werden.", "The QSO could not be stored."));
       qso.WriteTo(QsoBuffer);
       return false;
+  }
+  // The partner's DOK goes into the callbook (a number is no DOK).
+  const std::string dok = TrimBlanks(ReceivedNumber);
+  if ((WagCategory == 'A' || WagCategory == 'D') && IsGermanWagCall(qso.Call) && !dok.empty() && !IsAllDigits(dok)) {
+    std::uint8_t saved[ContestQsoRecord::Size];
+    std::memcpy(saved, QsoBuffer, sizeof saved);
+    StoreWagCallbookDok(qso.Call, dok);
+    std::memcpy(QsoBuffer, saved, sizeof saved);
   }
   Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
   PrepareNextWagQso();
@@ -624,20 +642,395 @@ void TContestLogWAG::SwitchWagBand(char band) {
   ShowWagScore();
 }
 
-void TContestLogWAG::BrowBuildRow(RowRec&) {}
-void TContestLogWAG::BrowSetHeaderFooter() {}
-void TContestLogWAG::BrowEnter() {}
-void TContestLogWAG::btnClearClick() {}
-void TContestLogWAG::btnListeClick() {}
+namespace {
+
+std::string EditText(TqvEdit* edit) {
+  std::string text;
+  edit->GetValue(text);
+  return text;
+}
+
+bool Usable(QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+// A partner call of a foreign or SWL participant must be German: 'D', then
+// (when there is a second character) 'A'..'H', 'J'..'P' or 'R'.
+bool GermanPartnerCall(const std::string& call) {
+  if (call.empty() || call[0] != 'D') return false;
+  if (call.size() < 2) return true;
+  const char c = call[1];
+  return (c >= 'A' && c <= 'H') || (c >= 'J' && c <= 'P') || c == 'R';
+}
+
+}  // namespace
+
+void TContestLogWAG::WagEntryToRecord() {
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  EntryLineText = EditText(ewagcall);
+  WagEntryTexts t;
+  t.Call = EditText(eCall);
+  t.Name = EditText(eName);
+  t.Qth = EditText(eQTH);
+  t.Date = EditText(eDatum);
+  t.Time = EditText(ezeit);
+  t.ReceivedRst = EditText(eRSTr1);
+  t.ReceivedNumber = EditText(eRSTr2);
+  t.SentRst = EditText(eRSTs1);
+  t.SentNumber = EditText(eRSTs2);
+  t.Call2 = EditText(eCall2);
+  eFreq->GetValue(t.Frequency);
+  const std::string name = ::WagEntryToRecord(t, qso);
+  if (!name.empty()) PartnerName = name;
+  qso.Band = Score.CurrentBand;
+  ReceivedRst = t.ReceivedRst;
+  ReceivedNumber = TrimBlanks(qso.ReceivedExchange1.size() > 3 ? qso.ReceivedExchange1.substr(3) : "");
+  SentRst = t.SentRst;
+  SentNumber = t.SentNumber;
+  qso.WriteTo(QsoBuffer);
+}
+
+void TContestLogWAG::ShowWagEntry() {
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  const std::string received = PadString(qso.ReceivedExchange1, 9), sent = PadString(qso.SentExchange1, 9);
+  ReceivedRst = received.substr(0, 3);
+  ReceivedNumber = TrimBlanks(received.substr(3));
+  SentRst = sent.substr(0, 3);
+  SentNumber = TrimBlanks(sent.substr(3));
+  eCall->SetValue(TrimBlanks(qso.Call));
+  lCall->setText(FromCp1252(qso.Call));
+  lMode->setText(FromCp1252(qso.Mode));
+  BandNameText = ToBaender::NameOfCode(Score.CurrentBand, false);
+  lband->setText(FromCp1252(BandNameText));
+  const std::string date = qso.QsoDate < 1 ? std::string() : FormatDatePicture("dd.mm.yyyy", qso.QsoDate);
+  const std::string time = qso.QsoTime < 0 ? std::string() : FormatTimePicture("hh:mm:ss", qso.QsoTime);
+  eDatum->SetValue(date);
+  lDatum->setText(FromCp1252(date));
+  ezeit->SetValue(time);
+  lZeit->setText(FromCp1252(time));
+  eRSTs1->SetValue(SentRst);
+  lRSTs1->setText(FromCp1252(SentRst));
+  eRSTs2->SetValue(SentNumber);
+  lRSTs2->setText(FromCp1252(SentNumber));
+  eRSTr1->SetValue(ReceivedRst);
+  lRSTr1->setText(FromCp1252(ReceivedRst));
+  eRSTr2->SetValue(ReceivedNumber);
+  lRSTr2->setText(FromCp1252(ReceivedNumber));
+  const std::size_t semi = qso.NameQth.find(';');
+  const std::string name = qso.NameQth.substr(0, semi);
+  eName->SetValue(name.empty() ? PartnerName : name);
+  eQTH->SetValue(semi == std::string::npos ? std::string() : qso.NameQth.substr(semi + 1));
+  if (ToBaender::CodeOfFrequency(qso.Frequency) != Score.CurrentBand) {
+    qso.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(Score.CurrentBand));
+    qso.WriteTo(QsoBuffer);
+  }
+  eFreq->SetValue(qso.Frequency);
+  lcallname->setText(FromCp1252(PartnerName));
+  eCall2->SetValue(TrimBlanks(qso.Call2));
+  lCall2->setText(FromCp1252(qso.Call2));
+  ShowWagScore();
+}
+
+void TContestLogWAG::RefreshWagEntryMulti() {
+  WithdrawWagMulti(Score);
+  ContestQsoRecord entry;
+  entry.ReadFrom(QsoBuffer);
+  ContestQsoRecord copy = entry;
+  RegisterWagMulti(Score, copy, QsoTable);
+  entry.MultiText1 = copy.MultiText1;
+  entry.WriteTo(QsoBuffer);
+}
+
+void TContestLogWAG::PrefillWagDok() {
+  if (WagCategory != 'A' && WagCategory != 'D') return;
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  qso.ReceivedExchange1 = ::PrefillWagDok(qso.ReceivedExchange1, qso.Call);
+  qso.WriteTo(QsoBuffer);
+}
+
+bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (qso.Call != LastCheckedCall) {
+    if (newCall) LastCheckedCall = qso.Call;
+    if (qso.PrefixFixed == 0) qso.Prefix.clear();
+    if (!TrimBlanks(qso.Call).empty() && newCall) {
+      if (!IsWagDuplicate(QsoTable, qso)) {
+        PartnerName = LookUpWagName(qso.Call);
+      } else {
+        ShowInputError("", PickLanguageText("Call bereits auf Band/Mode vorhanden", "Call already exists on band/mode"));
+        qso.WriteTo(QsoBuffer);
+        EntryLineText.clear();
+        PartnerName.clear();
+        btnClearClick();
+        return false;
+      }
+    }
+  }
+  if (!WagPrefixMulti(qso, WagCategory)) {
+    const std::string text = PickLanguageText("Pr\xE4" "fix unbekannt", "prefix not found");
+    if (OneFieldEntry) {
+      StatusText = text;
+      lenter->setText(FromCp1252(text));
+    } else {
+      ShowInputError("", text);
+    }
+  }
+  qso.WriteTo(QsoBuffer);
+  if (WagCategory == 'D') RefreshWagEntryMulti();
+  return true;
+}
+
+void TContestLogWAG::WagFieldExit(QWidget* field) {
+  WagEntryToRecord();
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  const bool enter = EnterPressed != 0;
+  auto complete = [&] {
+    ContestQsoRecord q;
+    q.ReadFrom(QsoBuffer);
+    return WagQsoComplete(q, WagCategory, ReceivedNumber, SentNumber);
+  };
+  bool saved = false;
+  if (field == eCall) {
+    if (!WagFrequencyAllowed(qso.Frequency))
+      ShowTitledNote("WAG-Contest", "Frequenzbereich verlassen", kWagBandPlanNote);
+    if (!CheckDupeAndMulti(true)) {
+      EnterPressed = 0;
+      return;
+    }
+    qso.ReadFrom(QsoBuffer);
+    const std::string call = TrimBlanks(qso.Call);
+    if ((WagCategory == 'A' || WagCategory == 'E') && !call.empty() && !GermanPartnerCall(call)) {
+      PartnerName.clear();
+      ShowInputError("", PickLanguageText("ung\xFCltiges Rufzeichen", "invalid call"));
+      btnClearClick();
+      EnterPressed = 0;
+      return;
+    }
+    if (WagCategory == 'D' && CheckCallSyntax(call) != 0) {
+      eCall->setFocus();
+      EnterPressed = 0;
+      return;
+    }
+    if (!call.empty() && GermanPartnerCall(call)) PrefillWagDok();
+    if (enter && !Usable(eQTH) && complete()) saved = btnSpeichernClick();
+  } else if (field == eRSTs1 || field == eRSTr1) {
+    SentRst = CompleteWagRst(SentRst, ModeText);
+    ReceivedRst = CompleteWagRst(ReceivedRst, ModeText);
+    qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
+    qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+    qso.WriteTo(QsoBuffer);
+  } else if (field == eRSTr2 || field == eRSTs2 || field == eCall2 || field == ezeit) {
+    if (field != eCall2 || WagCategory == 'E') RefreshWagEntryMulti();
+    if (enter && (field == eCall2 || field == ezeit || !Usable(eQTH)) && complete()) saved = btnSpeichernClick();
+  } else if (field == eQTH) {
+    if (enter && complete()) saved = btnSpeichernClick();
+  } else if (field == eFreq) {
+    const char band = ToBaender::CodeOfFrequency(qso.Frequency);
+    if (band == 0) {
+      qso.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(Score.CurrentBand));
+      qso.WriteTo(QsoBuffer);
+    } else if (band != Score.CurrentBand) {
+      const WagBandChoice choice = WagBandOfFrequency(qso.Frequency, WagCategory);
+      if (choice.Band != 0)
+        SwitchWagBand(choice.Band);
+      else
+        ShowTitledNote("WAG-Contest", "Bandauswahl nicht korrekt", choice.Note);
+    }
+  }
+  if (!saved) ShowWagEntry();
+  EnterPressed = 0;
+}
+
+void TContestLogWAG::SetWagEntryMode(bool entry) {
+  for (QToolButton* b : {btnClear, btnListe, btnMode, btnBand, btnNameqth, btnCallsuche, btnbeenden, btnKorrektur,
+                         btnNotiz})
+    b->setEnabled(entry);
+  if (entry) btnauswertung->setVisible(true);
+  for (QToolButton* b : {btnBandliste, btnAendern, btnLoeschen}) b->setEnabled(!entry);
+  lContestCaption->setText(FromCp1252(entry ? "Contest-Logbuch" : "Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)"));
+  lContestCaption->setStyleSheet(entry ? "color: white; background: navy" : "color: white; background: red");
+}
+
+void TContestLogWAG::btnModeClick() {
+  WagEntryToRecord();
+  ModeText = ToggleWagMode(ModeText);
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  qso.Mode = ModeText;
+  SentRst = ReceivedRst = WagPresetRst(ModeText);
+  qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
+  qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+  qso.WriteTo(QsoBuffer);
+  ShowWagEntry();
+}
+
+void TContestLogWAG::btnBandClick() {
+  listband->move(lband->pos());
+  const int index = WagBandIndex(Score.CurrentBand);
+  listband->setCurrentRow(index > 0 ? index - 1 : 0);
+  BandListReturnFocus = QApplication::focusWidget();
+  listband->setVisible(true);
+  listband->raise();
+  listband->setFocus();
+}
+
+void TContestLogWAG::listbandDblClick() {
+  WagEntryToRecord();
+  const int row = listband->currentRow();
+  if (row >= 0 && row < 5) {
+    const WagBandChoice choice = WagBandChosen(kWagBands[static_cast<std::size_t>(row)], WagCategory);
+    if (choice.Band == 0)
+      ShowTitledNote("WAG-Contest", "Bandauswahl nicht korrekt", choice.Note);
+    else if (choice.Band != Score.CurrentBand)
+      SwitchWagBand(choice.Band);
+  }
+  ShowWagEntry();
+  listband->setVisible(false);
+  if (BandListReturnFocus) BandListReturnFocus->setFocus();
+}
+
+void TContestLogWAG::lQSLsClick() {
+  QslSendFlag = ToggleWagQslMark(QslSendFlag);
+  lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
+}
+
+void TContestLogWAG::btnClearClick() { PrepareNextWagQso(); }
+
+void TContestLogWAG::btnListeClick() {
+  SetWagEntryMode(false);
+  if (Brow->Grid) Brow->Grid->setFocus();
+}
+
+void TContestLogWAG::BrowEnter() {
+  if (!TrimBlanks(EditText(eCall)).empty()) {
+    eCall->SetValue("");
+    ClearRecordBuffer(QsoTable);
+    RecountWagMultis(false);
+  }
+  SetWagEntryMode(false);
+}
+
+void TContestLogWAG::BrowBuildRow(RowRec& row) {
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (row.Text.empty()) row.Text.resize(1);
+  row.Text[0] = WagListRow(qso, WagCategory);
+}
+
+void TContestLogWAG::BrowSetHeaderFooter() {
+  const bool german = LanguageFlag != 1;
+  Brow->SetHeaderFooterText(WagListHeader(WagCategory, german), WagListFooter(german), {}, {});
+}
+
+bool TContestLogWAG::DeleteCurrentQso() {
+  if (!Brow->LoadCurrentRecord()) return false;
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (qso.BandChangeMark != 0) return false;
+  FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(qso.RecordId));
+  if (ShellStatus != 0) return false;
+  DeleteRecord(QsoTable, 0);
+  if (ShellStatus != 0) return false;
+  RenumberWagLog();
+  LastRecord(QsoTable, Brow->GetKeyNr());
+  if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  ContestRecord contest = CurrentContest();
+  CountWagBandTotals(QsoTable, WagCategory, contest);
+  RecountWagMultis(true);
+  return true;
+}
+
+void TContestLogWAG::btnLoeschenClick() {
+  if (!Brow->LoadCurrentRecord()) return;
+  ContestQsoRecord qso;
+  qso.ReadFrom(QsoBuffer);
+  if (qso.BandChangeMark != 0) return;
+  ShowInputError("", "Achtung: Durch das L\xF6schen eines Eintrages werden die Nummern aller nachfolgenden "
+                     "Eintr\xE4ge um 1 verringert.");
+  if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + TrimBlanks(qso.Call) + " l\xF6schen?", false)) return;
+  DeleteCurrentQso();
+}
+
+bool TContestLogWAG::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers == Qt::AltModifier && key == Qt::Key_Q) {
+    if (WagCategory == 'D') lQSLsClick();
+    return true;
+  }
+  if (modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  switch (key) {
+    case Qt::Key_Escape:
+      if (listband->isVisible()) {
+        listband->setVisible(false);
+        if (BandListReturnFocus) BandListReturnFocus->setFocus();
+      } else {
+        SetWagEntryMode(true);
+        btnClearClick();
+      }
+      return true;
+    case Qt::Key_F3: btnBandlisteClick(); return true;
+    case Qt::Key_F4: btnCallsucheClick(); return true;
+    case Qt::Key_F5: btnListeClick(); return true;
+    case Qt::Key_F6: btnNotizClick(); return true;
+    case Qt::Key_F7: if (btnMode->isVisible()) btnModeClick(); return true;
+    case Qt::Key_F8: btnBandClick(); return true;
+    case Qt::Key_F9: if (btnNameqth->isVisible()) btnNameqthClick(); return true;
+    case Qt::Key_F11: btnauswertungClick(); return true;
+    case Qt::Key_F12: btnKorrekturClick(); return true;
+    default: return false;
+  }
+}
+
+void TContestLogWAG::keyPressEvent(QKeyEvent* event) {
+  if (FormKeyDown(event->key(), event->modifiers())) return;
+  QDialog::keyPressEvent(event);
+}
+
+bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = dynamic_cast<TqvEdit*>(watched);
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyDown(key->key(), key->modifiers())) return true;
+    if (watched == listband && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      listbandDblClick();
+      return true;
+    }
+    if (edit) {
+      EnterPressed = 0;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        EnterPressed = 1;
+        WagFieldExit(edit);
+        // A save or a cleared entry has put the focus on the call already;
+        // otherwise Enter moves on, and the exit has run for this field.
+        if (QApplication::focusWidget() == edit && !(edit == eCall && TrimBlanks(EditText(eCall)).empty())) {
+          exitDone_ = true;
+          focusNextChild();
+          exitDone_ = false;
+        }
+        return true;
+      }
+    }
+  } else if (event->type() == QEvent::FocusOut && edit) {
+    // A message box or another window taking the focus is no field exit,
+    // and an exit never runs inside another.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (!exitDone_ && !inFieldExit_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      inFieldExit_ = true;
+      WagFieldExit(edit);
+      inFieldExit_ = false;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TContestLogWAG::btnNotizClick() {}
-void TContestLogWAG::btnModeClick() {}
-void TContestLogWAG::btnBandClick() {}
 void TContestLogWAG::btnNameqthClick() {}
 void TContestLogWAG::btnKorrekturClick() {}
 void TContestLogWAG::btnCallsucheClick() {}
 void TContestLogWAG::btnauswertungClick() {}
 void TContestLogWAG::btnAendernClick() {}
-void TContestLogWAG::btnLoeschenClick() {}
 void TContestLogWAG::btnBandlisteClick() {}
 
 void RunWagLog(QWidget* mainWindow, std::int32_t contestNumber, char wagCategory) {

@@ -85,21 +85,42 @@ class TContestLogWAG : public QDialog {
   bool btnSpeichernClick();
   // The log renumbered with the window's category and participation type.
   void RenumberWagLog();
-  // Not built yet: they do nothing.
+  // The entry edits into the QSO buffer, and the buffer onto the screen.
+  void WagEntryToRecord();
+  void ShowWagEntry();
+  // What leaving an entry field sets off: the call check, the RST rules,
+  // the multiplier refresh, a band switch by frequency, and the save when
+  // Enter completed the entry.
+  void WagFieldExit(QWidget* field);
+  // The duplicate test, the name look-up and the multiplier of a new call;
+  // false when the call was a duplicate and the entry was cleared.
+  bool CheckDupeAndMulti(bool newCall);
+  void RefreshWagEntryMulti();
+  void PrefillWagDok();
+  void SetWagEntryMode(bool entry);
+  void listbandDblClick();
+  void lQSLsClick();
+  // Esc, the function keys and Alt+Q; true when the key was used.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
   void BrowBuildRow(RowRec& row);
   void BrowSetHeaderFooter();
   void BrowEnter();
   void btnClearClick();
   void btnListeClick();
-  void btnNotizClick();
   void btnModeClick();
   void btnBandClick();
+  void btnLoeschenClick();
+  // Deletes the list's current QSO without asking; false for a marker
+  // record or when none is selected.
+  bool DeleteCurrentQso();
+  // Note, list windows, charts and the edit dialog: not built yet, they do
+  // nothing.
+  void btnNotizClick();
   void btnNameqthClick();
   void btnKorrekturClick();
   void btnCallsucheClick();
   void btnauswertungClick();
   void btnAendernClick();
-  void btnLoeschenClick();
   void btnBandlisteClick();
 
   // Controls.
@@ -188,6 +209,8 @@ class TContestLogWAG : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildForm();
@@ -198,6 +221,7 @@ class TContestLogWAG : public QDialog {
 
   std::vector<QLineEdit*> multiplierEdits_;
   bool filesOpen_ = false;
+  bool exitDone_ = false, inFieldExit_ = false;
   bool shown_ = false;
 };
 

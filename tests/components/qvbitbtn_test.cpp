@@ -204,9 +204,12 @@ TEST(TqvBitBtn, MouseAndEnabledStates) {
   form.show();
   button.grab();
   EXPECT_FALSE(button.LastDrawn().frameRaised);
+  EXPECT_TRUE(button.LastDrawn().frameFlat);  // a frame at rest: not taken for a label
+  EXPECT_FALSE(button.LastDrawn().focusMark);
   Enter(button);
   button.grab();
   EXPECT_TRUE(button.LastDrawn().frameRaised);
+  EXPECT_FALSE(button.LastDrawn().frameFlat);
   EXPECT_EQ(entered, 1);
 
   button.setEnabled(false);
@@ -217,6 +220,27 @@ TEST(TqvBitBtn, MouseAndEnabledStates) {
   EXPECT_EQ(button.LastDrawn().glyphIndex, 0);  // mouse inside wants the third image; a kind glyph has two
   button.setEnabled(true);
   EXPECT_EQ(button.PressState(), 0);
+}
+
+TEST(TqvBitBtn, PressedSunkenAndFocusedMarked) {
+  QWidget form;
+  TqvBitBtn button(&form);
+  TqvBitBtn other(&form);
+  button.SetqvKind(bkOK);
+  other.move(0, 40);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  button.setFocus();
+  ASSERT_TRUE(button.hasFocus());
+  button.grab();
+  EXPECT_TRUE(button.LastDrawn().focusMark);
+  button.setDown(true);
+  button.grab();
+  EXPECT_TRUE(button.LastDrawn().frameSunken);
+  button.setDown(false);
+  other.setFocus();
+  button.grab();
+  EXPECT_FALSE(button.LastDrawn().focusMark);
 }
 
 TEST(TqvBitBtn, AutoWidthAddsTheCaptionWidth) {

@@ -133,11 +133,7 @@ TEST_F(DamagedFileTest, RandomEditsNeverBringBackUnwrittenRecords) {
         WriteFile("QZTEST.DIA", j);
         continue;
       }
-      // The variable table's files stay whole: a link or free slot moved
-      // into another record's chain can still give a record a foreign tail
-      // of the right length (not caught yet; see the chain checks in
-      // varrecord_test for what is refused).
-      const std::size_t f = rng() % 2;
+      const std::size_t f = rng() % pristine.size();
       const Bytes& image = pristine[f];
       const bool data = f % 2 == 0;
       const std::size_t r = f == 0 ? 40 : kVarR;
@@ -161,7 +157,11 @@ TEST_F(DamagedFileTest, RandomEditsNeverBringBackUnwrittenRecords) {
       if (offset + 4 > image.size()) continue;
       Bytes raw(4);
       PutInt(raw.data(), 0, static_cast<std::int32_t>(static_cast<std::uint32_t>(values[rng() % std::size(values)]) + (what == 4 ? rng() % 5 : 0)));
-      PatchFile(files[f], offset, Bytes(raw.begin(), raw.begin() + 1 + rng() % 4));
+      std::size_t width = 1 + rng() % 4;
+      // A continuation section's head is its marker byte and three bytes of
+      // the record, which stay as written.
+      if (data && f != 0 && what != 0 && offset % r == 0 && image[offset] == 1) width = 1;
+      PatchFile(files[f], offset, Bytes(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(width)));
     }
 
     DataTable* t = Make("TEST", "QZTEST", false);

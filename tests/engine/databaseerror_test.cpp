@@ -121,8 +121,8 @@ TEST_F(DatabaseStartTest, DefectiveIndexIsReportedDumpedAndDeleted) {
   EXPECT_EQ(boxes[0],
             "Fehlercode:    10070\rDas Programm wird abgebrochen. \r"
             "M\xF6gliche Fehlerursache: Indexdatei defekt.\r"
-            "M\xF6gliche Fehlerbehebung: Tritt dieser Fehler nach\r"
-            "Neustart wieder auf: Informieren Sie die Hotline.\r");
+            "Die Indexdatei wird beim n\xE4" "chsten\r"
+            "Programmstart neu aufgebaut.\r");
   const std::string dump = FileText("ZKR.ERR");
   EXPECT_EQ(dump.rfind("\r\n*->  04/12/2026  09:05\r\n     Fileblock  " + Path("NAMES") +
                            "\r\n     - Err: 10070\r\n",
@@ -137,7 +137,7 @@ TEST_F(DatabaseStartTest, DefectiveIndexIsReportedDumpedAndDeleted) {
   EXPECT_EQ(FileText("ZKR.ERR"), dump);
 }
 
-TEST(DatabaseErrorText, SixLinesCutAt255Bytes) {
+TEST(DatabaseErrorText, SixLinesThatFitTheBox) {
   struct Case {
     std::uint8_t language;
     std::int32_t code;
@@ -146,13 +146,15 @@ TEST(DatabaseErrorText, SixLinesCutAt255Bytes) {
   const Case cases[] = {
       {1, 10140,
        "Datenbankzugriff verweigert!\rDas Programm wird abgebrochen. \r"
-       "M\xF6gl.Ursachen: Programmpfad zu lang (>50) o.Schreibschutz auf Datei "
-       "o.and.KIV-Progr.aktiv.\r"
-       "M\xF6gl.Behebung: Progr.in Ordner \"Programme\" install. o.Schreibschutz auf Dateien "
-       "des Programms entfernen"},
+       "M\xF6gl.Ursachen: anderes KIV-Programm nutzt den Datenordner o.Datei bzw. Ordner schreibgesch\xFCtzt.\r"
+       "M\xF6gl.Behebung: anderes KIV-Programm beenden o.Schreibrechte f\xFCr Ordner und Dateien geben.\r\r"},
       {0, 10140,
-       "No data access!\rThe program will be cancled. \rPossible error cause: QUELD always "
-       "activ.\rPossible error correction: Cancel QUELD\r\r"},
+       "No data access!\rThe program will be cancled. \r"
+       "Possible cause: another KIV program uses the data folder, or a file or the folder is read-only.\r"
+       "Possible correction: end the other KIV program or allow writing to the folder and its files.\r\r"},
+      {0, 10070,
+       "errorcode:    10070\rThe program will be cancled. \rPossible error cause: incorrect index file.\r"
+       "The index file is rebuilt at the\rnext start of the program.\r"},
       {1, 98, "Fehlercode:       98\rDas Programm wird abgebrochen. \r\r\r\r"},
       {0, 10075,
        "errorcode:    10075\rThe program will be cancled. \rPossible error cause: Not enough "
@@ -166,9 +168,9 @@ TEST(DatabaseErrorText, SixLinesCutAt255Bytes) {
   for (const Case& c : cases) {
     LanguageFlag = c.language;
     EXPECT_EQ(DatabaseErrorText(c.code), c.text) << c.code;
+    EXPECT_LE(c.text.size(), 255u) << c.code;  // no box is cut
   }
   LanguageFlag = 1;
-  EXPECT_EQ(DatabaseErrorText(10140).size(), 255u);
 }
 
 TEST(LockRetryPrompt, QuestionsByReasonAndLanguage) {

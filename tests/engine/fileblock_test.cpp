@@ -290,12 +290,20 @@ TEST_F(FileblockTest, HeaderValuesAtTheEndsOfTheLongIntRangeAreRefused) {
   }
 }
 
-TEST_F(FileblockTest, MissingIndexFileIsUnusable) {
+TEST_F(FileblockTest, MissingOrCutIndexFileIsUnusable) {
   KeyDefinition key[1] = {{4, false}};
-  ASSERT_TRUE(CreateFileblockFiles(Path("M"), 24, 1, key));
-  std::filesystem::remove(dir_ / "M.IX");
-  EXPECT_EQ(Open("M"), nullptr);
-  EXPECT_EQ(EngineError, kEngineNotClosedProperly);
+  // Missing, empty (a rebuild cut off as it created it), or cut inside the
+  // key header: each is an index to build anew, not a read error.
+  for (const int size : {-1, 0, 10}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(CreateFileblockFiles(Path("M"), 24, 1, key));
+    if (size < 0)
+      std::filesystem::remove(dir_ / "M.IX");
+    else
+      std::filesystem::resize_file(dir_ / "M.IX", static_cast<std::uintmax_t>(size));
+    EXPECT_EQ(Open("M"), nullptr);
+    EXPECT_EQ(EngineError, kEngineNotClosedProperly);
+  }
   std::filesystem::remove(dir_ / "M.DAT");
   EXPECT_EQ(Open("M"), nullptr);
   EXPECT_EQ(EngineError, kEngineFileNotFound);

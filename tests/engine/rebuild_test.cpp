@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <algorithm>
 #include <map>
 #include <random>
@@ -179,6 +180,45 @@ TEST_F(RebuildTest, PartialRecordAtTheEndIsDroppedAndLogged) {
   EXPECT_EQ(EngineUsedKeys(fb, 1), 2);
 }
 
+TEST_F(RebuildTest, DroppedRecordsAreCountedForTheProgram) {
+  struct Case {
+    const char* name;
+    std::vector<Bytes> records;
+    std::size_t keptBytes;  // the data file is cut to this size; 0 keeps it
+    std::int32_t lost;
+    const char* countLine;  // the log's line for whole records, when there is one
+  };
+  const Bytes a = MakeRecord(1, "A", 'A'), b = MakeRecord(2, "B", 'B'), c = MakeRecord(3, "C", 'C');
+  const Case cases[] = {
+      {"nothing dropped", {a, b, c}, 0, 0, nullptr},
+      {"duplicate", {a, b, MakeRecord(1001, "D", 'D')}, 0, 1, nullptr},
+      {"partial last record", {a, b, c}, 3 * kR + kR / 2, 1, nullptr},
+      {"cut at a record's border", {a, b, c}, 2 * kR, 2, "2 records missing at the end of the data file\r\n\r\n"},
+      {"cut inside the second record", {a, b, c}, kR + kR / 2, 3, "3 records missing at the end of the data file\r\n\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    MakeTable(3, k.records, {});
+    if (k.keptBytes) std::filesystem::resize_file(dir_ / "T.DAT", k.keptBytes);
+    ASSERT_TRUE(RebuildFixedFile(Path("T"), kR, 3, BuildTestKey, kKeys)) << EngineError;
+    const std::vector<RebuildLoss> losses = TakeRebuildLosses();
+    if (k.lost == 0) {
+      EXPECT_TRUE(losses.empty());
+      EXPECT_FALSE(Exists("T.MSG"));
+    } else {
+      ASSERT_EQ(losses.size(), 1u);
+      EXPECT_EQ(losses[0].Name, Path("T"));
+      EXPECT_EQ(losses[0].Records, k.lost);
+      EXPECT_TRUE(Exists("T.MSG"));
+      if (k.countLine) {
+        EXPECT_NE(Log().find(k.countLine), std::string::npos) << Log();
+      }
+    }
+    EXPECT_TRUE(TakeRebuildLosses().empty());
+    for (const char* ext : {"DAT", "IX", "MSG"}) std::filesystem::remove(dir_ / (std::string("T.") + ext));
+  }
+}
+
 TEST_F(RebuildTest, ReindexChecksTheDataHeader) {
   MakeTable(3, {MakeRecord(1, "A", 'A')}, {});
   Bytes dat = ReadFile("T.DAT");
@@ -243,6 +283,71 @@ TEST_F(RebuildTest, VariableRecordsAreCopiedIntoConsecutiveSections) {
     expectedRef += SectionCount(kR, static_cast<std::int32_t>(records[i].size()));
   }
   ReleaseVariableBuffer();
+}
+
+// Sections carry no owner: a lost continuation marker or a link into
+// another chain must not give a record foreign sections at a plausible
+// length. Slots: record 1 in slot 1 (20 bytes); record 2 in slot 5 with
+// continuations 4, 3, 2 (80 bytes); record 3 in slot 8 with 7, 6 (60 bytes).
+TEST_F(RebuildTest, ChainsSharingASectionAreRefusedNotStitched) {
+  struct Case {
+    const char* what;
+    std::int32_t slot;
+    Bytes patch;  // at the slot's start, or at R-6 (count and link) when atEnd
+    bool atEnd;
+    std::vector<int> kept;
+  };
+  const Case cases[] = {
+      {"last continuation loses its marker", 2, {0, 0, 0, 0}, false, {0, 2}},
+      {"full first section linked into another chain", 1, {26, 0, 7, 0, 0, 0}, true, {1}},
+      {"continuation linked into another chain", 3, {25, 0, 7, 0, 0, 0}, true, {0}},
+  };
+  // Keys from a zero-padded copy: a refused chain's stray slot may be short.
+  auto padded = [](const std::uint8_t* rec, std::int32_t length, int keyNr, std::string& key) {
+    Bytes whole(kR, 0);
+    std::copy_n(rec, std::min<std::int32_t>(length, kR), whole.begin());
+    return BuildTestKey(whole.data(), length, keyNr, key);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineDeleteFileblockFiles(Path("T"));
+    ASSERT_TRUE(SetVariableBuffer(kR));
+    ASSERT_TRUE(EngineCreateFileblock(Path("T"), kR, 1, kKeys));
+    Fileblock* fb = Open();
+    std::vector<Bytes> records;
+    const std::int32_t kFirstSlots[] = {1, 5, 8};
+    for (int i = 0; i < 3; ++i) {
+      Bytes rec = MakeRecord(i, "V" + std::to_string(i), 'A');
+      rec.resize(static_cast<std::size_t>(i == 0 ? 20 : i == 1 ? 80 : 60), static_cast<std::uint8_t>('a' + i));
+      std::int32_t ref = 0;
+      ASSERT_TRUE(EngineAddVariableRecord(fb, ref, rec.data(), static_cast<std::uint16_t>(rec.size())));
+      ASSERT_EQ(ref, kFirstSlots[i]);
+      records.push_back(rec);
+    }
+    ASSERT_TRUE(EngineCloseFileblock(fb));
+    Bytes dat = ReadFile("T.DAT");
+    std::copy(c.patch.begin(), c.patch.end(), dat.begin() + c.slot * kR + (c.atEnd ? kR - 6 : 0));
+    WriteFile("T.DAT", dat);
+    std::filesystem::remove(Path("T.MSG"));
+
+    ASSERT_TRUE(RebuildVariableFile(Path("T"), kR, 1, padded, kKeys)) << EngineError;
+    fb = Open();
+    ASSERT_NE(fb, nullptr) << EngineError;
+    std::vector<Bytes> found;
+    for (const auto& [key, ref] : Index(fb, 1)) {
+      Bytes out(200);
+      std::uint16_t length = 200;
+      ASSERT_TRUE(EngineReadVariableRecord(fb, ref, out.data(), length)) << key;
+      out.resize(length);
+      found.push_back(out);
+    }
+    std::vector<Bytes> expected;
+    for (int i : c.kept) expected.push_back(records[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(found, expected);
+    EXPECT_NE(Log().find("Damaged record chain at record"), std::string::npos);
+    ASSERT_TRUE(EngineCloseFileblock(fb));
+    ReleaseVariableBuffer();
+  }
 }
 
 // A few thousand records: the rebuilt index equals a fresh build from the

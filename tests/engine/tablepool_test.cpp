@@ -219,6 +219,40 @@ TEST_F(TablePoolTest, ShortVariableRecordIsKeyedTheSameAfterARebuild) {
   EXPECT_EQ(keys(), added);
 }
 
+// A cleanly closed variable table whose first record's link was bent into
+// the second record's chain: read as it is, the first record would come
+// back whole in length with the second one's tail. The requested check at
+// open finds the shared section and the rebuild refuses both records.
+TEST_F(TablePoolTest, RequestedCheckRebuildsChainsThatShareASection) {
+  DataTable* t = InitDataTable("PROFILE", "QZPRO", false, false, true, true, 30, 1, nullptr, 200,
+                               BuildTestKey, 32);
+  ASSERT_NE(t, nullptr);
+  tables.push_back(t);
+  DefineKey(t, 1, 5, false);
+  // Slots: record 1 in 1; record 2 in 4 with continuations 3, 2; record 3 in 5.
+  std::int32_t id = 0;
+  for (const std::uint16_t length : {20, 60, 20}) {
+    ClearRecordBuffer(t);
+    PutInt(t->RecordBuffer, 4, ++id);
+    std::memset(t->RecordBuffer + 8, 'x', length - 8u);
+    t->VarWriteLength = length;
+    AddRecord(t);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+  CloseAllTables();
+  PatchFile("QZPRO.DAT", 30 + 24, {24, 0, 3, 0, 0, 0});  // record 1: full, on to slot 3
+
+  t->CheckIndexAtOpen = true;
+  asked.clear();
+  std::vector<std::pair<std::int32_t, std::uint16_t>> found;
+  for (FirstRecord(t, 1); ShellStatus == 0; NextRecord(t, 1)) found.emplace_back(GetInt(t->RecordBuffer, 4), t->WorkLength);
+  EXPECT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex});
+  EXPECT_EQ(found, (std::vector<std::pair<std::int32_t, std::uint16_t>>{{3, 20}}));
+  CloseAllTables();
+  const std::vector<std::uint8_t> log = ReadFile("QZPRO.MSG");
+  EXPECT_NE(std::string(log.begin(), log.end()).find("Damaged record chain"), std::string::npos);
+}
+
 TEST_F(TablePoolTest, VariableRecordsAreReadWhole) {
   DataTable* t = InitDataTable("PROFILE", "QZPRO", false, false, true, true, 30, 1, nullptr, 200,
                                BuildTestKey, 32);

@@ -24,6 +24,8 @@ ConfigInput ValidInput() {
   input.DokField = "V 01";
   input.DateFrom = "16.03.2013";
   input.DateTo = "16.03.2013";
+  input.TimeFrom = "07:00";
+  input.TimeTo = "10:30";
   input.ClockChosen = true;
   input.CategoryIndex = 0;
   return input;
@@ -38,6 +40,10 @@ TEST(ConfigCheck, RefusesTheFirstMissingValueInTheStoreOrder) {
     std::optional<ConfigRefusal> refusal;
   };
   const char* const noDate = "Eingabe eines Contest-Datums notwendig.";
+  const char* const badDate = "Das Datum ist kein g\xFCltiges Datum (TT.MM.JJJJ).";
+  const char* const badTime = "Die Zeit ist keine g\xFCltige Uhrzeit (hh:mm, 00:00 bis 23:59).";
+  const char* const badLocator =
+      "Der Standortlocator ist ung\xFCltig: zwei Buchstaben A-R, zwei Ziffern, zwei Buchstaben A-X (z.B. JO62QM).";
   const std::vector<Case> cases = {
       {"valid", [](ConfigInput&) {}, std::nullopt},
       {"no name, no PLZ", [](ConfigInput& i) { i.Name.clear(); i.PostCode.clear(); },
@@ -52,7 +58,14 @@ TEST(ConfigCheck, RefusesTheFirstMissingValueInTheStoreOrder) {
        ConfigRefusal{ConfigField::Call, "Eingabe des Rufzeichens notwendig."}},
       {"no start date", [](ConfigInput& i) { i.DateFrom.clear(); }, ConfigRefusal{ConfigField::DateFrom, noDate}},
       {"invalid end date", [](ConfigInput& i) { i.DateTo = "31.02.2013"; },
-       ConfigRefusal{ConfigField::DateTo, noDate}},
+       ConfigRefusal{ConfigField::DateTo, badDate}},
+      {"month 00 completed from 0700", [](ConfigInput& i) { i.DateFrom = "07.00.2026"; },
+       ConfigRefusal{ConfigField::DateFrom, badDate}},
+      {"no times", [](ConfigInput& i) { i.TimeFrom.clear(); i.TimeTo.clear(); }, std::nullopt},
+      {"start time 25:99", [](ConfigInput& i) { i.TimeFrom = "25:99"; }, ConfigRefusal{ConfigField::TimeFrom, badTime}},
+      {"end time 12:3", [](ConfigInput& i) { i.TimeTo = "12:3"; }, ConfigRefusal{ConfigField::TimeTo, badTime}},
+      {"locator ZZ99ZZ", [](ConfigInput& i) { i.Locator = "ZZ99ZZ"; }, ConfigRefusal{ConfigField::Locator, badLocator}},
+      {"locator cut short", [](ConfigInput& i) { i.Locator = "JO64"; }, ConfigRefusal{ConfigField::Locator, badLocator}},
       {"no clock mode", [](ConfigInput& i) { i.ClockChosen = false; },
        ConfigRefusal{ConfigField::ClockGroup, "Es wurde nicht bestimmt, ob der Computer mit Ortszeit l\xE4uft."}},
       {"no category", [](ConfigInput& i) { i.CategoryIndex = -1; },
@@ -113,6 +126,7 @@ TEST(ConfigCheck, TimesAreReadInBothForms) {
   EXPECT_EQ(ReadContestTime("13:00"), 13 * 3600);
   EXPECT_EQ(ReadContestTime("07:30:15"), 7 * 3600 + 30 * 60 + 15);
   EXPECT_EQ(ReadContestTime(""), 0);
+  for (const char* noTime : {"25:99", "12:3", "12:60", "24:00", "ab:cd", "12:30:60", "12-30"}) EXPECT_EQ(ReadContestTime(noTime), -1) << noTime;
   EXPECT_EQ(ShowContestTime(13 * 3600), "13:00");
   EXPECT_EQ(ShowContestTime(0), "");
   EXPECT_EQ(ShowContestDate(ReadContestDate("16.03.2013")), "16.03.2013");

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLayout>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +14,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "buildprofile.h"
 #include "clock.h"
+#include "programbuild.h"
+#include "programentry.h"
 #include "contestconfigcheck.h"
 #include "memorybinding.h"
 #include "qtmodal.h"
@@ -330,6 +334,90 @@ TEST_F(ConfigDialogTest, PartyQuestionsReportsAndMemberLookup) {
     EXPECT_TRUE(ui.Texts(UiEventKind::Information).empty());
     EXPECT_EQ(d.result(), mrOk);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string TextOf(TqvEdit& edit) {
+  std::string text;
+  edit.GetValue(text);
+  return text;
+}
+
+TEST_F(ConfigDialogTest, TextFieldsTakeNoMoreThanTheirStoredWidth) {
+  ui.AnswerModal([](ModalDialog& modal) {
+    TEingContestStd& d = DialogOf(modal);
+    const std::pair<TqvEdit*, int> fields[] = {
+        {d.eName, kContestNameWidth}, {d.ecname, kSetupTextWidth}, {d.eStrasse, kSetupTextWidth},
+        {d.eOrt, kTownWidth},         {d.eLand, kSetupTextWidth},  {d.ePLZ, kPostCodeWidth},
+        {d.eLoc, kLocatorWidth},      {d.eSWL, kSwlWidth},
+    };
+    for (const auto& [edit, width] : fields) {
+      edit->SetValue("");
+      Type(*edit, QString(width + 1, QChar('x')));
+      EXPECT_EQ(TextOf(*edit).size(), static_cast<std::size_t>(width)) << edit->objectName().toStdString() << width;
+    }
+    return mrCancel;
+  });
+  EditStdContest(binding, TEingContestStd::NewContest, false, 'V');
+}
+
+TEST_F(ConfigDialogTest, ImpossibleTimeIsRefusedAndAGroupRefusalFocusesItsFirstButton) {
+  ui.AnswerModal([this](ModalDialog& modal) {
+    TEingContestStd& d = DialogOf(modal);
+    FillRequired(d);
+    d.eteilnahmeart->SetItemIndex(0);
+    d.eZeitvon->SetValue("25:99");
+    d.btnstart->click();
+    EXPECT_EQ(ui.Texts(UiEventKind::Information).back(), "Die Zeit ist keine g\xFCltige Uhrzeit (hh:mm, 00:00 bis 23:59).");
+    EXPECT_TRUE(TEingContestStd::IsMarkedRefused(*d.eZeitvon));
+    EXPECT_EQ(d.ActiveControl(), d.eZeitvon);
+
+    d.eZeitvon->SetValue("07:00");
+    d.eteilnahmeart->SetItemIndex(-1);
+    d.btnstart->click();
+    EXPECT_EQ(ui.Texts(UiEventKind::Information).back(), "Sie haben keine Teilnahmeart angegeben.");
+    EXPECT_EQ(d.ActiveControl(), d.eteilnahmeart->Item(0));
+
+    for (QRadioButton* r : {d.rZeitOrt, d.rZeitUTC}) {
+      r->setAutoExclusive(false);
+      r->setChecked(false);
+    }
+    d.btnstart->click();
+    EXPECT_EQ(d.ActiveControl(), d.rZeitOrt);
+    return mrCancel;
+  });
+  EditStdContest(binding, TEingContestStd::NewContest, false, 'V');
+}
+
+// Each program's dialog, new, on the lowest screen it must serve; its
+// picture goes to the test's build folder for a look.
+TEST_F(ConfigDialogTest, EveryProgramsDialogFitsA768PixelScreen) {
+  const KivBuild saved = CurrentBuild();
+  for (KivBuild build : kAllBuilds) {
+    ApplyBuildProfile(build);
+    const char code = BuildProfileOf(build).ContestCode;
+    MemoryBinding program{code};
+    program.settings = binding.settings;
+    ui.AnswerModal([&](ModalDialog& modal) {
+      TEingContestStd& d = DialogOf(modal);
+      d.show();
+      d.FitToScreen(QRect(0, 0, 1366, 768));
+      d.layout()->activate();
+      EXPECT_LE(d.height() + 40, 768) << BuildName(build);
+      for (TqvBitBtn* button : {d.btnstart, d.btnOK, d.btnAbbruch}) {
+        EXPECT_TRUE(button->isVisible()) << BuildName(build);
+        EXPECT_LE(button->geometry().bottom(), d.height()) << BuildName(build);
+      }
+      EXPECT_TRUE(d.grab().save(QString::fromStdString(std::string(KIV_TEST_OUTPUT_DIR "/") + BuildName(build) +
+                                                  "_configdialog.png")));
+      return mrCancel;
+    });
+    EditStdContest(program, TEingContestStd::NewContest, false, code);
+  }
+  ApplyBuildProfile(saved);
 }
 
 }  // namespace

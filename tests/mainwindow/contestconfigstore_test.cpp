@@ -74,8 +74,10 @@ TEST(ConfigStore, RefusalTakesOverTheStagesBeforeIt) {
   };
   const std::vector<Case> cases = {
       {"postal code", [](ConfigStoreInput& i) { i.PostCode.clear(); }, ConfigField::PostCode, false, false, false, false},
+      {"locator", [](ConfigStoreInput& i) { i.Locator = "ZZ99ZZ"; }, ConfigField::Locator, false, false, false, false},
       {"call", [](ConfigStoreInput& i) { i.Call.clear(); i.Swl.clear(); }, ConfigField::Call, true, true, false, false},
       {"date", [](ConfigStoreInput& i) { i.DateTo = "31.02.2013"; }, ConfigField::DateTo, true, true, true, false},
+      {"time", [](ConfigStoreInput& i) { i.TimeTo = "25:99"; }, ConfigField::TimeTo, true, true, true, false},
       {"clock", [](ConfigStoreInput& i) { i.LocalClock = false; }, ConfigField::ClockGroup, true, true, true, false},
       {"category", [](ConfigStoreInput& i) { i.CategoryIndex = -1; }, ConfigField::CategoryGroup, true, true, true,
        true},

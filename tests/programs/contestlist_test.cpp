@@ -149,6 +149,20 @@ void WriteOldLog(std::int32_t id) {
   CloseOldContestLog();
 }
 
+TEST_F(ContestListTest, StartingOnAnEmptyListSaysThereIsNoContest) {
+  WithDatabase([&] { StoreContest('P', "Party", DateFromDMY(1, 2, 2013), 0); });  // not this program's
+  Start(KivBuild::Kivmvp);
+  ASSERT_EQ(Rows(), 0);
+  ui_.ClearEvents();
+  Window().btnAendernQz3Click();
+  Window().FormKeyDown(Qt::Key_F10);
+  const std::string note = "Die Liste enth\xE4lt keinen Contest, der gestartet werden kann. Mit \"Neu\" legen Sie "
+                           "einen an.";
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information), (std::vector<std::string>{note, note}));
+  EXPECT_TRUE(ui_.Texts(UiEventKind::Modal).empty());
+  EXPECT_TRUE(windows_.stdLogs.empty());
+}
+
 TEST_F(ContestListTest, ConvertTurnsTheOldLogIntoTheQsoFile) {
   std::int32_t id = 0;
   WithDatabase([&] {

@@ -9,6 +9,10 @@
 #include "setuprecord.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "contestextrarecord.h"
+#include "opdate.h"
 
 namespace {
 
@@ -105,6 +109,50 @@ TEST_F(WagEndToEndTest, NewCreatesAWagContestWhoseLogClosesIntoTheAfterContestDi
   EXPECT_EQ(contest.StationDok, "V01");
   EXPECT_TRUE(Exists("QZLK0001.DAT"));
   EXPECT_EQ(OwnCall, "DL1ABC");
+  EXPECT_TRUE(halts_.empty());
+}
+
+// QZKK.DAT cut to half its size after one contest was stored (with its
+// companion and its QSO file): the start rebuilds it, says so, and the next
+// contest gets an id that names none of the lost contest's files.
+using RepairTest = ProgramTest;
+
+TEST_F(RepairTest, ACutContestFileIsToldAndItsIdIsNotHandedOutAgain) {
+  WithDatabase([&] {
+    const std::int32_t lost = StoreContest('V', "Verloren", DateFromDMY(1, 2, 2013), 0);
+    ASSERT_EQ(lost, 1);
+    ClearRecordBuffer(ContestExtraTable);
+    ContestExtraRecord extra;
+    extra.RecordId = lost;
+    extra.WriteTo(ContestExtraBuffer);
+    AddRecord(ContestExtraTable);
+    ASSERT_EQ(ShellStatus, 0);
+    ASSERT_TRUE(OpenContestLog(lost));
+    UsedRecords(QsoTable);
+    CloseContestLog();
+  });
+  ASSERT_TRUE(Exists("QZLK0001.DAT"));
+  const auto cut = dir_ / "QZKK.DAT";
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+
+  ui_.AnswerModal(FillAndStart);
+  ui_.AnswerModal(mrCancel);  // the after-contest dialog
+  Start(KivBuild::Kivmvp);
+  Settle();
+  ASSERT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+
+  const auto notes = ui_.Texts(UiEventKind::Information);
+  const std::string repair = "Die Datei QZKK.DAT war besch\xE4" "digt und wurde neu aufgebaut. Dabei ging 1 Datensatz "
+                             "verloren. Was von ihm erhalten ist, steht in der Datei " + dir_.string() + "/QZKK.MSG.";
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), repair), 1) << ::testing::PrintToString(notes);
+  EXPECT_TRUE(Exists("QZKK.MSG"));
+  ASSERT_EQ(Rows(), 1);
+  ASSERT_TRUE(List().LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_EQ(contest.RecordId, 2);
+  EXPECT_EQ(windows_.stdLogs, std::vector<std::int32_t>{2});
+  EXPECT_EQ(UsedRecords(ContestExtraTable), 2);  // the lost contest's companion is kept
   EXPECT_TRUE(halts_.empty());
 }
 

@@ -1,8 +1,13 @@
 #include <QKeyEvent>
+#include <QTest>
+#include <vector>
 
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
+#include "datafileopen.h"
+#include "opdate.h"
+#include "qvedit.h"
 #include "fillconfigdialog.h"
 #include "programfixture.h"
 #include "stdcontestwindows.h"
@@ -66,6 +71,107 @@ TEST_F(LogWindowProgramTest, ContestStartenOpensTheLogWindowAndClosesIntoTheAfte
   EXPECT_EQ(contest.ContestName, "Testcontest");
   FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
   EXPECT_EQ(ShellStatus, 0);
+  EXPECT_TRUE(halts_.empty());
+}
+
+// Types into a field with key events and ends it with Enter, which leaves
+// the field as the operator does.
+void TypeAndEnter(TContestLogStd& log, TqvEdit& field, const QString& text) {
+  field.setFocus(Qt::TabFocusReason);
+  log.SetActiveControl(&field);
+  field.clear();
+  QTest::keyClicks(&field, text);
+  QTest::keyClick(&field, Qt::Key_Return);
+  if (log.EnterPressed == 1) {
+    // The focus did not move (no active window): the field is left here.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &out);
+  }
+}
+
+struct TypedQso {
+  QString call, dok, qth, time;
+};
+
+TEST_F(LogWindowProgramTest, QsosTypedIntoKivmvpAreStoredAndADuplicateIsRefused) {
+  const TypedQso typed[] = {
+      {"DL1AAA", "V01", "AB", "1000"}, {"DL2BBB", "V02", "CD", "1001"}, {"DL1AAA", "V01", "AB", "1002"},
+      {"DK3CCC", "Y12", "EF", "1003"}, {"DL4DDD-P", "V03", "GH", "1004"}, {"DL5EEE", "V04", "IJ", "1005"},
+  };
+  std::vector<std::string> messages;
+  std::int32_t contestId = 0;
+  ui_.AnswerModal(FillAndStart);
+  ui_.AnswerModal([&](ModalDialog& modal) {
+    auto& log = dynamic_cast<TContestLogStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    log.show();
+    contestId = log.ContestNumber;
+    ui_.ClearEvents();  // the start's notes
+    for (const TypedQso& q : typed) {
+      TypeAndEnter(log, *log.eCall, q.call);
+      if (log.eCall->text().isEmpty()) continue;  // refused
+      TypeAndEnter(log, *log.eRSTr2, q.dok);
+      TypeAndEnter(log, *log.eRSTr3, q.qth);
+      // The date stays for the next entries; Enter in the time stores.
+      if (log.eDatum->text().isEmpty()) TypeAndEnter(log, *log.eDatum, "05.02.2013");
+      TypeAndEnter(log, *log.ezeit, q.time);
+    }
+    messages = ui_.Texts(UiEventKind::Information);
+    log.hide();
+    return 0;
+  });
+  ui_.AnswerModal(mrCancel);  // the after-contest dialog
+  Start(KivBuild::Kivmvp);
+  Settle();
+  ASSERT_EQ(ui_.PendingAnswers(), 0u);
+  EXPECT_EQ(messages, std::vector<std::string>{"Call DL1AAA bereits auf Band/Mode vorhanden"});
+  ASSERT_EQ(QsoTable, nullptr);  // closed with the window
+
+  ASSERT_TRUE(OpenContestLog(contestId));
+  std::vector<ContestQsoRecord> stored;
+  FirstRecord(QsoTable, 4);
+  while (ShellStatus == 0) {
+    stored.emplace_back().ReadFrom(QsoBuffer);
+    NextRecord(QsoTable, 4);
+  }
+  CloseContestLog();
+  const struct {
+    const char* call;
+    const char* received;
+  } expected[] = {
+      {"DL1AAA", "599V01/AB"}, {"DL2BBB", "599V02/CD"}, {"DK3CCC", "599Y12/EF"},
+      {"DL4DDD/P", "599V03/GH"}, {"DL5EEE", "599V04/IJ"},
+  };
+  ASSERT_EQ(stored.size(), std::size(expected));
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(i);
+    const ContestQsoRecord& q = stored[i];
+    const auto number = static_cast<std::int32_t>(i + 1);
+    EXPECT_EQ(q.RecordId, number);
+    EXPECT_EQ(q.Call, expected[i].call);
+    EXPECT_EQ(q.QsoDate, DateFromDMY(5, 2, 2013));
+    EXPECT_EQ(q.QsoTime, CurrentTimeUTC());  // automatic time: the clock's at storing
+    EXPECT_EQ(q.Mode, "CW");
+    EXPECT_EQ(q.Band, 'a');
+    EXPECT_EQ(q.QsoNumber, number);
+    EXPECT_EQ(q.BandSerial, number);
+    EXPECT_EQ(q.BandQsoNumber, number);
+    EXPECT_EQ(q.ModeSerial, number);
+    EXPECT_EQ(q.GetReceivedExchange(), expected[i].received);
+    EXPECT_EQ(q.GetSentExchange(), "599V01/12345");
+    EXPECT_EQ(q.DokPart1, std::string(expected[i].received).substr(3, 3));
+    EXPECT_EQ(q.Points, 0);  // scored by the points rules to come
+  }
+
+  // The totals of the contest record come with the recount at closing,
+  // which is not built yet: they stay as the new contest had them.
+  ASSERT_TRUE(List().LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_NE(contest.AutoTime, 0);
+  EXPECT_EQ(contest.BandQsos, (std::array<std::uint16_t, 5>{}));
+  EXPECT_EQ(contest.BandPoints, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(contest.Band6Qsos, 0);
+  EXPECT_EQ(contest.Band7Qsos, 0);
   EXPECT_TRUE(halts_.empty());
 }
 

@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clock.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
@@ -15,7 +17,9 @@
 #include "opdate.h"
 #include "layoutrecord.h"
 #include "qtmodal.h"
+#include "qvbrow.h"
 #include "qvedit.h"
+#include "waglist.h"
 
 namespace {
 
@@ -178,6 +182,67 @@ TEST_F(WagLogWindowTest, ClockCountsTheTimeOnBand) {
     return mrCancel;
   });
   RunWagLog(&mainWindow, id, 'A');
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) {
+  const std::int32_t id = AddContest('A', 6);
+  std::vector<std::string> rows, afterDeletion;
+  ui_.AnswerModal([&](ModalDialog& modal) {
+    auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    auto log = [&](const char* call, const char* dok, int hour, int minute) {
+      SetFixedClock({2013, 10, hour >= 12 ? 19 : 20, hour, minute, 0, 0});
+      w.timerzeitTimer();
+      w.eCall->SetValue(call);
+      w.WagFieldExit(w.eCall);
+      w.eRSTr2->SetValue(dok);
+      w.EnterPressed = 1;
+      w.WagFieldExit(w.eRSTr2);
+    };
+    log("DL1AAA", "B01", 23, 58);
+    w.SwitchWagBand('c');
+    log("DL2BBB", "V01", 23, 59);
+    log("DL1AAA", "B01", 0, 0);  // another band: no duplicate; midnight is a time
+    log("DL2BBB/P", "V01", 0, 1);  // the same base call on band and mode: refused
+    w.SwitchWagBand('b');
+    log("DF3CCC", "A01", 0, 2);
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      rows.push_back(WagListRow(q, 'A').substr(0, 46));
+    }
+    EXPECT_EQ(w.Score.QsosByBand[0], 2);
+    EXPECT_EQ(w.Score.QsosByBand[1], 2);
+    // Deleting the first QSO renumbers the rest by time; a marker stays
+    // only where the band changes.
+    w.Brow->GotoKey(LongToKeyStr(1), 0);
+    EXPECT_TRUE(w.DeleteCurrentQso());
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      afterDeletion.push_back(WagListRow(q, 'A').substr(0, 46));
+    }
+    EXPECT_EQ(w.Score.QsosByBand[0], 1);
+    EXPECT_EQ(w.Score.QsosByBand[1], 2);
+    return mrCancel;
+  });
+  RunWagLog(&mainWindow, id, 'A');
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "     1; 19.10.13; 23:58; DL1AAA        ; 80 m ",
+                      "      ;         ;      ; *** QSY 40 m ***",
+                      "     2; 19.10.13; 23:59; DL2BBB        ; 40 m ",
+                      "     3; 20.10.13; 00:00; DL1AAA        ; 40 m ",
+                      "      ;         ;      ; *** QSY 80 m ***",
+                      "     4; 20.10.13; 00:02; DF3CCC        ; 80 m ",
+                  }));
+  EXPECT_EQ(afterDeletion, (std::vector<std::string>{
+                               "     1; 19.10.13; 23:59; DL2BBB        ; 40 m ",
+                               "     2; 20.10.13; 00:00; DL1AAA        ; 40 m ",
+                               "      ;         ;      ; *** QSY 80 m ***",
+                               "     3; 20.10.13; 00:02; DF3CCC        ; 80 m ",
+                           }));
+  const auto texts = ui_.Texts(UiEventKind::Information);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Call bereits auf Band/Mode vorhanden"}));
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 

@@ -7,7 +7,11 @@
 #include "callsign.h"
 #include "datatable.h"
 #include "inputcompletion.h"
+#include "dxcc.h"
 #include "keystr.h"
+#include "prefixrecord.h"
+#include "lookupfields.h"
+#include "lookupfiles.h"
 #include "opdate.h"
 #include "opstring.h"
 #include "shellerror.h"
@@ -151,4 +155,114 @@ WagSaveResult SaveWagQso(DataTable* log, WagScore& score, ContestQsoRecord& qso,
   qso.ReadFrom(GetRecordBuffer(log));
   CountSavedWagQso(score, qso.Points);
   return WagSaveResult::Saved;
+}
+
+namespace {
+
+std::string UnslashZeros(std::string text) {
+  for (char& c : text)
+    if (c == '\xD8') c = '0';
+  return text;
+}
+
+std::string Capitalised(const std::string& text) {
+  std::string s = LowerCaseGerman(TrimBlanks(text));
+  if (!s.empty()) s = UpperCaseGerman(s.substr(0, 1)) + s.substr(1);
+  return s;
+}
+
+// Runs the look-up with the table's record buffer saved and put back.
+template <typename F>
+std::string KeepingBuffer(DataTable* table, std::size_t size, F&& look) {
+  if (!table) return {};
+  std::uint8_t* buffer = GetRecordBuffer(table);
+  std::string saved(reinterpret_cast<const char*>(buffer), size);
+  std::string found = look();
+  std::memcpy(buffer, saved.data(), size);
+  return TrimBlanks(found);
+}
+
+std::string LookUp(const std::string& call, int callbookField, int callDataField) {
+  const std::string key = PadString(BaseCall(call, true), 10);
+  std::string found = KeepingBuffer(CallbookTable, CallbookRecordSize, [&] {
+    std::string text;
+    FindRecord(CallbookTable, 1, key);
+    if (ShellStatus == 0) ReadCallbookField(callbookField, text);
+    return text;
+  });
+  if (!found.empty()) return found;
+  return KeepingBuffer(CallDataTable, CallDataRecordSize, [&] {
+    std::string text;
+    FindRecord(CallDataTable, 1, key);
+    if (ShellStatus == 0) ReadCallDataField(callDataField, text);
+    return OemToAnsiUmlauts(text);
+  });
+}
+
+}  // namespace
+
+std::string WagEntryToRecord(const WagEntryTexts& typed, ContestQsoRecord& qso) {
+  std::string call = TrimBlanks(typed.Call);
+  for (char& c : call)
+    if (c == '-' || c == ' ') c = '/';
+  qso.Call = UnslashZeros(call);
+  const std::string name = Capitalised(typed.Name).substr(0, 20);
+  qso.NameQth = (name + ";" + Capitalised(typed.Qth)).substr(0, 30);
+  qso.Frequency = typed.Frequency;
+  qso.QsoDate = ReadWagDate(typed.Date);
+  qso.QsoTime = ReadWagTime(typed.Time);
+  qso.ReceivedExchange1 = WagExchangePiece(typed.ReceivedRst, UnslashZeros(typed.ReceivedNumber));
+  qso.SentExchange1 = WagExchangePiece(typed.SentRst, typed.SentNumber);
+  qso.Call2 = UnslashZeros(TrimBlanks(typed.Call2));
+  return name;
+}
+
+std::string LookUpWagName(const std::string& call) { return LookUp(call, 4, 5); }
+
+std::string LookUpWagDok(const std::string& call) { return LookUp(call, 6, 7).substr(0, 8); }
+
+std::string PrefillWagDok(const std::string& receivedPiece, const std::string& call) {
+  if (!TrimBlanks(receivedPiece.size() > 3 ? receivedPiece.substr(3) : std::string()).empty()) return receivedPiece;
+  const std::string dok = LookUpWagDok(call);
+  if (dok.empty()) return receivedPiece;
+  return (PadString(receivedPiece, 3).substr(0, 3) + dok).substr(0, 9);
+}
+
+bool StoreWagCallbookDok(const std::string& call, const std::string& dok) {
+  if (!CallbookTable || TrimBlanks(dok).empty()) return false;
+  const std::string key = PadString(BaseCall(call, true), 10);
+  FindRecord(CallbookTable, 1, key);
+  if (ShellStatus != 0) {
+    ClearRecordBuffer(CallbookTable);
+    // The call: a string of 10 (length byte, then the text) at offset 4.
+    const std::string stored = TrimBlanks(key).substr(0, 10);
+    CallbookBuffer[4] = static_cast<std::uint8_t>(stored.size());
+    std::memcpy(CallbookBuffer + 5, stored.data(), stored.size());
+    AddRecord(CallbookTable);
+    if (ShellStatus != 0) return false;
+  }
+  WriteCallbookField(6, TrimBlanks(dok));
+  ModifyRecord(CallbookTable);
+  return ShellStatus == 0;
+}
+
+bool WagPrefixMulti(ContestQsoRecord& qso, char category) {
+  bool result = true;
+  if (category == 'D' && qso.PrefixFixed == 0) {
+    std::uint8_t choiceMade = 0;
+    if (FindDxccForCall(qso.Call, qso.QsoDate, 0, choiceMade) == 0 && PrefixBuffer) {
+      PrefixRecord p;
+      p.ReadFrom(PrefixBuffer);
+      qso.MatchedPrefix = p.PrefixKey.substr(0, 6);
+      const bool second = !TrimBlanks(p.SpecialPrefix2).empty();
+      qso.Prefix = (second ? p.SpecialPrefix2 : p.DxccPrefix).substr(0, 6);
+      qso.SpecialPrefix = second ? 0xFF : 0;
+    } else {
+      qso.Prefix.clear();
+      qso.SpecialPrefix = 0;
+      result = TrimBlanks(qso.Call).size() <= 2;
+    }
+  }
+  qso.Points = WagQsoPoints(qso, category);
+  return result;
 }

@@ -70,3 +70,32 @@ enum class WagSaveResult { Saved, Duplicate, Failed };
 // A failed add changes neither the totals nor the entry's time.
 WagSaveResult SaveWagQso(DataTable* log, WagScore& score, ContestQsoRecord& qso, const WagNumbers& numbers,
                          char qslSend);
+
+// The entry's edits as typed.
+struct WagEntryTexts {
+  std::string Call, Name, Qth, Date, Time, ReceivedRst, ReceivedNumber, SentRst, SentNumber, Call2;
+  float Frequency = 0;
+};
+// Copies the typed entry into the record: the call with '-' and blanks as
+// '/', name and QTH capitalised into one text, date and time read (-1 when
+// they do not read completely), the exchange pieces rebuilt, slashed zeros
+// back to '0'. The band stays as it is. Returns the partner's name.
+std::string WagEntryToRecord(const WagEntryTexts& typed, ContestQsoRecord& qso);
+
+// The partner's name from the callbook, else from the call data file;
+// empty when neither has one. The tables' buffers are kept.
+std::string LookUpWagName(const std::string& call);
+// The partner's DOK from the callbook, else from the call data file.
+std::string LookUpWagDok(const std::string& call);
+// The received piece with the partner's DOK looked up, when the number part
+// is blank and a DOK is known; else as it was.
+std::string PrefillWagDok(const std::string& receivedPiece, const std::string& call);
+// Writes the DOK into the callbook record of the call, creating the record
+// when there is none. False when it could not be stored.
+bool StoreWagCallbookDok(const std::string& call, const std::string& dok);
+
+// The prefix and points of an entry: for 'D' the call's entity from the
+// prefix file (its second prefix text when it has one, else its DXCC
+// prefix). False when a call longer than 2 characters has no prefix; a
+// fixed prefix stays as it is.
+bool WagPrefixMulti(ContestQsoRecord& qso, char category);

@@ -78,7 +78,10 @@ bool Rebuild(const WagRenumbering& how, DataTable* work, std::uint8_t* workBuffe
 }  // namespace
 
 bool RenumberWagLog(const WagRenumbering& how) {
-  if (!QsoTable || !OpenTempLog()) return false;
+  if (!QsoTable) return false;
+  // An empty log has nothing to renumber; its files stay as they are.
+  if (UsedRecords(QsoTable) == 0) return true;
+  if (!OpenTempLog()) return false;
   DeleteTableFiles(TempLogTable);
   if (how.Maximum) how.Maximum(UsedRecords(QsoTable));
   if (!CopyToTemp(how)) {

@@ -1,0 +1,212 @@
+// The log window's save latency over QSO files of 1,000, 10,000 and 100,000
+// QSOs: the call is typed and its field left (the duplicate check), Enter
+// stores the QSO, and the next entry is prepared. Each save is timed alone;
+// the run reports the median and the 95th percentile of the saves beside a
+// plain flushed add of a QSO record to the same file, and the fsyncs each
+// save makes (the flushes are the bulk of a save).
+//
+// Runs on the offscreen platform in a temporary folder. BENCH_DIVISOR
+// divides the file sizes and the number of saves, for a quick run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contestextrarecord.h"
+#include "contestlogstd.h"
+#include "contestqsorecord.h"
+#include "contestrecord.h"
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "enginefile.h"
+#include "opdate.h"
+#include "qvedit.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+int Divisor() {
+  static const int divisor = [] {
+    const char* text = std::getenv("BENCH_DIVISOR");
+    const int d = text ? std::atoi(text) : 1;
+    return d >= 1 ? d : 1;
+  }();
+  return divisor;
+}
+
+int Scaled(int count) { return count / Divisor() > 0 ? count / Divisor() : 1; }
+
+const int kSaves = Scaled(200);
+
+std::int64_t syncs = 0;
+void CountSyncs(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position < 0) ++syncs;
+}
+
+std::string Call(int i) { return "DL" + std::to_string(i % 10) + "X" + std::string(1, 'A' + i / 10 % 26) +
+                                  std::string(1, 'A' + i / 260 % 26) + std::string(1, 'A' + i / 6760 % 26); }
+
+double Percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[at];
+}
+
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kivsavebenchXXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    dir_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  ~Folder() {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path previous_;
+};
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::abort();
+  }
+}
+
+// A contest of two bands and two modes with a DOK received, its QSO file
+// filled with `qsos` QSOs without flushing.
+std::int32_t StoreContest(int qsos) {
+  Check(OpenContestFile() && OpenContestExtraFile(), "contest files");
+  ContestRecord contest;
+  contest.ContestCode = 'V';
+  contest.ContestName = "Bench";
+  contest.StationCall = "DL1XYZ";
+  contest.AutoDate = contest.AutoTime = 255;
+  ClearRecordBuffer(ContestTable);
+  contest.WriteTo(ContestBuffer);
+  AddRecord(ContestTable);
+  Check(ShellStatus == 0, "contest");
+  contest.ReadFrom(ContestBuffer);
+  ContestExtraRecord extra;
+  extra.RecordId = contest.RecordId;
+  ClearRecordBuffer(ContestExtraTable);
+  extra.WriteTo(ContestExtraBuffer);
+  AddRecord(ContestExtraTable);
+
+  Check(OpenContestLog(contest.RecordId), "QSO file");
+  SetFlushAfterChange(QsoTable, false);
+  for (int i = 0; i < qsos; ++i) {
+    ContestQsoRecord q;
+    q.Call = Call(i);
+    q.Band = i % 2 ? 'b' : 'c';
+    q.Mode = "CW";
+    q.QsoDate = DateFromDMY(5, 2, 2013);
+    q.QsoTime = i % 86400;
+    q.QsoNumber = i + 1;
+    q.BandSerial = q.BandQsoNumber = i / 2 + 1;
+    q.ModeSerial = static_cast<std::uint16_t>(i + 1);
+    q.MultiText1 = q.MultiText2 = "x";
+    q.DokPart1 = "V01";
+    ClearRecordBuffer(QsoTable);
+    q.WriteTo(QsoBuffer);
+    AddRecord(QsoTable);
+  }
+  Check(ShellStatus == 0, "fill");
+  SetFlushAfterChange(QsoTable, true);
+  CloseContestLog();
+  return contest.RecordId;
+}
+
+void BM_LogWindowSave(benchmark::State& state) {
+  const int stored = Scaled(static_cast<int>(state.range(0)));
+  std::vector<double> saves;
+  std::vector<double> adds;
+  std::int64_t savedSyncs = 0;
+  for (auto _ : state) {
+    Folder folder;
+    ProgramDirectory = std::filesystem::current_path().string() + "/";
+    ScriptedUi ui;
+    SetShellExitHook([](int) { std::abort(); });
+    Check(StartDatabase(), "database");
+    ContestRuleSet rules;
+    rules.ModeNames[0] = "CW";
+    rules.BandLetters[0] = 'b';
+    rules.BandLetters[1] = 'c';
+    rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+    rules.MultiplierKindSet = {MkDok};
+    rules.DupeRule = DupeRule::BandAndMode;
+    const std::int32_t id = StoreContest(stored);
+    {
+      auto window = std::make_unique<TContestLogStd>(id, rules);
+      window->PrepareNextQso();
+      for (int i = 0; i < kSaves; ++i) {
+        window->eCall->setText(QString::fromStdString(Call(stored + i)));
+        window->eRSTr2->setText("V01");
+        window->timerzeitTimer();  // the clock's tick gives date and time
+        syncs = 0;
+        SetEngineFileObserver(CountSyncs);
+        const auto start = std::chrono::steady_clock::now();
+        window->EntryToRecord();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(window->eCall, &out);
+        window->EnterPressed = 1;
+        window->btnSpeichernClick();
+        const auto end = std::chrono::steady_clock::now();
+        SetEngineFileObserver(nullptr);
+        savedSyncs += syncs;
+        saves.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        Check(window->eCall->text().isEmpty(), "saved");
+      }
+      // A plain flushed add of the same record size to the same file.
+      for (int i = 0; i < kSaves; ++i) {
+        ContestQsoRecord q;
+        q.Call = Call(stored + kSaves + i);
+        q.Band = 'b';
+        q.Mode = "CW";
+        ClearRecordBuffer(QsoTable);
+        q.WriteTo(QsoBuffer);
+        const auto start = std::chrono::steady_clock::now();
+        AddRecord(QsoTable);
+        const auto end = std::chrono::steady_clock::now();
+        adds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      }
+    }
+    CloseContestExtraFile();
+    CloseContestFile();
+    StopFileManager();
+    SetShellExitHook(nullptr);
+  }
+  state.counters["save_median_ms"] = Percentile(saves, 0.5);
+  state.counters["save_p95_ms"] = Percentile(saves, 0.95);
+  state.counters["flushed_add_median_ms"] = Percentile(adds, 0.5);
+  state.counters["fsyncs_per_save"] = static_cast<double>(savedSyncs) / static_cast<double>(saves.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_LogWindowSave)->ArgName("stored")->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,409 @@
+// The entry cycle of the log window: the duplicate checks, storing a QSO,
+// preparing the next entry, showing the record in the entry, and the clock.
+// The decisions come from duplicates.h and qsosaving.h; these methods read
+// the window's fields and controls, and apply the answers to the files and
+// the controls.
+#include <QLabel>
+#include <QTimer>
+
+#include "bandtable.h"
+#include "callsign.h"
+#include "contestlogstd.h"
+#include "contestqsorecord.h"
+#include "contestrecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "duplicates.h"
+#include "exchangetext.h"
+#include "language.h"
+#include "lookupfields.h"
+#include "lookupfiles.h"
+#include "messageboxes.h"
+#include "opdate.h"
+#include "opstring.h"
+#include "qsosaving.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+#include "screentext.h"
+#include "shellerror.h"
+#include "textroutines.h"
+#include "uiservice.h"
+
+namespace {
+
+ContestQsoRecord BufferedQso() {
+  ContestQsoRecord record;
+  if (QsoBuffer) record.ReadFrom(QsoBuffer);
+  return record;
+}
+
+void StoreQso(const ContestQsoRecord& record) {
+  if (QsoBuffer) record.WriteTo(QsoBuffer);
+}
+
+ContestRecord BufferedContestRecord() {
+  ContestRecord contest;
+  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
+  return contest;
+}
+
+std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
+
+void Show(QLineEdit& edit, const std::string& text) {
+  const QString shown = FromCp1252(text);
+  if (edit.text() != shown) edit.setText(shown);
+}
+
+std::string DateText(std::int32_t date) { return date < 1 ? std::string() : FormatDatePicture("dd.mm.yyyy", date); }
+std::string TimeText(std::int32_t time) { return time < 0 ? std::string() : FormatTimePicture("hh:mm:ss", time); }
+
+// The sent or received row's label text: field 1, then "/" field 2 when
+// field 2 or 3 is set, then "/" field 3 when it is set.
+std::string JoinedFields(const ExchangeParts& parts) {
+  std::string text = parts.Field1;
+  if (!parts.Field2.empty() || !parts.Field3.empty()) text += "/" + parts.Field2;
+  if (!parts.Field3.empty()) text += "/" + parts.Field3;
+  return text;
+}
+
+// The database error of a failed write, for the operator.
+std::string WriteFailureText() {
+  const std::string code = std::to_string(ReducedCode(GetErrorEntry(1).code));
+  return PickLanguageText("Das QSO konnte nicht gespeichert werden (Fehlercode: " + code + ").",
+                          "The QSO could not be stored (errorcode: " + code + ").");
+}
+
+}  // namespace
+
+ClockFacts TContestLogStd::Clock() const {
+  const ContestRecord contest = BufferedContestRecord();
+  ClockFacts clock;
+  clock.AutoDate = contest.AutoDate != 0;
+  clock.AutoTime = contest.AutoTime != 0 || AutoTime;
+  clock.TodayUtc = CurrentDateUTC();
+  clock.NowUtc = CurrentTimeUTC();
+  return clock;
+}
+
+void TContestLogStd::CheckDuplicate() {
+  if (!QsoBuffer) return;
+  ContestQsoRecord entry = BufferedQso();
+  if (entry.Call != LastCheckedCall) {
+    LastCheckedCall = entry.Call.substr(0, 14);
+    if (entry.PrefixFixed == 0) {
+      entry.Prefix.clear();
+      entry.MatchedPrefix.clear();
+      StoreQso(entry);
+    }
+    if (!entry.Call.empty()) {
+      const std::string baseCall = BaseCall(entry.Call, true);
+      // The name and QTH of an earlier QSO with the call.
+      if (entry.NameQth.empty()) {
+        FindRecord(QsoTable, 6, PadString(baseCall, 14));
+        const bool earlier = ShellStatus == 0;
+        const std::string earlierNameQth = earlier ? BufferedQso().NameQth : std::string();
+        StoreQso(entry);
+        if (earlier) {
+          entry.NameQth = earlierNameQth;
+          StoreQso(entry);
+        }
+      }
+      if (FindDuplicate(entry, RuleSet.DupeRule, code_, CurrentBand, CurrentMode)) {
+        Ui().Beep();
+        ShowInputError("Doppel-QSO", DuplicateCallText(RuleSet.DupeRule, code_, baseCall));
+        DxccChoiceMade = 0;
+        // The tentative multipliers of the entry go out with its exchange.
+        entry.SetReceivedExchange(PadString(entry.GetReceivedExchange().substr(0, 3), 3));
+        StoreQso(entry);
+        RefreshEntryMultiplier();
+        Entry = {};
+        PrepareNextQso();
+        return;
+      }
+      Entry = {};
+      LookUpPartnerName(baseCall);
+    }
+  }
+  if (BufferedQso().PrefixFixed == 0 && !DetermineQsoPrefix()) {
+    Ui().Beep();
+    ShowInputError("Ung\xFCltige Daten!", PickLanguageText("Pr\xE4" "fix unbekannt", "prefix not found"));
+  }
+}
+
+void TContestLogStd::LookUpPartnerName(const std::string& baseCall) {
+  const std::string key = PadString(baseCall, 10);
+  if (CallbookTable) {
+    FindRecord(CallbookTable, 1, key);
+    if (ShellStatus == 0) {
+      std::string name;
+      std::string qth;
+      ReadCallbookField(4, name);
+      ReadCallbookField(15, qth);
+      Entry.Name = OemToAnsiUmlauts(name).substr(0, 20);
+      Entry.Qth = qth.substr(0, 20);
+    }
+  }
+  if (Entry.Name.empty() && CallDataTable) {
+    FindRecord(CallDataTable, 1, key);
+    if (ShellStatus == 0) {
+      std::string name;
+      ReadCallDataField(5, name);
+      Entry.Name = OemToAnsiUmlauts(name).substr(0, 20);
+    }
+  }
+  if (!Entry.Name.empty()) {
+    lcallname->show();
+    lqsopartner->hide();
+  }
+}
+
+bool TContestLogStd::CheckDuplicateBeforeSave() {
+  if (!QsoBuffer) return false;
+  const SaveCheck check = CheckBeforeSave(BufferedQso(), RuleSet, code_);
+  switch (check.Refusal) {
+    case SaveRefusal::None:
+      return true;
+    case SaveRefusal::Duplicate:
+      Ui().Beep();
+      ShowInputError("Doppel-QSO", check.Message);
+      return false;
+    case SaveRefusal::District:
+      ShowTitledNote("Contest", "DOK-Check", check.Message);
+      return false;
+    case SaveRefusal::Incomplete:
+    case SaveRefusal::NoDok:
+      return false;
+  }
+  return false;
+}
+
+void TContestLogStd::btnSpeichernClick(bool fromImport) {
+  if (!QsoBuffer || !QsoTable) return;
+  if (code_ == 'q') Show(*eRSTr4, ContestQField3(Text(*eRSTr4)));
+  EntryToRecord();
+  // The handler is public: it stores nothing that its own check refuses.
+  if (!CheckDuplicateBeforeSave()) return;
+  const ContestQsoRecord entry = BufferedQso();
+  LastQsoDate = entry.QsoDate;
+  LastQsoTime = entry.QsoTime;
+  LastFrequency = entry.Frequency;
+
+  QsoNumbers numbers;
+  numbers.QsoNumber = EntryQsoNumber;
+  numbers.BandSerial = EntryBandSerial;
+  numbers.ModeSerial = EntryModeSerial;
+  numbers.BandNumber = EntryBandNumber;
+  StoreQso(RecordToAdd(entry, numbers, EntryQslFlag));
+  AddRecord(QsoTable);
+  if (ShellStatus != 0) {
+    // Nothing else is written: the entry stays for the operator.
+    ShowErrorNote(WriteFailureText());
+    StoreQso(entry);
+    return;
+  }
+
+  const SavedQso saved = CompleteSavedQso(BufferedQso(), RuleSet, QsoPointsUntilScoring(BufferedQso()), Clock(),
+                                          fromImport);
+  if (saved.CountsInTotals) {
+    CurrentBandPoints += saved.Points;
+    const auto band = static_cast<unsigned char>(CurrentBand);
+    BandTotals.Points[band] = CurrentBandPoints;
+    ++QsoCounter;
+    ++CurrentBandQsos;
+    ++BandTotals.Qsos[band];
+  }
+  EntryMultiplierValues.fill({});
+  for (int kind : {2, 4, 5, 10, 12, 15, 16, 18, 19})
+    for (MultiplierEntry& e : (*MultiplierLists)[kind]) e.Mark = 0;
+  StoreQso(saved.Record);
+  ModifyRecord(QsoTable);
+  if (ShellStatus != 0) ShowErrorNote(WriteFailureText());
+  const ContestQsoRecord stored = BufferedQso();
+
+  CallbookFacts facts;
+  facts.ReceivedField1 = Text(*eRSTr2);
+  facts.ReceivedField2 = Text(*eRSTr3);
+  facts.NameShown = Shown(eName) && eName->isEnabled();
+  facts.Name = Text(*eName);
+  facts.QthShown = Shown(eQTH) && eQTH->isEnabled();
+  facts.Qth = Text(*eQTH);
+  ApplyCallbookUpdate(CallbookUpdateOf(stored, code_, facts));
+
+  ShowScoreSummary();
+  if (Brow->GetKeyNr() > 0) {
+    StoreQso(stored);
+    Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), CurrentRef(QsoTable));
+  }
+  PrepareNextQso();
+}
+
+void TContestLogStd::ApplyCallbookUpdate(const CallbookUpdate& update) {
+  if (update.Key.empty() || !CallbookTable || !CallbookBuffer) return;
+  FindRecord(CallbookTable, 1, update.Key);
+  if (ShellStatus != 0) {
+    ClearRecordBuffer(CallbookTable);
+    SetCallbookField(0, TrimBlanks(update.Key));
+    AddRecord(CallbookTable);
+    if (ShellStatus != 0) return;
+  }
+  for (const auto& [field, text] : update.Fields) {
+    SetCallbookField(field, text);
+    ModifyRecord(CallbookTable);
+  }
+  if (!update.MemberNumber.empty()) AddToMemberList(TrimBlanks(update.Key), update.MemberNumber);
+}
+
+void TContestLogStd::SetCallbookField(int n, const std::string& text) {
+  if (n == 0) {
+    // The call, the record's key.
+    const std::string call = text.substr(0, 10);
+    CallbookBuffer[4] = static_cast<std::uint8_t>(call.size());
+    std::copy(call.begin(), call.end(), CallbookBuffer + 5);
+    return;
+  }
+  WriteCallbookField(n, text.substr(0, 255));
+}
+
+void TContestLogStd::PrepareNextQso() {
+  // The switch back from edit mode (and the received field 1 it shows)
+  // comes with the window's commands.
+  DxccChoiceMade = 0;
+  lbeam->clear();
+  RescoreLog(false);
+
+  const ContestRecord contest = BufferedContestRecord();
+  NextEntryFacts facts;
+  facts.Rules = &RuleSet;
+  facts.ContestCode = code_;
+  facts.Band = CurrentBand;
+  facts.Mode = CurrentMode;
+  if (QsoTable) facts.Numbers = ReadNextNumbers(CurrentBand, CurrentMode);
+  facts.LastQsoDate = LastQsoDate;
+  facts.LastQsoTime = LastQsoTime;
+  facts.LastFrequency = LastFrequency;
+  facts.QslSentDefault = contest.QslSentDefault;
+  facts.QslReceivedDefault = contest.QslReceivedDefault;
+  facts.FreeModeShown = Shown(emode);
+  facts.SentFieldShown = {Shown(eRSTs2), Shown(eRSTs3)};
+  const NextEntry next = PrepareNextEntry(facts);
+
+  NextQsoNumber = facts.Numbers.QsoNumber;
+  EntryQsoNumber = facts.Numbers.QsoNumber;
+  EntryBandSerial = facts.Numbers.BandSerial;
+  EntryModeSerial = facts.Numbers.ModeSerial;
+  EntryBandNumber = facts.Numbers.BandNumber;
+  EntryQslFlag = next.QslFlag;
+  RuleSet.SentTexts = next.SentTexts;
+  CurrentBandName = ToBaender::NameOfCode(CurrentBand, false);
+  lQSLs->setText(FromCp1252(next.QslCaption));
+  LastCheckedCall.clear();
+  Entry = {};
+  if (QsoTable) {
+    ClearRecordBuffer(QsoTable);
+    StoreQso(next.Record);
+  }
+
+  ShowingExchange = true;
+  ShowQsoRecordInEntry();
+  if (Shown(eCall)) {
+    SetActiveControl(eCall);
+    QPalette palette = leCall->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    leCall->setPalette(palette);
+  }
+  ShowScoreSummary();
+}
+
+void TContestLogStd::ShowQsoRecordInEntry() {
+  if (!QsoBuffer) return;
+  ContestQsoRecord record = BufferedQso();
+  const bool swl = RuleSet.SwlEntryFlag != 0;
+
+  FillingEntry = true;
+  Show(*eCall, record.Call);
+  Show(*eCall2, record.Call2);
+  FillingEntry = false;
+  lCall->setText(FromCp1252(record.Call));
+  lMode->setText(FromCp1252(record.Mode));
+  CurrentBandName = ToBaender::NameOfCode(record.Band, false);
+  lBand->setText(FromCp1252(CurrentBandName));
+  Show(*eDatum, DateText(record.QsoDate));
+  lDatum->setText(FromCp1252(DateText(record.QsoDate)));
+  Show(*ezeit, TimeText(record.QsoTime));
+  lZeit->setText(FromCp1252(TimeText(record.QsoTime)));
+
+  TqvEdit* sentRow[] = {eRSTs1, eRSTs2, eRSTs3, eRSTs4};
+  TqvEdit* receivedRow[] = {eRSTr1, eRSTr2, eRSTr3, eRSTr4};
+  auto showRow = [&](TqvEdit* const* row, QLabel* reportLabel, QLabel* fieldsLabel, const ExchangeParts& parts) {
+    Show(*row[0], parts.Rst);
+    Show(*row[1], parts.Field1);
+    Show(*row[2], parts.Field2);
+    Show(*row[3], parts.Field3);
+    reportLabel->setText(FromCp1252(parts.Rst));
+    fieldsLabel->setText(FromCp1252(JoinedFields(parts)));
+  };
+  if (ShowingExchange) {
+    ExchangeParts sent = SplitExchange(record.GetSentExchange());
+    if (code_ == 'J') sent.Field2 = CurrentBand == 'k' || CurrentBand == 'l' ? RuleSet.SentTexts[1] : std::string();
+    if (swl)
+      showRow(receivedRow, lRSTr1, lRSTr2, sent);
+    else
+      showRow(sentRow, lRSTs1, lRSTs2, sent);
+  }
+
+  std::string name = Entry.Name;
+  std::string qth = Entry.Qth;
+  if (Shown(eName) && eName->isEnabled()) {
+    const auto semicolon = record.NameQth.find(';');
+    name = semicolon == std::string::npos ? std::string() : record.NameQth.substr(0, semicolon);
+    qth = semicolon == std::string::npos ? record.NameQth : record.NameQth.substr(semicolon + 1);
+    if (name.empty()) name = Entry.Name;
+    if (qth.empty()) qth = Entry.Qth;
+  }
+  Show(*eName, name);
+
+  if (ShowingExchange) {
+    ExchangeParts received = SplitExchange(record.GetReceivedExchange());
+    if (code_ == 'q' && received.Field1.empty() && !name.empty()) received.Field1 = name + "-";
+    if (swl)
+      showRow(sentRow, lRSTs1, lRSTs2, received);
+    else
+      showRow(receivedRow, lRSTr1, lRSTr2, received);
+    ShowingExchange = false;
+    eRSTr2->end(false);
+  }
+
+  Show(*eQTH, qth);
+  if (ToBaender::CodeOfFrequency(record.Frequency) != CurrentBand) {
+    record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
+    StoreQso(record);
+  }
+  eFreq->SetValue(record.Frequency);
+  lcallname->setText(FromCp1252(Entry.Name));
+  ShowBandScore();
+  // The hover colours that the labels are reset from come with the
+  // window's layout work.
+}
+
+void TContestLogStd::timerzeitTimer() {
+  if (!QsoBuffer) return;
+  const ContestRecord contest = BufferedContestRecord();
+  const ClockTick tick = DecideClockTick(RuleSet, contest.BandByTime != 0, CurrentBand, Clock());
+  if (tick.Band != 0) {
+    EntryToRecord();
+    if (BufferedQso().Call.empty()) SwitchBand(tick.Band);
+    ShowQsoRecordInEntry();
+  }
+  ContestQsoRecord record = BufferedQso();
+  if (tick.Date) {
+    record.QsoDate = *tick.Date;
+    Show(*eDatum, DateText(record.QsoDate));
+    lDatum->setText(FromCp1252(DateText(record.QsoDate)));
+  }
+  if (tick.Time) {
+    record.QsoTime = *tick.Time;
+    Show(*ezeit, TimeText(record.QsoTime));
+    lZeit->setText(FromCp1252(TimeText(record.QsoTime)));
+  }
+  if (tick.Date || tick.Time) StoreQso(record);
+}

@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include "buildprofile.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "globalsettings.h"
+#include "logexport.h"
+#include "opdate.h"
+#include "opstring.h"
+#include "programbuild.h"
+#include "programdirectory.h"
+#include "setuprecord.h"
+#include "shellerror.h"
+#include "uiservice.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& fileName) {
+  std::vector<std::string> lines;
+  std::ifstream in(fileName, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+LogExportFacts LoadLogExportFacts(const ContestRuleSet& rules, const TimeWindows& windows) {
+  LogExportFacts f;
+  f.Rules = rules;
+  f.Windows = windows;
+  if (ContestBuffer) f.Contest.ReadFrom(ContestBuffer);
+  if (ContestExtraBuffer) f.Extra.ReadFrom(ContestExtraBuffer);
+  if (QsoTable) {
+    FirstRecord(QsoTable, 4);
+    while (ShellStatus == 0) {
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      f.Qsos.push_back(std::move(q));
+      NextRecord(QsoTable, 4);
+    }
+  }
+  if (OpenSetupFile()) {
+    FirstRecord(SetupTable, 1);
+    if (ShellStatus == 0) {
+      SetupRecord setup;
+      setup.ReadFrom(SetupBuffer);
+      f.Street = setup.Street;
+      f.PostcodeTown = setup.PostcodeTown;
+      f.Country = setup.Country;
+      f.SetupDok = setup.OwnDok;
+    }
+    CloseSetupFile();
+  }
+  f.OwnName = OwnName;
+  f.OwnCall = OwnCall;
+  f.OwnLocator = OwnLocator;
+  f.SwlNumber = SwlNumber;
+  f.NacHeader = CurrentBuild() == KivBuild::Kivnac;
+  f.Today = TodayString("dd.mm.yyyy");
+  f.Now = NowString("hh:mm:ss");
+  f.Year = TodayString("yyyy");
+  const char code = f.Contest.ContestCode;
+  if (code == 'b' || code == 'j') {
+    const std::string name = std::string(code == 'b' ? "OQRP" : "mssprint") +
+                             FormatLongByPicture("######", f.Contest.RecordId) + ".STN";
+    f.StationDescription = ReadLines(ProgramDirectory + name);
+  }
+  return f;
+}
+
+bool StdLogExport(int kind, OutputSink& sink, const std::string& fileName, std::int32_t margin,
+                  std::int32_t lineHeight, const ContestRuleSet& rules, const TimeWindows& windows,
+                  EdiHeaderEditor editEdiHeader) {
+  const BuildProfile& profile = CurrentBuildProfile();
+  LogExportFacts facts = LoadLogExportFacts(rules, profile.OutputTimeWindows ? windows : TimeWindows{});
+  if (kind == ExportAdif && facts.Contest.ContestCode != 'A')
+    facts.AdifSplitReport = Ui().AskYesNo("Von der Kontrollnummer nur RS(T) exportieren?");
+  if (kind == ExportEdi) {
+    const ContestRecord& c = facts.Contest;
+    EdiPrefillFacts prefill{c.StationCall, facts.OwnLocator, facts.OwnName, facts.Street, facts.PostcodeTown,
+                            facts.Country, facts.SetupDok,
+                            c.Category >= 1 && c.Category <= rules.Categories.size() ? rules.Categories[c.Category - 1].Text
+                                                                                     : std::string()};
+    facts.Edi = PrefillEdiHeader(prefill);
+    if (profile.EdiStationDataFile)
+      if (auto kept = ReadEdiStationData(EdiStationDataFileName())) ApplyEdiStationData(facts.Edi, *kept);
+    if (editEdiHeader) editEdiHeader(facts.Edi, rules.ProgramTitle, c.ContestCode, profile.EdiStationDataFile);
+  }
+  OutputTarget target;
+  target.Sink = &sink;
+  target.Kind = kind;
+  target.Margin = margin;
+  target.LineHeight = lineHeight;
+  target.PixelsPerInch = sink.PixelsPerInch();
+  WriteLogExport(facts, target);
+  if (kind == ExportEdi && profile.EdiStationDataFile) WriteEdiStationData(EdiStationDataFileName(), facts.Edi);
+  if (!sink.Finish()) {
+    Ui().ShowInformation("Die Datei " + fileName + " konnte nicht geschrieben werden.");
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,243 @@
+#include "outputdispatch.h"
+
+#include <filesystem>
+
+#include "buildprofile.h"
+#include "checklists.h"
+#include "datafileopen.h"
+#include "messageboxes.h"
+#include "programbuild.h"
+#include "summarysheet.h"
+#include "textfilesink.h"
+#include "uiservice.h"
+
+namespace {
+
+constexpr const char* kRecommended = " (empfohlen)";
+
+}  // namespace
+
+bool IsPrinterCode(int code) { return code >= 1 && code <= 6; }
+
+OutputMenuModel::OutputMenuModel() {
+  auto item = [this](const char* name, const char* caption, int code, int element) {
+    entries_.push_back({name, caption, code, element, true});
+  };
+  auto separator = [this] { entries_.push_back({"", "-", 0, 0, true}); };
+  item("DruckSTF", "STF-Datei (empfohlen)", OcStf, OutStf);
+  item("DruckEDI", "EDI-Datei (empfohlen)", OcEdi, OutEdi);
+  separator();
+  item("ELogGesamtdatei1", "E-Log Gesamtdatei", OcElogComplete, 0);
+  item("DruckELogDeckblatt", "E-Log Deckblatt", OcElogCover, OutElogCover);
+  item("DruckELogListe", "E-Log QSO-Liste", OcElogQsoList, OutElogQsoList);
+  item("DruckEBandliste", "E-Log Band-Liste", OcElogBandList, OutElogBandList);
+  item("DruckEMultiliste", "E-Log Multi-Checkliste", OcElogMultiCheck, OutElogMultiCheck);
+  item("DruckCabrillo", "Cabrillo-Datei", OcCabrillo, OutCabrillo);
+  separator();
+  item("DruckADIF", "ADIF- Exportdatei der QSO-Liste", OcAdif, OutAdif);
+  item("DruckCSV", "CSV- Exportdatei der QSO-Liste", OcCsv, 0);
+  separator();
+  item("DruckPapierDeckblatt", "Papierlog - Deckblatt", OcPaperCover, OutPaperCover);
+  item("DruckPapierListe", "Papierlog - QSO-Liste", OcPaperQsoList, OutPaperQsoList);
+  item("DruckPapierBandliste", "Papierlog - Band-Liste", OcPaperBandList, OutPaperBandList);
+  item("DruckPapierMultiListe", "Papierlog - Multi-Checkliste", OcPaperMultiCheck, OutPaperMultiCheck);
+}
+
+void OutputMenuModel::Apply(const OutputSet& set) {
+  for (OutputMenuEntry& e : entries_) {
+    if (e.Separator() || e.Element == 0) continue;
+    e.Enabled = set.Contains(e.Element);
+    const std::size_t at = e.Caption.find(kRecommended);
+    if (!e.Enabled && at != std::string::npos) e.Caption.erase(at);
+  }
+}
+
+std::vector<std::string> OutputMenuModel::EnabledCaptions() const {
+  std::vector<std::string> out;
+  for (const OutputMenuEntry& e : entries_)
+    if (!e.Separator() && e.Enabled) out.push_back(e.Caption);
+  return out;
+}
+
+int MenuItemCode(int itemCode, char contestCode) {
+  if (itemCode == OcElogComplete && (contestCode == '5' || contestCode == 'P')) return OcStf;
+  return itemCode;
+}
+
+std::string OwnCallFileName(const std::string& ownCall) {
+  std::string out = ownCall;
+  for (char& c : out)
+    if (c == '/') c = '_';
+  return out;
+}
+
+std::string FileNameSuffix(const std::string& text) {
+  if (text.empty()) return "";
+  std::string out = "-";
+  for (char c : text) {
+    if (c == ':') continue;
+    if (c == '.') c = '-';
+    if (c == '/' || c == '\\' || c == ',') c = '_';
+    out += c;
+  }
+  return out;
+}
+
+std::optional<FileOutputTexts> FileTextsOf(int code) {
+  const std::string before = "Geben Sie im folgenden Dialog an, wohin die ";
+  auto texts = [&before](const char* what, const char* extension, const char* filter, const char* defaultExtension) {
+    return FileOutputTexts{before + what, std::string(extension) + " gespeichert werden soll.", filter, extension,
+                           defaultExtension};
+  };
+  switch (code) {
+    case OcElogCover: return texts("E-Log - Deckblattdatei ", ".SUM", "E-Log Deckblatt (*.SUM)|", "SUM");
+    case OcElogQsoList: return texts("E-Log - Listendatei ", ".ALL", "E-Log Liste (*.ALL)|", "ALL");
+    case OcElogBandList: return texts("E-Log - Bandlistendatei ", ".BND", "E-Log Bandliste (*.BND)|", "BND");
+    case OcElogMultiCheck:
+      return texts("E-Log - Multi-Checkliste ", "-multi.txt", "E-Log Multicheckliste (*.txt)|", "txt");
+    case OcElogComplete: return texts("E-Log - Gesamtdatei ", ".TXT", "E-Log Gesamtdatei (*.TXT)|", "TXT");
+    case OcStf: return texts("STF - Listendatei ", ".STF", "STF-Liste (*.STF)|", "STF");
+    case OcAdif: return texts("ADIF - Listendatei ", ".ADI", "ADIF-Liste (*.ADI)|", "ADI");
+    case OcCsv: return texts("CSV - Listendatei ", ".CSV", "CSV-Liste (*.CSV)|", "CSV");
+    case OcCabrillo: return texts("Cabrillo - Datei ", ".CAB", "Cabrillo-Datei (*.CAB)|", "CAB");
+    case OcEdi: return texts("EDI - Datei ", ".EDI", "EDI-Datei (*.EDI)|", "EDI");
+    default: return std::nullopt;
+  }
+}
+
+std::string DefaultOutputFileName(int code, const std::string& ownCall, const ContestRuleSet& rules,
+                                  std::uint8_t category) {
+  const auto texts = FileTextsOf(code);
+  std::string name = OwnCallFileName(ownCall);
+  if (category > 0 && category <= rules.Categories.size() && code != OcCabrillo)
+    name += FileNameSuffix(rules.Categories[category - 1].ShortName);
+  return name + (texts ? texts->Extension : std::string());
+}
+
+int PrinterPointSize(int code, std::uint8_t category) {
+  if (code == OcPaperMultiCheck) return 10;
+  if ((code == OcPaperBandList || code == OcPaperQsoList) && category == 4) return 8;
+  return 9;
+}
+
+void ProduceLogOutput(int code, const ContestRecord& contest,
+                      const ContestRuleSet& rules, const std::string& ownCall, const LogOutputServices& services) {
+  if (code == 0) code = OcPaperCover;
+  const char contestCode = contest.ContestCode;
+  const bool printer = IsPrinterCode(code);
+  const auto texts = FileTextsOf(code);
+  if (!printer && !texts) return;
+
+  // 1.-2. The periods that count.
+  TimeWindows windows{};
+  if (CurrentBuildProfile().OutputTimeWindows && services.AskTimeWindows) {
+    if (contestCode == 'O')
+      ShowTitledNote("Contest SH", "Zeitraum angeben",
+                     "Bei diesem Contest kann man im folgenden Dialog-Fenster Zeitbl\xF6"
+                     "cke f\xFCr die zu wertenden QSO angeben. \r\n"
+                     "Die Punktberechnung im Programm stimmt dann zwar nicht mehr, wird aber durch die "
+                     "Auswertesoftware des Veranstalters nochmal korrekt durchgef\xFChrt.");
+    if (contestCode == 'E' || contestCode == 'O') windows = services.AskTimeWindows(contestCode);
+  }
+
+  // 3.-4. The printer or the file.
+  std::unique_ptr<OutputSink> sink;
+  std::int32_t margin = 1, lineHeight = 1;
+  std::string fileName;
+  if (printer) {
+    if (!Ui().ChoosePrinter() || !services.OpenPrinter) return;
+    PrinterOutput p = services.OpenPrinter(PrinterPointSize(code, contest.Category));
+    if (!p.Sink) return;
+    sink = std::move(p.Sink);
+    margin = p.Margin;
+    lineHeight = p.LineHeight;
+  } else {
+    const std::string callName = OwnCallFileName(ownCall);
+    ShowTitledNote("Contest", "Dateiausgabe:", texts->InfoBefore + callName + texts->InfoAfter);
+    FileDialogRequest request;
+    request.filter = texts->FilterLabel + callName + texts->Extension;
+    request.fileName = DefaultOutputFileName(code, ownCall, rules, contest.Category);
+    request.defaultExtension = texts->DefaultExtension;
+    const std::optional<std::string> chosen = Ui().ChooseSaveFile(request);
+    if (!chosen) return;
+    fileName = *chosen;
+    auto file = std::make_unique<TextFileSink>(fileName);
+    if (!file->Opened()) {
+      ShowErrorNote("Die Datei " + fileName + " konnte nicht erstellt werden.");
+      return;
+    }
+    sink = std::move(file);
+  }
+
+  // 5. The QSO file. The writers read the stored records from the buffers.
+  if (!OpenContestLog(contest.RecordId)) {
+    sink->Finish();
+    if (!printer) {
+      std::error_code ec;
+      std::filesystem::remove(fileName, ec);
+    }
+    ShowErrorNote("Die QSO-Datei des Contests konnte nicht ge\xF6" "ffnet werden.");
+    return;
+  }
+
+  // 6. The writers; StdLogExport ends the output itself.
+  OutputSink& out = *sink;
+  bool failed = false;
+  bool finished = false;
+  auto logExport = [&](int kind) {
+    failed = StdLogExport(kind, out, fileName, margin, lineHeight, rules, windows, services.EditEdiHeader);
+    finished = true;
+  };
+  switch (code) {
+    case OcPaperCover: StdSummarySheet(1, out, margin, lineHeight, rules, windows); break;
+    case OcPaperMultiCheck: failed = StdMultiCheckList(0, out, margin, lineHeight, rules); break;
+    case OcPaperBandList: failed = StdBandList(0, out, margin, lineHeight, rules); break;
+    case OcPaperQsoList: logExport(ExportPrintedList); break;
+    case OcPaperAll:
+      // Each list starts at the top of a page of its own: its header puts
+      // the print position there.
+      StdSummarySheet(1, out, margin, lineHeight, rules, windows);
+      out.NewPage();
+      StdMultiCheckList(0, out, margin, lineHeight, rules);
+      out.NewPage();
+      StdBandList(0, out, margin, lineHeight, rules);
+      out.NewPage();
+      logExport(ExportPrintedList);
+      break;
+    case OcElogCover: StdSummarySheet(0, out, margin, lineHeight, rules, windows); break;
+    case OcElogQsoList: logExport(ExportElogList); break;
+    case OcStf: logExport(ExportStf); break;
+    case OcAdif: logExport(ExportAdif); break;
+    case OcCabrillo: logExport(ExportCabrillo); break;
+    case OcElogBandList: failed = StdBandList(1, out, margin, lineHeight, rules); break;
+    case OcElogComplete:
+      StdSummarySheet(0, out, margin, lineHeight, rules, windows);
+      if (contestCode == 'i')
+        failed = StdBandList(1, out, margin, lineHeight, rules);
+      else
+        logExport(ExportElogList);
+      break;
+    case OcCsv: logExport(ExportCsv); break;
+    case OcElogMultiCheck: failed = StdMultiCheckList(1, out, margin, lineHeight, rules); break;
+    case OcEdi: logExport(ExportEdi); break;
+    default: break;
+  }
+
+  // 7. Closing: the output ended, a failed write reported, the report, the
+  // file shown, the QSO file closed.
+  if (!finished && !out.Finish()) {
+    failed = true;
+    ShowErrorNote(printer ? std::string("Der Druckauftrag konnte nicht abgeschlossen werden.")
+                          : "Die Datei " + fileName + " konnte nicht geschrieben werden.");
+  }
+  if (!printer && code != OcElogCover && !failed)
+    ShowOutputNote("Dateiausgabe:", "Datei " + fileName + " wurde erstellt.");
+  CloseContestLog();
+  if ((code == OcElogCover || code == OcElogQsoList || code == OcStf || code == OcElogBandList) &&
+      services.ShowTextFile)
+    services.ShowTextFile(fileName);
+}
+
+bool WarnsOfZeroPoints(char contestCode, const std::string& pointsTotalText, bool buildWarns) {
+  return buildWarns && contestCode == '5' && pointsTotalText == "0 Punkte";
+}
