@@ -411,7 +411,7 @@ TEST_F(ConfigDialogTest, EveryProgramsDialogFitsA768PixelScreen) {
         EXPECT_TRUE(button->isVisible()) << BuildName(build);
         EXPECT_LE(button->geometry().bottom(), d.height()) << BuildName(build);
       }
-      EXPECT_TRUE(d.grab().save(QString::fromStdString(std::string(KIV_TEST_OUTPUT_DIR "/") + BuildName(build) +
+      EXPECT_TRUE(d.grab().save(QString::fromStdString(std::string(KIV_TEST_OUTPUT_DIR "/") + std::string(BuildName(build)) +
                                                   "_configdialog.png")));
       return mrCancel;
     });
