@@ -40,6 +40,8 @@ std::string ContestNoteFileName(const std::string& contestName) {
   std::string name;
   for (char c : contestName)
     if (IsNoteNameCharacter(c)) name += c;
+  // A name with nothing left would give the hidden file ".TXT".
+  if (name.empty()) name = "contest";
   return name + ".TXT";
 }
 

@@ -12,6 +12,7 @@ struct ContestRecord;
 // The note file of a contest: the contest name reduced to the letters a-z
 // and A-Z, digits, blanks, '+', '-' and '_', followed by ".TXT". What is
 // left cannot name a folder, so the note stays in the current directory.
+// A name with none of these characters gives "contest.TXT".
 std::string ContestNoteFileName(const std::string& contestName);
 
 // The UTC date ("dd.mm.yyyy"), a blank, the UTC time ("hh:mm"), a blank, the

@@ -556,6 +556,12 @@ void DeleteTableFiles(DataTable* table) {
   EndTableOperation(table);
 }
 
+void FlushTable(DataTable* table) {
+  if (BeginTableOperation(table, 0x106D) && table->Fileblock && table->FlushRaw() != 0)
+    PushEngineError(table, 1);
+  EndTableOperation(table);
+}
+
 void EnsureTableOpen(DataTable* table) {
   BeginTableOperation(table, kOpEnsureTableOpen);
   EndTableOperation(table);

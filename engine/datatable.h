@@ -76,6 +76,10 @@ void ModifyRecord(DataTable* table);
 // 4 previous (in the order of PositionKeyNr, or record-number order).
 void DeleteRecord(DataTable* table, int mode);
 void DeleteTableFiles(DataTable* table);
+// Writes the table's changed pages and headers and syncs its files, in the
+// engine's order (index before the data header that marks it consistent).
+// Nothing to do while the table's files are closed.
+void FlushTable(DataTable* table);
 void EnsureTableOpen(DataTable* table);
 void LockTable(DataTable* table);
 void UnlockTable(DataTable* table);

@@ -3,6 +3,8 @@
 #include <new>
 
 #include "datatable.h"
+#include "logfileswap.h"
+#include "programdirectory.h"
 #include "shellerror.h"
 
 DataTable* SetupTable = nullptr;
@@ -150,6 +152,12 @@ bool OpenContestExtraFile() {
 void CloseContestExtraFile() { ReleaseTable(ContestExtraTable, ContestExtraBuffer); }
 
 bool OpenContestLog(std::int32_t contestNumber) {
+  // A renumbering interrupted while it replaced the log's files is finished
+  // or undone before the log is used.
+  if (!QsoTable) {
+    const auto live = ContestLogName(contestNumber), work = ContestLogWorkName(contestNumber);
+    if (live && work) RecoverLogFiles(ProgramDirectory + *live, ProgramDirectory + *work);
+  }
   return OpenNumberedFile(ContestLogDefinition, contestNumber, QsoTable, QsoBuffer);
 }
 void CloseContestLog() { ReleaseTable(QsoTable, QsoBuffer); }

@@ -72,6 +72,10 @@ std::optional<std::string> ContestLogName(std::int32_t contestId) {
   return NumberedName("QZLK", contestId);
 }
 
+std::optional<std::string> ContestLogWorkName(std::int32_t contestId) {
+  return NumberedName("QZLW", contestId);
+}
+
 std::optional<std::string> OldContestLogName(std::int32_t contestId) {
   return NumberedName("ZUBK", contestId);
 }

@@ -59,4 +59,7 @@ bool IsContestLogId(std::int32_t contestId);
 // 1..9999.
 std::optional<std::string> ContestLogName(std::int32_t contestId);
 // "ZUBK" + the id as four digits; none for an id outside 1..9999.
+// The name under which a contest's renumbered log is built before it
+// replaces the log's files (QZLW + four digits).
+std::optional<std::string> ContestLogWorkName(std::int32_t contestId);
 std::optional<std::string> OldContestLogName(std::int32_t contestId);

@@ -137,7 +137,21 @@ DeleteOutcome DeleteContestData() {
   return ShellStatus == 0 ? DeleteOutcome::Deleted : DeleteOutcome::RecordsKept;
 }
 
+namespace {
+
+// The work file of the conversion is also the QSO file of contest 9999.
+bool WorkLogIdTaken() {
+  const ZKRKeyStr wanted = LongToKeyStr(kWorkLogId);
+  ZKRKeyStr key = wanted;
+  std::int32_t ref = 0;
+  FindKeyAndRef(ContestTable, 3, ref, 1, key);
+  return ShellStatus == 0 && key == wanted;
+}
+
+}  // namespace
+
 ConvertOutcome ConvertContestLog() {
+  if (WorkLogIdTaken()) return ConvertOutcome::WorkLogInUse;
   const ContestRecord contest = ContestDoor().Load();
   const auto oldName = OldContestLogName(contest.RecordId);
   const auto target = ContestLogName(contest.RecordId);
@@ -220,6 +234,10 @@ std::string ConvertFailureText(ConvertOutcome outcome) {
     case ConvertOutcome::TargetExists:
       return PickLanguageText("Der Contest hat bereits eine QSO-Datei. Es wurde nichts konvertiert.",
                               "The contest already has a QSO file. Nothing was converted.");
+    case ConvertOutcome::WorkLogInUse:
+      return PickLanguageText(
+          "Die Konvertierung ist nicht m\xF6glich, solange ein Contest mit der Nummer 9999 besteht.",
+          "Nothing can be converted while a contest with the number 9999 exists.");
     case ConvertOutcome::WorkFileFailed:
     case ConvertOutcome::CopyFailed:
     case ConvertOutcome::RenameFailed:

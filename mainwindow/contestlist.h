@@ -44,10 +44,19 @@ enum class DeleteOutcome { Deleted, LogNotOpened, LogFilesKept, RecordsKept };
 // deleted only when the files are gone.
 DeleteOutcome DeleteContestData();
 
-enum class ConvertOutcome { Converted, OldLogMissing, TargetExists, WorkFileFailed, CopyFailed, RenameFailed };
+enum class ConvertOutcome {
+  Converted,
+  OldLogMissing,
+  TargetExists,
+  WorkLogInUse,
+  WorkFileFailed,
+  CopyFailed,
+  RenameFailed
+};
 // Turns the predecessor's log ZUBK + id of the contest in the contest buffer
 // into its QSO file QZLK + id, through the work file QZLK9999, which is
-// emptied first. Refused when QZLK + id exists; the old log is deleted only
+// emptied first. Refused when QZLK + id exists or while a contest with id
+// 9999 (whose QSO file the work file is) exists; the old log is deleted only
 // after the converted file (data and index) is in place.
 ConvertOutcome ConvertContestLog();
 

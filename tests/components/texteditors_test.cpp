@@ -155,6 +155,7 @@ TEST(ContestNoteFileName, KeepsOnlyLettersDigitsBlanksPlusMinusAndUnderscore) {
       {"../../etc/passwd", "etcpasswd.TXT"},
       {"K\xF6ln\\Aachen:1", "KlnAachen1.TXT"},
       {std::string("a\0b", 3), "ab.TXT"},
+      {"!!!", "contest.TXT"},
   };
   for (const auto& [name, file] : cases) EXPECT_EQ(ContestNoteFileName(name), file) << name;
 }

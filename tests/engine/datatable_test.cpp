@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <random>
 
 #include "engine.h"
@@ -134,6 +135,29 @@ TEST_F(DataTableTest, ModifyWithoutChangeWritesNothing) {
   ASSERT_EQ(stat(Path("QZTEST.DAT").c_str(), &after), 0);
   EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+}
+
+// Without flush after change the files stay marked as changed until the
+// table is flushed; the flush leaves them consistent and the table open.
+TEST_F(DataTableTest, FlushTableMarksTheFilesConsistent) {
+  DataTable* t = Make();
+  SetFlushAfterChange(t, false);
+  Add(t, "A");
+  Add(t, "B");
+  const auto changedMark = [&] {
+    std::FILE* f = std::fopen(Path("QZTEST.DAT").c_str(), "rb");
+    int mark = -1;
+    if (f && std::fseek(f, 20, SEEK_SET) == 0) mark = std::fgetc(f);
+    if (f) std::fclose(f);
+    return mark;
+  };
+  EXPECT_EQ(changedMark(), 1);
+  FlushTable(t);
+  EXPECT_EQ(ShellStatus, 0);
+  EXPECT_EQ(changedMark(), 0);
+  EXPECT_NE(t->Fileblock, nullptr);
+  Add(t, "C");
+  EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 TEST_F(DataTableTest, ModifyMovesOnlyChangedKeys) {

@@ -1,0 +1,69 @@
+// Renumbering a standard contest log of 10,000 QSOs logged out of time
+// order: the copy into QZLKTEMP, the rebuild under the work name with one
+// flush, and the replacement of the log's files. Each iteration renumbers
+// the log that the previous one left.
+//
+// BENCH_DIVISOR divides the number of QSOs, for a quick run.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "contestqsorecord.h"
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "programdirectory.h"
+#include "renumberlog.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+int Scaled(int count) {
+  static const int divisor = [] {
+    const char* text = std::getenv("BENCH_DIVISOR");
+    const int d = text ? std::atoi(text) : 1;
+    return d >= 1 ? d : 1;
+  }();
+  return count / divisor > 0 ? count / divisor : 1;
+}
+
+void BM_RenumberLog(benchmark::State& state) {
+  const int count = Scaled(static_cast<int>(state.range(0)));
+  std::string dir = (std::filesystem::temp_directory_path() / "kivrenumberXXXXXX").string();
+  if (!mkdtemp(dir.data())) std::abort();
+  ProgramDirectory = dir + "/";
+  SetShellExitHook([](int) { std::abort(); });
+  if (!StartDatabase() || !OpenContestLog(1)) std::abort();
+  SetFlushAfterChange(QsoTable, false);
+  for (int i = 0; i < count; ++i) {
+    ContestQsoRecord q;
+    q.Call = "DL" + std::to_string(i % 10) + std::string(1, static_cast<char>('A' + i % 26)) + "BC";
+    q.QsoDate = 41350 + i / 5000;
+    q.QsoTime = (i * 7919) % 86400;
+    q.Mode = i % 3 ? "CW" : "SSB";
+    q.Band = static_cast<char>('a' + i % 5);
+    q.WriteTo(QsoBuffer);
+    AddRecord(QsoTable);
+  }
+  FlushTable(QsoTable);
+  LogRenumbering how;
+  how.ContestNumber = 1;
+  for (auto _ : state)
+    if (!RenumberLog(how)) state.SkipWithError("renumbering failed");
+  state.counters["qsos"] = count;
+  CloseContestLog();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+BENCHMARK(BM_RenumberLog)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

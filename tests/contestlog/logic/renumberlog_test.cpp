@@ -1,0 +1,223 @@
+#include "renumberlog.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "contestqsorecord.h"
+#include "databasedir.h"
+#include "datafilekeys.h"
+#include "datafileopen.h"
+#include "datafiles.h"
+#include "datatable.h"
+#include "indexcheck.h"
+#include "tablepool.h"
+
+namespace {
+
+constexpr std::int32_t kTen = 10 * 3600;
+
+struct Qso {
+  const char* call;
+  std::int32_t time;
+  char band = 'b';
+  const char* mode = "CW";
+  char marker = 0;
+};
+
+struct Row {
+  std::string call;
+  std::int32_t id, number, bandNumber, bandSerial;
+  std::uint16_t modeSerial;
+  bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Row& r) {
+  return os << r.call << " id " << r.id << " nr " << r.number << " band " << r.bandNumber << "/"
+            << r.bandSerial << " mode " << r.modeSerial;
+}
+
+class RenumberLogTest : public DatabaseDirTest {
+ protected:
+  void SetUp() override {
+    DatabaseDirTest::SetUp();
+    ASSERT_TRUE(OpenContestLog(1));
+  }
+  // Logs the QSOs in the given order with the numbers of their entry order.
+  void Log(const std::vector<Qso>& qsos) {
+    std::int32_t n = 0;
+    for (const Qso& s : qsos) {
+      ContestQsoRecord q;
+      q.Call = s.call;
+      q.QsoDate = 1000;
+      q.QsoTime = s.time;
+      q.Band = s.band;
+      q.Mode = s.mode;
+      q.BandChangeMark = s.marker;
+      q.QsoNumber = q.BandQsoNumber = q.BandSerial = ++n;
+      q.ModeSerial = static_cast<std::uint16_t>(100 + n);
+      q.WriteTo(QsoBuffer);
+      AddRecord(QsoTable);
+      ASSERT_EQ(ShellStatus, 0);
+    }
+  }
+  // The log in record-id order.
+  static std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    ContestQsoRecord q;
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      q.ReadFrom(QsoBuffer);
+      rows.push_back({q.Call, q.RecordId, q.QsoNumber, q.BandQsoNumber, q.BandSerial, q.ModeSerial});
+    }
+    return rows;
+  }
+  static LogRenumbering How(std::array<std::uint8_t, 3> sent = {}) {
+    LogRenumbering how;
+    how.ContestNumber = 1;
+    how.SentKinds = sent;
+    return how;
+  }
+};
+
+TEST_F(RenumberLogTest, QsoNumbersFollowTimeUnlessTheNumberWasSent) {
+  struct Case {
+    std::array<std::uint8_t, 3> sent;
+    std::vector<Row> rows;
+  };
+  const Case cases[] = {
+      {{}, {{"DL3CC", 1, 1, 1, 1, 1}, {"DL1AA", 2, 2, 2, 2, 2}, {"DL2BB", 3, 3, 3, 3, 3}}},
+      // The station sent the running number: ids and numbers stay, the
+      // per-band and per-mode numbers follow the ids.
+      {{0, 7, 0}, {{"DL1AA", 1, 1, 1, 1, 1}, {"DL3CC", 2, 2, 2, 2, 2}, {"DL2BB", 3, 3, 3, 3, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent[1]);
+    DeleteTableFiles(QsoTable);
+    Log({{"DL1AA", kTen + 300}, {"DL3CC", kTen}, {"DL2BB", kTen + 600}});
+    ASSERT_TRUE(RenumberLog(How(c.sent)));
+    std::vector<Row> rows = Rows();
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.number < b.number; });
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST_F(RenumberLogTest, BandAndModeNumbersRestartAndSentSerialsStay) {
+  struct Case {
+    std::array<std::uint8_t, 3> sent;
+    std::vector<Row> rows;
+  };
+  // Entered order: band serials 1..5 and mode serials 101..105.
+  const Case cases[] = {
+      {{},
+       {{"DL1AA", 1, 1, 1, 1, 1}, {"DL2BB", 2, 2, 1, 1, 2}, {"DL3CC", 3, 3, 2, 2, 1},
+        {"DL4DD", 4, 4, 3, 3, 3}}},
+      {{13, 0, 0},
+       {{"DL1AA", 1, 1, 1, 4, 1}, {"DL2BB", 2, 2, 1, 1, 2}, {"DL3CC", 3, 3, 2, 2, 1},
+        {"DL4DD", 4, 4, 3, 3, 3}}},
+      {{0, 0, 11},
+       {{"DL1AA", 1, 1, 1, 1, 104}, {"DL2BB", 2, 2, 1, 1, 101}, {"DL3CC", 3, 3, 2, 2, 102},
+        {"DL4DD", 4, 4, 3, 3, 103}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent[0] + c.sent[2]);
+    DeleteTableFiles(QsoTable);
+    Log({{"DL2BB", kTen, 'b', "CW"},
+         {"DL3CC", kTen + 60, 'b', "SSB"},
+         {"DL4DD", kTen + 120, 'b', "CW"},
+         {"DL1AA", kTen - 60, 'c', "CW"},
+         {"MARK", kTen + 30, 'c', "CW", 'c'}});
+    ASSERT_TRUE(RenumberLog(How(c.sent)));
+    EXPECT_EQ(Rows(), c.rows);
+  }
+}
+
+TEST_F(RenumberLogTest, EmptyLogStaysOrIsRemovedWhenTheNumberIsSent) {
+  EnsureTableOpen(QsoTable);
+  ASSERT_TRUE(RenumberLog(How()));
+  EXPECT_EQ(UsedRecords(QsoTable), 0);
+  CloseTable(QsoTable);
+  EXPECT_TRUE(Exists("QZLK0001.DAT"));
+  ASSERT_TRUE(RenumberLog(How({7, 0, 0})));
+  EXPECT_FALSE(Exists("QZLK0001.DAT"));
+}
+
+TEST_F(RenumberLogTest, MultiplierStepSeesTheQsosAddedBefore) {
+  Log({{"DL1AA", kTen + 300}, {"DL2BB", kTen}, {"DL3CC", kTen + 600}});
+  std::vector<std::int32_t> before;
+  LogRenumbering how = How();
+  how.DetermineMultiplier = [&](ContestQsoRecord&, DataTable* rebuilt) {
+    before.push_back(UsedRecords(rebuilt));
+  };
+  ASSERT_TRUE(RenumberLog(how));
+  EXPECT_EQ(before, (std::vector<std::int32_t>{0, 1, 2}));
+}
+
+// A renumbering killed at any moment leaves, at the next opening, the whole
+// log: every QSO once, the indexes equal to a fresh build, no files left over
+// from the replacement.
+TEST_F(RenumberLogTest, KilledRenumberingLeavesACompleteLog) {
+  constexpr int kQsos = 60;
+  std::vector<Qso> qsos;
+  std::vector<std::string> calls;
+  for (int i = 0; i < kQsos; ++i) calls.push_back("DL" + std::to_string(i) + "XY");
+  for (int i = 0; i < kQsos; ++i)
+    qsos.push_back({calls[i].c_str(), kTen + ((i * 37) % kQsos) * 60, static_cast<char>('b' + i % 3),
+                    i % 2 ? "CW" : "SSB"});
+  Log(qsos);
+  const std::set<std::string> expected(calls.begin(), calls.end());
+  CloseContestLog();
+  CloseAllTables();
+
+  std::vector<KeyDefinition> keys;
+  for (const DataFileKeyDefinition& k : ContestLogDefinition.Keys) keys.push_back({k.Length, k.AllowDuplicates});
+  const BuildKeyCallback buildKey = [](const std::uint8_t* r, std::int32_t, int k, std::string& key) {
+    BuildContestQsoKey(r, k, key);
+    return true;
+  };
+
+  // KIV_CRASH_KILLS runs that many kills; by default a short run.
+  const char* wanted = std::getenv("KIV_CRASH_KILLS");
+  const int kills = wanted ? std::max(1, std::atoi(wanted)) : 12;
+  std::mt19937 rng(23);
+  for (int kill = 0; kill < kills; ++kill) {
+    SCOPED_TRACE(kill);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      SetShellExitHook([](int) { _exit(2); });
+      if (!OpenContestLog(1)) _exit(3);
+      for (int round = 0;; ++round) {
+        // Alternate the orders so that every round rewrites the numbers.
+        if (!RenumberLog(How({static_cast<std::uint8_t>(round % 2 ? 7 : 0), 0, 0}))) _exit(4);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + rng() % 40000));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
+
+    ASSERT_TRUE(OpenContestLog(1));
+    std::multiset<std::string> found;
+    for (const Row& r : Rows()) found.insert(r.call);
+    EXPECT_EQ(found, std::multiset<std::string>(expected.begin(), expected.end()));
+    CloseContestLog();
+    CloseAllTables();
+    EXPECT_EQ(CompareWithReindexedCopy(ProgramDirectory + "QZLK0001", keys, buildKey), "");
+    for (const char* left : {"QZLK0001.OLD", "QZLK0001.OIX", "QZLW0001.DAT", "QZLW0001.IX"})
+      EXPECT_FALSE(Exists(left)) << left;
+  }
+}
+
+}  // namespace
