@@ -35,6 +35,7 @@
 #include "shellerror.h"
 #include "recorddoor.h"
 #include "textroutines.h"
+#include "virtualkeys.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ TContestLogStd::~TContestLogStd() { FormDestroy(); }
 
 void TContestLogStd::FormCreate() {
   SetupLogWindow();
-  // Contest 'a' opens its name and QTH fields at once (the button's
-  // command comes with the window's commands).
+  // Contest 'a' opens its name and QTH fields at once.
+  if (code_ == 'a') btnNameqthClick();
 }
 
 bool TContestLogStd::Shown(const QWidget* widget) const { return widget->isVisibleTo(this); }
@@ -457,6 +458,8 @@ void TContestLogStd::FormDestroy() {
   timerzeit->stop();
   // No field exit runs while the window goes away.
   for (TqvEdit* edit : EntryEdits()) edit->removeEventFilter(this);
+  // 1. The member list of contest 'k' back into its file.
+  WriteBackMemberList();
   // 2. Column widths into the contest record; both records back into
   // their buffers.
   ContestDoor().Change([this](ContestRecord& contest) {
@@ -564,33 +567,29 @@ void TContestLogStd::NormaliseEntryFrequency() {
   if (band != ' ' && band != CurrentBand) SwitchBand(band);
 }
 
-void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {
-  EnterPressed = 0;
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-  EnterPressed = 1;
-  key = 0;
-  // The field order of the Enter key comes with the window's commands; for
-  // now Enter moves on like Tab.
-  if (sender == activeControl_ || sender->hasFocus()) focusNextChild();
-}
-
 bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
+  if (CommandEvent(watched, event)) return true;
   auto* edit = qobject_cast<TqvEdit*>(watched);
   const std::vector<TqvEdit*> edits = EntryEdits();
   if (!edit || std::find(edits.begin(), edits.end(), edit) == edits.end()) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // The window's key handler first; a key it or the field handler
-      // takes (sets to 0) does not reach the field.
-      int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == 0) break;
-      FormKeyDown(key);
-      if (key != 0) eCallKeyDown(edit, key);
-      if (key == 0) return true;
+      // The window's key handler first, then the field's; a key either
+      // takes (sets to 0) does not reach the field. Typed characters pass
+      // the field's character filter last.
+      auto* press = static_cast<QKeyEvent*>(event);
+      int key = VirtualKeyCode(*press);
+      if (key != 0) {
+        FormKeyDown(key, ShiftStateOf(press->modifiers()));
+        if (key != 0) eCallKeyDown(edit, key);
+        if (key == 0) return true;
+      }
+      if (EntryKeyPress(edit, press->text())) return true;
       break;
     }
     case QEvent::FocusIn:
       activeControl_ = edit;
+      SetEntryMode(true);
       break;
     case QEvent::FocusOut: {
       // A window or menu that takes the focus for a while is no exit.
@@ -613,14 +612,41 @@ bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
 
 void TContestLogStd::keyPressEvent(QKeyEvent* event) {
   // The dialog's own Enter and Esc handling stays off: the keys belong to
-  // the window's key handler.
-  int key = event->key();
-  FormKeyDown(key);
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == 0) {
+  // the window's key handler, and Enter to the focused control.
+  int key = VirtualKeyCode(*event);
+  FormKeyDown(key, ShiftStateOf(event->modifiers()));
+  if (key == VK_RETURN) btndefaultClick();
+  if (key == VK_RETURN || key == VK_ESCAPE || key == 0) {
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool TContestLogStd::CommandEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && (watched == listband || watched == listmode || watched == Brow->Grid)) {
+    auto* press = static_cast<QKeyEvent*>(event);
+    int key = VirtualKeyCode(*press);
+    FormKeyDown(key, ShiftStateOf(press->modifiers()));
+    if (key != 0 && watched != Brow->Grid) ListKeyDown(static_cast<QListWidget*>(watched), key);
+    return key == 0;
+  }
+  if (type == QEvent::MouseButtonRelease && watched == lQSLs) {
+    lQSLsClick();
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease && watched == MenueBeenden) {
+    accept();
+    return true;
+  }
+  if (type == QEvent::MouseButtonPress && (watched == lContestCaption || watched == PanelDXOben))
+    BrowEnter();
+  if ((type == QEvent::FocusIn && watched == Brow->Grid) ||
+      (type == QEvent::MouseButtonPress && watched == Brow->Grid->viewport()))
+    BrowEnter();
+  if (type == QEvent::MouseButtonPress && watched == panelEingabe) panelEingabeClick();
+  return false;
 }
 
 void RunStdContestLog(QWidget* mainWindow, std::int32_t contestNumber, const ContestRuleSet& ruleSet) {

@@ -18,6 +18,8 @@
 
 #include "contestruleset.h"
 #include "entrytorecord.h"
+#include "memberfile.h"
+#include "memberlist.h"
 #include "qsosaving.h"
 
 class QLabel;
@@ -90,8 +92,47 @@ class TContestLogStd : public QDialog {
   void RecountContestTotals();
   void RenumberLog();
   void ShowBandScore();
+  void WithdrawEntryMultipliers();
+  void DetermineMultiplier(ContestQsoRecord& record);
+
+  // The member lists: whether a number is a DSW member's, the list of the
+  // contest (loaded from its file in the program's folder on first use),
+  // and the list of contest 'k' written back to its file (the first step of
+  // closing).
+  bool IsDswMember(const std::string& number);
+  const MemberListFile& LoadedMemberList(const std::string& fileName);
+  void WriteBackMemberList();
+
+  // The window's commands.
   void SwitchBand(char band);
-  void FormKeyDown(int& key);
+  void SwitchMode(const std::string& mode);
+  void SetEntryMode(bool entry);
+  // The window's keys (a virtual-key number and a ShiftStateBit set); a
+  // key the window takes is set to 0.
+  void FormKeyDown(int& key, int shiftState);
+  void btndefaultClick();
+  void btnBandClick();
+  void btnModeClick();
+  void listbandDblClick();
+  void listmodeDblClick();
+  void btnClearClick();
+  void btnListeClick();
+  void BrowEnter();
+  void panelEingabeEnter();
+  void panelEingabeClick();
+  void btnNotizClick();
+  void btnNameqthClick();
+  void lQSLsClick();
+  void btnauswertungClick();
+  void btnAendernClick();
+  void btnHilfeClick();
+  void btnweitereClick();
+  // The change handlers of the exchange fields, the call, the name and the
+  // free mode.
+  void eRSTr2Change(QWidget* sender);
+  void eCallChange();
+  void eNameChange();
+  void emodeChange();
 
   // The windows that the keys and buttons open: the edit dialog on the
   // highlighted QSO of a list, the QSO list, the call search, the band log,
@@ -195,6 +236,14 @@ class TContestLogStd : public QDialog {
   TqvBitBtn* btnBandliste;
   TqvBitBtn* btnauswertung;
   TqvBitBtn* btnbeenden;
+  TqvBitBtn* btnClear;
+  TqvBitBtn* btnListe;
+  TqvBitBtn* btnNotiz;
+  TqvBitBtn* btnCallsuche;
+  TqvBitBtn* btnHilfe;
+  TqvBitBtn* btnSpeichern;
+  TqvBitBtn* btnadifimport;
+  QFrame* PanelDXOben;
 
   // Fields.
   QWidget* MainWindow = nullptr;
@@ -232,6 +281,7 @@ class TContestLogStd : public QDialog {
   std::int32_t CurrentBandQsos = 0;
   BandTotalArrays BandTotals;
   std::array<std::int32_t, 4> ListWindowBounds{};  // left, top, width, height
+  std::unique_ptr<MemberListFile> MemberList;       // loaded on first use
 
   // The contest code of the current contest record.
   char Code() const { return code_; }
@@ -252,6 +302,14 @@ class TContestLogStd : public QDialog {
   void LayoutScorePanel();
   void PositionLogList();
   void eCallKeyDown(QWidget* sender, int& key);
+  void ListKeyDown(QListWidget* list, int& key);
+  // The keys of the lists and the clicks of labels and panels; true when
+  // the event was taken.
+  bool CommandEvent(QObject* watched, QEvent* event);
+  // The character filters of the call and exchange fields; true when the
+  // character was taken.
+  bool EntryKeyPress(TqvEdit* edit, const QString& typed);
+  void ConnectCommands();
   ClockFacts Clock() const;
   void LookUpPartnerName(const std::string& baseCall);
   void ApplyCallbookUpdate(const CallbookUpdate& update);
@@ -265,6 +323,7 @@ class TContestLogStd : public QDialog {
   bool inEntryToRecord_ = false;
   bool shownOnce_ = false;
   QWidget* activeControl_ = nullptr;
+  std::unique_ptr<MemberFile> dswMembers_;
 };
 
 // Opens the log window of a contest over the main window and returns when

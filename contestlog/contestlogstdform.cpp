@@ -57,10 +57,17 @@ void TContestLogStd::BuildForm() {
   SetWidgetTag(*MenueBeenden, 800);
   lCopyright = Label(this, "lCopyright");
   btnweitere = Button(this, "btnweitere", "weitere");
+  btnadifimport = Button(this, "btnadifimport", "Import von ADIF-Dateien");
+  btnadifimport->setGeometry(0, 70, 120, 24);
 
   panelContLog = Panel(this, "panelContLog");
   panelContLog->setGeometry(130, 10, 660, 580);
-  lContestCaption = Label(panelContLog, "lContestCaption");
+  PanelDXOben = Panel(panelContLog, "PanelDXOben");
+  PanelDXOben->setGeometry(0, 0, 630, 20);
+  lContestCaption = Label(PanelDXOben, "lContestCaption");
+  QPalette white = lContestCaption->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  lContestCaption->setPalette(white);
   panelEingabe = Panel(panelContLog, "panelEingabe");
   panelEingabe->setGeometry(0, 20, 630, 255);
   panelButtons = Panel(panelContLog, "panelButtons");
@@ -149,17 +156,25 @@ void TContestLogStd::BuildForm() {
   listmode->setObjectName("listmode");
   listmode->hide();
 
+  btnClear = Button(panelButtons, "btnClear", "Neu");
+  btnListe = Button(panelButtons, "btnListe", "Liste");
+  btnNotiz = Button(panelButtons, "btnNotiz", "Notiz");
   btnBand = Button(panelButtons, "btnBand", "Band");
   btnMode = Button(panelButtons, "btnMode", "Mode");
   btnNameqth = Button(panelButtons, "btnNameqth", "Name/QTH");
   btnKorrektur = Button(panelButtons, "btnKorrektur", "Korrektur");
+  btnCallsuche = Button(panelButtons, "btnCallsuche", "Suche");
   btnauswertung = Button(panelButtons, "btnauswertung", "Auswertung");
   btnauswertung->hide();
+  btnHilfe = Button(panelButtons, "btnHilfe", "Hilfe");
   btnbeenden = Button(panelButtons, "btnbeenden", "Contest beenden");
-  int left = 4;
-  for (TqvBitBtn* b : {btnBand, btnMode, btnNameqth, btnKorrektur, btnauswertung, btnbeenden}) {
-    b->setGeometry(left, 2, 88, 26);
-    left += 92;
+  btnSpeichern = Button(panelButtons, "btnSpeichern", "Speichern [F10]");
+  btnSpeichern->hide();
+  int left = 2;
+  for (TqvBitBtn* b : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnCallsuche,
+                       btnauswertung, btnHilfe, btnbeenden}) {
+    b->setGeometry(left, 2, 56, 26);
+    left += 57;
   }
   btnbeenden->OnClick = [this] { accept(); };
   lglobcall1 = Label(panelButtons, "lglobcall1");
@@ -210,8 +225,9 @@ void TContestLogStd::BuildForm() {
   // The window's key handler sees the keys of the entry fields first, and
   // their focus changes drive the entry.
   for (TqvEdit* edit : EntryEdits()) edit->installEventFilter(this);
-  connect(eCall, &QLineEdit::textEdited, this, [this] { EntryToRecord(); });
-  for (TqvEdit* edit : {eRSTs1, eRSTs2, eRSTs3, eRSTs4, eRSTr1, eRSTr2, eRSTr3, eRSTr4})
+  // The call and the exchange fields have change handlers of their own.
+  for (TqvEdit* edit : {eRSTs1, eRSTr1})
     connect(edit, &QLineEdit::textEdited, this, [this] { EntryToRecord(); });
+  ConnectCommands();
   resize(800, 600);
 }

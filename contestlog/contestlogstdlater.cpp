@@ -6,15 +6,13 @@
 #include "logopening.h"
 
 void TContestLogStd::RefreshEntryMultiplier() {}
-void TContestLogStd::PrefillExchange() {}
 bool TContestLogStd::DetermineQsoPrefix() { return true; }
-void TContestLogStd::AddToMemberList(const std::string&, const std::string&) {}
 void TContestLogStd::ShowScoreSummary() {}
 void TContestLogStd::RecountContestTotals() {}
 void TContestLogStd::RenumberLog() {}
 void TContestLogStd::ShowBandScore() {}
-void TContestLogStd::SwitchBand(char) {}
-void TContestLogStd::FormKeyDown(int&) {}
+void TContestLogStd::WithdrawEntryMultipliers() {}
+void TContestLogStd::DetermineMultiplier(ContestQsoRecord&) {}
 void TContestLogStd::EditQso(TqvBrow*) {}
 void TContestLogStd::btnKorrekturClick() {}
 void TContestLogStd::btnCallsucheClick() {}

@@ -265,8 +265,7 @@ void TContestLogStd::SetCallbookField(int n, const std::string& text) {
 }
 
 void TContestLogStd::PrepareNextQso() {
-  // The switch back from edit mode (and the received field 1 it shows)
-  // comes with the window's commands.
+  SetEntryMode(true);
   DxccChoiceMade = 0;
   lbeam->clear();
   RescoreLog(false);

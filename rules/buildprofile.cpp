@@ -20,7 +20,7 @@ constexpr std::array<BuildProfile, 7> kProfiles = {{
     {KivBuild::Kivbb, "kivbb", "KIV BB", "kivcont.hlp", 'C',
      "Velmar KIV BB Version 2012-1.0  Brandenburg-Berlin-Contest", "titel_kivBB.bmp",
      "KIV BB \xA9 2012 Velmar", RuleDataVariant::Standard,
-     false, false, false, true, false, false, true, false, true, true, 49},
+     false, false, false, true, false, false, true, false, true, true, 49, false, true, false},
     {KivBuild::Kivmvp, "kivmvp", "KIV MVP", "kivmvp.hlp", 'V',
      "Velmar KIV MVP Version 2013-1.0  MVP-Contest", "titel_kivmvp.bmp",
      "KIV MVP \xA9 2013 Velmar", RuleDataVariant::Standard,
@@ -28,11 +28,11 @@ constexpr std::array<BuildProfile, 7> kProfiles = {{
     {KivBuild::Kivparty, "kivparty", "KIV Party", "kivcont.hlp", 'P',
      "Velmar KIV Party Version 2013-1.0  Februar-QSO-Party 2013", "titel_kivparty.bmp",
      "KIV Party \xA9 2013 Velmar", RuleDataVariant::Standard,
-     false, false, false, true, false, false, true, false, true, true, 49},
+     false, false, false, true, false, false, true, false, true, true, 49, false, true, false},
     {KivBuild::Kivnac, "kivnac", "KIV NAC", "kivcont.hlp", 'N',
      "Velmar KIV NAC Version 2009-2.0  Nordic Activity Contest", "titel_kivnac.bmp",
      "KIV NAC \xA9 2009 Velmar", RuleDataVariant::Kivnac,
-     false, false, true, false, false, false, false, true, false, false, 44, true, false},
+     false, false, true, false, false, false, false, true, false, false, 44, true, false, false},
 }};
 
 struct ContestPresentation {

@@ -34,9 +34,12 @@ struct BuildProfile {
   bool BitBtnPngImages;       // bitmap buttons draw their PNG images (and so have a hover look)
   int CatalogueSize;          // contests the build's rules know
   // The older log window: no beam heading, no RTTY start mode, no "IBFD"
-  // and "DSW/Paddel" captions.
+  // and "DSW/Paddel" captions, no member list but "qcwa.csv".
   bool OlderLogWindow = false;
   bool ZeroPointsWarning = true;  // contest '5': "Drucken / E-Log" warns of a zero points total
+  // The log window shows the beam heading of a locator that leaving the
+  // call field filled in (without it the locator is only stored).
+  bool PrefillBeamHeading = true;
 };
 
 const BuildProfile& BuildProfileOf(KivBuild build);

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "contestqsorecord.h"
+#include "databasedir.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "keystr.h"
 #include "language.h"
+#include "oldcontestqsorecord.h"
 #include "opdate.h"
+#include "recorddoor.h"
+#include "shellerror.h"
 
 namespace {
 
@@ -37,6 +45,80 @@ TEST(ContestListText, RowsAndHeadersByIndex) {
     EXPECT_EQ(header.Footer, c.footer);
   }
   LanguageFlag = 1;
+}
+
+class ConvertTest : public DatabaseDirTest {
+ protected:
+  void SetUp() override {
+    DatabaseDirTest::SetUp();
+    ASSERT_TRUE(OpenContestFile());
+  }
+  void TearDown() override {
+    CloseContestFile();
+    DatabaseDirTest::TearDown();
+  }
+  // Stores a contest whose record id is `id`; the buffer holds it.
+  static void StoreContest(std::int32_t id) {
+    ClearRecordBuffer(ContestTable);
+    AddRecord(ContestTable);
+    ASSERT_EQ(ShellStatus, 0);
+    ContestRecord contest = ContestDoor().Load();
+    contest.RecordId = id;
+    contest.ContestName = "C" + std::to_string(id);
+    ASSERT_TRUE(ContestDoor().Modify(contest));
+  }
+  static void LogQso(std::int32_t id, const std::string& call) {
+    ASSERT_TRUE(OpenContestLog(id));
+    ClearRecordBuffer(QsoTable);
+    ContestQsoRecord qso;
+    qso.Call = call;
+    qso.WriteTo(QsoBuffer);
+    AddRecord(QsoTable);
+    ASSERT_EQ(ShellStatus, 0);
+    CloseContestLog();
+  }
+  static std::vector<std::string> Calls(std::int32_t id) {
+    std::vector<std::string> calls;
+    if (!OpenContestLog(id)) return calls;
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      ContestQsoRecord qso;
+      qso.ReadFrom(QsoBuffer);
+      calls.push_back(qso.Call);
+    }
+    CloseContestLog();
+    return calls;
+  }
+};
+
+TEST_F(ConvertTest, NothingIsConvertedWhileContest9999KeepsItsLogInTheWorkFile) {
+  StoreContest(9999);
+  LogQso(9999, "DL9999");
+  StoreContest(5);
+  ASSERT_TRUE(OpenOldContestLog(5));
+  ClearRecordBuffer(OldLogTable);
+  OldContestQsoRecord old;
+  old.Call = "DL1OLD";
+  old.WriteTo(OldLogBuffer);
+  AddRecord(OldLogTable);
+  ASSERT_EQ(ShellStatus, 0);
+  CloseOldContestLog();
+
+  EXPECT_EQ(ConvertContestLog(), ConvertOutcome::WorkLogInUse);
+  EXPECT_EQ(ConvertFailureText(ConvertOutcome::WorkLogInUse),
+            "Die Konvertierung ist nicht m\xF6glich, solange ein Contest mit der Nummer 9999 besteht.");
+  EXPECT_EQ(Calls(9999), std::vector<std::string>{"DL9999"});
+  EXPECT_TRUE(Exists("ZUBK0005.DAT"));
+  EXPECT_FALSE(Exists("QZLK0005.DAT"));
+
+  // Without contest 9999 the same log converts.
+  FindRecord(ContestTable, kContestIdKey, LongToKeyStr(9999));
+  ASSERT_EQ(ShellStatus, 0);
+  DeleteRecord(ContestTable, 0);
+  ASSERT_EQ(ShellStatus, 0);
+  FindRecord(ContestTable, kContestIdKey, LongToKeyStr(5));
+  ASSERT_EQ(ShellStatus, 0);
+  EXPECT_EQ(ConvertContestLog(), ConvertOutcome::Converted);
+  EXPECT_EQ(Calls(5), std::vector<std::string>{"DL1OLD"});
 }
 
 }  // namespace

@@ -1,0 +1,509 @@
+// The log window's commands: its keys, Enter in the entry fields, the band
+// and mode lists with the switches of band and mode, entry and list mode,
+// the buttons, the change handlers of the entry fields and the contest
+// note. The decisions are windowcommands.h's; this file applies them to
+// the controls and the record buffer.
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <algorithm>
+
+#include "bandtable.h"
+#include "buildprofile.h"
+#include "contestlogstd.h"
+#include "contestnotebook.h"
+#include "contestqsorecord.h"
+#include "contestrecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "entrychecks.h"
+#include "globalsettings.h"
+#include "helplauncher.h"
+#include "language.h"
+#include "logwindowsetup.h"
+#include "otherprogramswindow.h"
+#include "prefill.h"
+#include "programdirectory.h"
+#include "qsosaving.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+#include "recorddoor.h"
+#include "screentext.h"
+#include "shellerror.h"
+#include "virtualkeys.h"
+#include "windowcommands.h"
+
+namespace {
+
+constexpr int kHelpCommand = 15;
+constexpr int kQsoNumberKey = 13;
+constexpr char kSlashedZero = '\xD8';
+
+ContestQsoRecord BufferedQso() {
+  ContestQsoRecord record;
+  if (QsoBuffer) record.ReadFrom(QsoBuffer);
+  return record;
+}
+
+void StoreQso(const ContestQsoRecord& record) {
+  if (QsoBuffer) record.WriteTo(QsoBuffer);
+}
+
+// The record buffer cleared and the record put into it.
+void ReplaceQso(const ContestQsoRecord& record) {
+  if (!QsoTable) return;
+  ClearRecordBuffer(QsoTable);
+  StoreQso(record);
+}
+
+void SetBackground(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, colour);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void TContestLogStd::ConnectCommands() {
+  btnClear->OnClick = [this] { btnClearClick(); };
+  btnListe->OnClick = [this] { btnListeClick(); };
+  btnNotiz->OnClick = [this] { btnNotizClick(); };
+  btnMode->OnClick = [this] { btnModeClick(); };
+  btnBand->OnClick = [this] { btnBandClick(); };
+  btnNameqth->OnClick = [this] { btnNameqthClick(); };
+  btnKorrektur->OnClick = [this] { btnKorrekturClick(); };
+  btnCallsuche->OnClick = [this] { btnCallsucheClick(); };
+  btnauswertung->OnClick = [this] { btnauswertungClick(); };
+  btnHilfe->OnClick = [this] { btnHilfeClick(); };
+  btnweitere->OnClick = [this] { btnweitereClick(); };
+  btnSpeichern->OnClick = [this] { btnSpeichernClick(); };
+  btnAendern->OnClick = [this] { btnAendernClick(); };
+  btnBandliste->OnClick = [this] { btnBandlisteClick(); };
+  btnadifimport->OnClick = [this] { btnadifimportClick(); };
+  connect(listband, &QListWidget::itemDoubleClicked, this, [this] { listbandDblClick(); });
+  connect(listmode, &QListWidget::itemDoubleClicked, this, [this] { listmodeDblClick(); });
+  // What the operator types; what the window writes into these fields is
+  // in the record already.
+  for (TqvEdit* edit : {eRSTr2, eRSTr3, eRSTr4, eRSTs2, eRSTs3, eRSTs4})
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { eRSTr2Change(edit); });
+  connect(eCall, &QLineEdit::textEdited, this, [this] { eCallChange(); });
+  connect(eName, &QLineEdit::textChanged, this, [this] { eNameChange(); });
+  connect(emode, &QLineEdit::textChanged, this, [this] { emodeChange(); });
+  for (QObject* watched : std::initializer_list<QObject*>{listband, listmode, lQSLs, lContestCaption, PanelDXOben,
+                                                          MenueBeenden, panelEingabe, Brow->Grid,
+                                                          Brow->Grid->viewport()})
+    watched->installEventFilter(this);
+}
+
+// --- keys -------------------------------------------------------------------
+
+void TContestLogStd::FormKeyDown(int& key, int shiftState) {
+  const WindowCommand command = WindowKeyCommand(key, shiftState, code_);
+  bool acted = true;
+  auto focusIfShown = [&](TqvEdit* field) {
+    if (Shown(field))
+      SetActiveControl(field);
+    else
+      acted = false;
+  };
+  switch (command) {
+    case WindowCommand::None:
+      return;
+    case WindowCommand::Escape:
+      if (Shown(listband)) {
+        listband->hide();
+        if (ListReturnControl) SetActiveControl(ListReturnControl);
+      } else {
+        btnClearClick();
+      }
+      break;
+    case WindowCommand::CallSearch: btnCallsucheClick(); break;
+    case WindowCommand::LogListMode: btnListeClick(); break;
+    case WindowCommand::ContestNote: btnNotizClick(); break;
+    case WindowCommand::ModeList: btnModeClick(); break;
+    case WindowCommand::BandList: btnBandClick(); break;
+    case WindowCommand::NameQth:
+      if (Shown(btnNameqth))
+        btnNameqthClick();
+      else
+        acted = false;
+      break;
+    case WindowCommand::AgeOverview: ShowAgeOverview(); break;
+    case WindowCommand::QsoList: btnKorrekturClick(); break;
+    case WindowCommand::QslToggle: lQSLsClick(); break;
+    case WindowCommand::FocusReceived1: focusIfShown(eRSTr2); break;
+    case WindowCommand::FocusReceived2: focusIfShown(eRSTr3); break;
+    case WindowCommand::FocusReceived3: focusIfShown(eRSTr4); break;
+    case WindowCommand::BandLog: btnBandlisteClick(); break;
+  }
+  if (acted && WindowKeyConsumed(command)) key = 0;
+}
+
+void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {
+  EnterPressed = 0;
+  if (key != VK_RETURN) return;
+  EnterPressed = 1;
+  key = 0;
+  if (sender != activeControl_ && !sender->hasFocus()) return;
+
+  const std::vector<TqvEdit*> edits = EntryEdits();
+  const auto at = std::find(edits.begin(), edits.end(), sender);
+  if (at != edits.end()) {
+    EnterFacts facts;
+    facts.TwoStations = RuleSet.SwlEntryFlag != 0;
+    facts.Time = Shown(ezeit);
+    facts.Date = Shown(eDatum);
+    facts.Frequency = Shown(eFreq);
+    facts.ReceivedField2 = Shown(eRSTr3);
+    facts.ReceivedField3 = Shown(eRSTr4);
+    if (const std::optional<EntryField> jump = EnterJump(static_cast<EntryField>(at - edits.begin()), facts)) {
+      SetActiveControl(edits[static_cast<std::size_t>(*jump)]);
+      return;
+    }
+  }
+
+  // The next field in tab order that can take the focus; after the last the
+  // first.
+  std::vector<QWidget*> order;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    auto* edit = qobject_cast<TqvEdit*>(w);
+    if (!edit || std::find(edits.begin(), edits.end(), edit) == edits.end()) continue;
+    if (!Shown(edit) || !edit->isEnabled() || !(edit->focusPolicy() & Qt::TabFocus)) continue;
+    if (!panelEingabe->isAncestorOf(edit) && edit != emode) continue;
+    if (std::find(order.begin(), order.end(), edit) == order.end()) order.push_back(edit);
+  }
+  if (order.empty()) return;
+  const auto found = std::find(order.begin(), order.end(), sender);
+  if (found != order.end())
+    SetActiveControl(std::next(found) == order.end() ? order.front() : *std::next(found));
+  else if (Panel2->isAncestorOf(sender))
+    SetActiveControl(order.front());
+}
+
+void TContestLogStd::btndefaultClick() {
+  QWidget* focused = activeControl_ ? activeControl_ : QApplication::focusWidget();
+  int key = VK_RETURN;
+  const std::vector<TqvEdit*> edits = EntryEdits();
+  if (std::find(edits.begin(), edits.end(), focused) != edits.end())
+    eCallKeyDown(focused, key);
+  else if (focused == listband || focused == listmode)
+    ListKeyDown(static_cast<QListWidget*>(focused), key);
+}
+
+void TContestLogStd::ListKeyDown(QListWidget* list, int& key) {
+  if (key != VK_RETURN) return;
+  key = 0;
+  if (list == listband)
+    listbandDblClick();
+  else
+    listmodeDblClick();
+}
+
+bool TContestLogStd::EntryKeyPress(TqvEdit* edit, const QString& typed) {
+  if (typed.size() != 1) return false;
+  const char c = ToCp1252(typed).front();
+  if ((edit == eCall || edit == eCall2 || edit == emode) && c == '0' && edit->SlashedZero) {
+    edit->insert(FromCp1252(std::string(1, kSlashedZero)));
+    return true;
+  }
+  if (edit == eCall && c == '#') {
+    // "#" marks the partner portable and ends the call like Enter.
+    const std::string call = ToCp1252(eCall->text());
+    if (call.find("/p") == std::string::npos && call.find("/P") == std::string::npos)
+      eCall->setText(FromCp1252(call + (eCall->CharCase() == ecUpperCase ? "/P" : "/p")));
+    EntryToRecord();
+    btndefaultClick();
+    return true;
+  }
+  const bool received = edit == eRSTr1 || edit == eRSTr2 || edit == eRSTr3 || edit == eRSTr4;
+  return received && c == ' ' && code_ != 'i';
+}
+
+// --- band and mode ----------------------------------------------------------
+
+void TContestLogStd::SwitchBand(char band) {
+  WithdrawEntryMultipliers();
+  CurrentBand = band;
+  CurrentBandName = ToBaender::NameOfCode(band, false);
+  ContestQsoRecord entry = BufferedQso();
+  const QsoNumbers numbers = ReadNextNumbers(band, CurrentMode);
+  if (QsoTable && Brow->GetKeyNr() > 0) {
+    LastRecord(QsoTable, Brow->GetKeyNr());
+    if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), CurrentRef(QsoTable));
+  }
+  RescoreLog(false);
+  entry.Band = band;
+  EntryMultiplierValues.fill({});
+  DetermineMultiplier(entry);
+  LastFrequency = 0;
+  entry.BandSerial = numbers.BandSerial;
+  entry.BandQsoNumber = numbers.BandNumber;
+  // The numbers the entry gets when it is stored.
+  EntryBandSerial = numbers.BandSerial;
+  EntryBandNumber = numbers.BandNumber;
+  ReplaceQso(entry);
+
+  const ScoreLineCaptions captions = ScoreCaptions(code_, RuleSet.MultiplierScope, CurrentBandName, LanguageFlag != 0);
+  lePunkte->setText(FromCp1252(captions.Points));
+  lemulti->setText(FromCp1252(captions.Multipliers));
+  leqso->setText(FromCp1252(captions.Qsos));
+  ShowScoreSummary();
+  update();
+}
+
+void TContestLogStd::SwitchMode(const std::string& mode) {
+  CurrentMode = mode.substr(0, 6);
+  WithdrawEntryMultipliers();
+  ContestQsoRecord entry = BufferedQso();
+  const std::int32_t serial = ModeSerialAfterSwitch(CurrentMode);
+  EntryModeSerial = serial;
+  RescoreLog(false);
+  entry.Mode = CurrentMode;
+  EntryMultiplierValues.fill({});
+  DetermineMultiplier(entry);
+  LastFrequency = 0;
+  entry.ModeSerial = static_cast<std::uint16_t>(serial);
+  const std::optional<ModeSwitchExchange> exchange =
+      ExchangeAfterModeSwitch(RuleSet, code_, entry.Mode, Shown(emode), serial, NextQsoNumber);
+  if (exchange) {
+    RuleSet.SentTexts = exchange->SentTexts;
+    entry.SetSentExchange(exchange->Sent);
+    if (exchange->Received) entry.SetReceivedExchange(*exchange->Received);
+  }
+  ReplaceQso(entry);
+}
+
+void TContestLogStd::btnBandClick() {
+  if (Shown(listband)) {
+    listband->hide();
+    if (ListReturnControl) SetActiveControl(ListReturnControl);
+    return;
+  }
+  listmode->hide();
+  listband->move(lBand->mapTo(panelEingabe, QPoint(0, 0)));
+  for (int i = 0; i < listband->count(); ++i)
+    if (ToBaender::CodeOfName(ToCp1252(listband->item(i)->text())) == CurrentBand) listband->setCurrentRow(i);
+  ListReturnControl = activeControl_;
+  if (listband->count() == 2) {
+    listband->setCurrentRow(listband->currentRow() == 0 ? 1 : 0);
+    listbandDblClick();
+    return;
+  }
+  listband->raise();
+  listband->show();
+  listband->setFocus();
+}
+
+void TContestLogStd::btnModeClick() {
+  if (Shown(listmode)) {
+    listmode->hide();
+    if (ListReturnControl) SetActiveControl(ListReturnControl);
+    return;
+  }
+  listband->hide();
+  listmode->move(lMode->mapTo(panelEingabe, QPoint(0, 0)));
+  for (int i = 0; i < listmode->count(); ++i)
+    if (ToCp1252(listmode->item(i)->text()) == CurrentMode) listmode->setCurrentRow(i);
+  ListReturnControl = activeControl_;
+  if (listmode->count() == 2) {
+    listmode->setCurrentRow(listmode->currentRow() == 0 ? 1 : 0);
+    listmodeDblClick();
+    return;
+  }
+  listmode->raise();
+  listmode->show();
+  listmode->setFocus();
+}
+
+void TContestLogStd::listbandDblClick() {
+  if (QListWidgetItem* item = listband->currentItem()) {
+    EntryToRecord();
+    const char band = ToBaender::CodeOfName(ToCp1252(item->text()));
+    if (band != CurrentBand) SwitchBand(band);
+    ShowQsoRecordInEntry();
+    if (ListReturnControl) SetActiveControl(ListReturnControl);
+  }
+  listband->hide();
+}
+
+void TContestLogStd::listmodeDblClick() {
+  QListWidgetItem* item = listmode->currentItem();
+  if (!item) {
+    listmode->hide();
+    return;
+  }
+  EntryToRecord();
+  emode->hide();
+  std::string mode = ToCp1252(item->text());
+  if (mode == "DIGITAL") {
+    mode = ToCp1252(emode->text());
+    emode->move(lMode->x(), lMode->y() - 4);
+    emode->show();
+  }
+  if (mode != CurrentMode) SwitchMode(mode);
+  if (code_ != 'j' && QsoBuffer) {
+    // Fixed reports follow the mode.
+    const ContestRecord contest = ContestDoor().Load();
+    ContestQsoRecord entry = BufferedQso();
+    const std::string report = DefaultReport(code_, entry.Mode, Shown(emode));
+    if (contest.SentRstFree == 0) entry.SetSentExchange(WithReport(entry.GetSentExchange(), report));
+    if (contest.ReceivedRstFree == 0) entry.SetReceivedExchange(WithReport(entry.GetReceivedExchange(), report));
+    StoreQso(entry);
+  }
+  ShowingExchange = true;
+  ShowQsoRecordInEntry();
+  if (ListReturnControl) SetActiveControl(ListReturnControl);
+  listmode->hide();
+}
+
+// --- entry and list mode ----------------------------------------------------
+
+void TContestLogStd::SetEntryMode(bool entry) {
+  for (QWidget* w : std::initializer_list<QWidget*>{btnClear, btnListe, btnMode, btnBand, btnCallsuche, btnauswertung,
+                                                    btnbeenden, btnKorrektur, btnNameqth, btnNotiz})
+    w->setEnabled(entry);
+  for (QWidget* w : std::initializer_list<QWidget*>{btnBandliste, btnAendern, btnLoeschen}) w->setEnabled(!entry);
+  SetBackground(*PanelDXOben, entry ? QColor(0, 0, 128) : QColor(Qt::red));
+  if (Shown(Brow))
+    lContestCaption->setText(FromCp1252(
+        entry ? PickLanguageText("Contest-Logbuch", "Contest-logbook")
+              : PickLanguageText("Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)", "Contest-logbook (ESC: return to entry)")));
+}
+
+void TContestLogStd::btnClearClick() {
+  listband->hide();
+  listmode->hide();
+  PrepareNextQso();
+}
+
+void TContestLogStd::btnListeClick() {
+  SetEntryMode(false);
+  if (Shown(Brow)) Brow->Grid->setFocus();
+}
+
+void TContestLogStd::BrowEnter() { SetEntryMode(false); }
+
+void TContestLogStd::panelEingabeEnter() { SetEntryMode(true); }
+
+void TContestLogStd::panelEingabeClick() {
+  const bool fromList = !btnClear->isEnabled();
+  SetEntryMode(true);
+  if (fromList) PrepareNextQso();
+}
+
+// --- buttons ----------------------------------------------------------------
+
+void TContestLogStd::btnNotizClick() {
+  bool lastLoaded = false;
+  if (QsoTable && BufferedQso().Call.empty()) {
+    // The note line names the last logged QSO.
+    LastRecord(QsoTable, kQsoNumberKey);
+    lastLoaded = ShellStatus == 0;
+  }
+  ContestRecord contest = ContestDoor().Load();
+  EditContestNote(ProgramDirectory + ContestNoteFileName(contest.ContestName), BufferedQso().Call, contest);
+  if (lastLoaded) btnClearClick();
+}
+
+void TContestLogStd::btnNameqthClick() {
+  listband->hide();
+  listmode->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{leFreq, eFreq, leName, eName, leQTH, eQTH}) w->setVisible(!Shown(w));
+}
+
+void TContestLogStd::lQSLsClick() {
+  EntryQslFlag = ToggledQslFlag(EntryQslFlag);
+  lQSLs->setText(FromCp1252(QslSendCaption(EntryQslFlag)));
+}
+
+void TContestLogStd::btnauswertungClick() {
+  if (code_ == 'P') ShowAgeOverview();
+}
+
+void TContestLogStd::btnAendernClick() { EditQso(Brow); }
+
+void TContestLogStd::btnHilfeClick() { HelpLauncher(kHelpCommand, 0); }
+
+void TContestLogStd::btnweitereClick() {
+  Twagprogramme window(this);
+  ShowModal(window);
+}
+
+// --- change handlers --------------------------------------------------------
+
+void TContestLogStd::eRSTr2Change(QWidget* sender) {
+  if (ShowingExchange || !QsoBuffer) return;
+  EntryToRecord();
+  ContestQsoRecord entry = BufferedQso();
+  // The multipliers of an exchange are evaluated for a German call while
+  // no call is typed yet.
+  PlaceholderCall = entry.Call.empty();
+  if (PlaceholderCall) {
+    entry.Call = "DL0";
+    StoreQso(entry);
+  }
+  RefreshEntryMultiplier();
+  if (PlaceholderCall) {
+    entry = BufferedQso();
+    entry.Call.clear();
+    StoreQso(entry);
+  }
+
+  lbeam->clear();
+  const TqvEdit* received[] = {eRSTr2, eRSTr3, eRSTr4};
+  for (int n = 0; n < 3; ++n) {
+    if (sender != received[n] || RuleSet.ReceivedKinds[n] != ExchangeKind::Locator) continue;
+    const std::string locator = ToCp1252(received[n]->text());
+    if (locator.size() <= 3 || CurrentBuildProfile().OlderLogWindow) continue;
+    const std::optional<std::string> heading = BeamHeadingText(OwnLocator, locator);
+    lbeam->setText(FromCp1252(heading.value_or("")));
+    lbeam->setVisible(heading.has_value());
+    lebeam->setVisible(heading.has_value());
+  }
+  ShowQsoRecordInEntry();
+}
+
+void TContestLogStd::eCallChange() {
+  if (FillingEntry || !QsoBuffer) return;
+  EntryToRecord();
+  const ContestQsoRecord typed = BufferedQso();
+  if (typed.Call.size() > 1 && DetermineQsoPrefix()) {
+    ContestQsoRecord entry = BufferedQso();
+    if (entry.Prefix != LastPrefix) {
+      LastPrefix = entry.Prefix.substr(0, 6);
+      // LDK fields are for calls that owe a DOK.
+      const bool ldk = DokRequiredForCall(entry.Call, code_);
+      TqvEdit* received[] = {eRSTr2, eRSTr3, eRSTr4};
+      TqvEdit* sent[] = {eRSTs2, eRSTs3, eRSTs4};
+      for (int n = 0; n < 3; ++n) {
+        if (RuleSet.ReceivedKinds[n] != ExchangeKind::Ldk) continue;
+        received[n]->setVisible(ldk);
+        if (RuleSet.SwlEntryFlag != 0) sent[n]->setVisible(ldk);
+      }
+      WithdrawEntryMultipliers();
+      DetermineMultiplier(entry);
+      ReplaceQso(entry);
+      ShowQsoRecordInEntry();
+    }
+    if (code_ == '9') ShowQsoRecordInEntry();
+    return;
+  }
+  WithdrawEntryMultipliers();
+  // A field 1 that an LDK rule hid comes back with the call gone.
+  if (RuleSet.ReceivedKinds[0] == ExchangeKind::Ldk) eRSTr2->show();
+  ShowQsoRecordInEntry();
+}
+
+void TContestLogStd::eNameChange() {
+  if (code_ == 'a' && !eName->text().isEmpty()) eRSTr2->setText(eName->text());
+}
+
+void TContestLogStd::emodeChange() {
+  if (Shown(emode)) CurrentMode = ToCp1252(emode->text()).substr(0, 6);
+}

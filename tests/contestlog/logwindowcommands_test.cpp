@@ -1,0 +1,270 @@
+// The log window's keys and commands as the operator uses them: keys typed
+// with QTest into the shown, active window.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bandtable.h"
+#include "contestlogstd.h"
+#include "datafileopen.h"
+#include "globalsettings.h"
+#include "logwindowfixture.h"
+#include "lookupfiles.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvbrow.h"
+#include "qvedit.h"
+
+namespace {
+
+class CommandsTest : public LogWindowTest {
+ protected:
+  // The window as the operator meets it: the first entry prepared, shown
+  // and active, the focus in the call field.
+  std::unique_ptr<TContestLogStd> OpenShown() {
+    auto window = Open();
+    window->PrepareNextQso();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->eCall->setFocus();
+    return window;
+  }
+  static std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
+  std::string FileText(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  // Adds the callbook record of a call with the given fields.
+  static void AddCallbookRecord(TContestLogStd& w, const std::string& call,
+                                const std::vector<std::pair<int, std::string>>& fields) {
+    ClearRecordBuffer(CallbookTable);
+    w.SetCallbookField(0, call);
+    for (const auto& [n, text] : fields) w.SetCallbookField(n, text);
+    AddRecord(CallbookTable);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+};
+
+TEST_F(CommandsTest, EscClosesTheBandListAndKeepsTheEntryASecondEscClearsIt) {
+  rules.BandLetters[2] = 'd';
+  rules.ModeNames[2] = "FM";
+  auto w = OpenShown();
+  QTest::keyClicks(w->eCall, "DL1ABC");
+  QTest::keyClick(w->eCall, Qt::Key_F8);
+  ASSERT_TRUE(w->listband->isVisible());
+  QTest::keyClick(w->listband, Qt::Key_Escape);
+  EXPECT_FALSE(w->listband->isVisible());
+  EXPECT_EQ(Text(*w->eCall), "DL1ABC");
+  EXPECT_EQ(Entry().Call, "DL1ABC");
+  QTest::keyClick(w->eCall, Qt::Key_Escape);
+  EXPECT_EQ(Text(*w->eCall), "");
+  EXPECT_EQ(Entry().Call, "");
+
+  // Esc with the mode list open clears the entry at once.
+  QTest::keyClicks(w->eCall, "DL2XY");
+  QTest::keyClick(w->eCall, Qt::Key_F7);
+  ASSERT_TRUE(w->listmode->isVisible());
+  QTest::keyClick(w->listmode, Qt::Key_Escape);
+  EXPECT_FALSE(w->listmode->isVisible());
+  EXPECT_EQ(Text(*w->eCall), "");
+}
+
+TEST_F(CommandsTest, ABandOrModeListPicksWithEnterAndTheEntryKeepsItsCall) {
+  rules.BandLetters[2] = 'd';
+  auto w = OpenShown();
+  QTest::keyClicks(w->eCall, "DL1ABC");
+  QTest::keyClick(w->eCall, Qt::Key_F8);
+  ASSERT_TRUE(w->listband->isVisible());
+  w->listband->setCurrentRow(2);
+  QTest::keyClick(w->listband, Qt::Key_Return);
+  EXPECT_FALSE(w->listband->isVisible());
+  EXPECT_EQ(w->CurrentBand, 'd');
+  EXPECT_EQ(Entry().Band, 'd');
+  EXPECT_EQ(Entry().Call, "DL1ABC");
+  EXPECT_EQ(QApplication::focusWidget(), w->eCall);
+}
+
+TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers) {
+  rules.SentKinds = {ExchangeKind::SerialPerMode, ExchangeKind::None, ExchangeKind::None};
+  StoreContest();
+  ContestQsoRecord stored;
+  stored.Call = "DL9ZZ";
+  stored.Band = 'c';
+  stored.Mode = "CW";
+  stored.QsoNumber = 1;
+  stored.BandSerial = stored.BandQsoNumber = 4;
+  stored.ModeSerial = 1;
+  AddQso(stored);
+  auto w = OpenShown();
+  ASSERT_EQ(w->CurrentBand, 'c');  // the band of the last QSO
+  // 80 m has no QSO yet; on 40 m the numbers go on from the stored QSO's.
+  for (const auto& [band, next] : {std::pair{'b', 1}, std::pair{'c', 5}}) {
+    QTest::keyClick(w->eCall, Qt::Key_F8);
+    EXPECT_FALSE(w->listband->isVisible());
+    EXPECT_EQ(w->CurrentBand, band);
+    EXPECT_EQ(Entry().Band, band);
+    EXPECT_EQ(Entry().BandSerial, next);
+    EXPECT_EQ(Entry().BandQsoNumber, next);
+    EXPECT_EQ(w->EntryBandSerial, next);
+    EXPECT_EQ(w->EntryBandNumber, next);
+    EXPECT_EQ(Shown(*w->lePunkte), "Punkte " + ToBaender::NameOfCode(band, false));
+  }
+
+  // SSB has no QSO yet: serial 1, sent as "001" behind the SSB report.
+  ASSERT_EQ(w->CurrentMode, "CW");
+  QTest::keyClick(w->eCall, Qt::Key_F7);
+  EXPECT_FALSE(w->listmode->isVisible());
+  EXPECT_EQ(w->CurrentMode, "SSB");
+  EXPECT_EQ(Entry().Mode, "SSB");
+  EXPECT_EQ(Entry().ModeSerial, 1);
+  EXPECT_EQ(Entry().GetSentExchange(), "59 001");
+  QTest::keyClick(w->eCall, Qt::Key_F7);
+  EXPECT_EQ(w->CurrentMode, "CW");
+  EXPECT_EQ(w->EntryModeSerial, 2);
+  EXPECT_EQ(Entry().GetSentExchange(), "599002");
+}
+
+TEST_F(CommandsTest, AltQTogglesTheQslFlag) {
+  auto w = OpenShown();
+  QTest::keyClicks(w->eCall, "DL1ABC");
+  const char before = w->EntryQslFlag;
+  QTest::keyClick(w->eCall, Qt::Key_Q, Qt::AltModifier);
+  const char first = before == 'Y' ? 'N' : 'Y';
+  EXPECT_EQ(w->EntryQslFlag, first);
+  QTest::keyClick(w->eCall, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w->EntryQslFlag, first == 'Y' ? 'N' : 'Y');
+  EXPECT_EQ(Shown(*w->lQSLs), w->EntryQslFlag == 'N' ? "&QSL senden: nein" : "&QSL senden: ja");
+  EXPECT_EQ(Text(*w->eCall), "DL1ABC");
+}
+
+TEST_F(CommandsTest, HashAfterACallMakesItPortableAndActsAsEnter) {
+  auto w = OpenShown();
+  QTest::keyClicks(w->eCall, "DL1ABC");
+  QTest::keyClick(w->eCall, '#');
+  EXPECT_EQ(Text(*w->eCall), "DL1ABC/P");
+  EXPECT_EQ(Entry().Call, "DL1ABC/P");
+  EXPECT_NE(QApplication::focusWidget(), w->eCall);
+  EXPECT_EQ(w->LastCheckedCall, "DL1ABC/P") << "the call field was left";
+
+  // A call that is portable already only ends with it.
+  w->eCall->setFocus();
+  QTest::keyClick(w->eCall, '#');
+  EXPECT_EQ(Text(*w->eCall), "DL1ABC/P");
+  EXPECT_NE(QApplication::focusWidget(), w->eCall);
+}
+
+TEST_F(CommandsTest, EnterInTheLastReceivedFieldGoesToTheTimeAndFromTheTimeToTheDate) {
+  auto w = OpenShown();
+  ASSERT_FALSE(w->eRSTr4->isVisibleTo(w.get()));
+  w->eRSTr3->setFocus();
+  QTest::keyClick(w->eRSTr3, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->ezeit);
+  QTest::keyClick(w->ezeit, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->eDatum);
+  // Elsewhere Enter goes on in tab order and wraps after the last field.
+  w->eRSTr2->setFocus();
+  QTest::keyClick(w->eRSTr2, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->eRSTr3);
+}
+
+TEST_F(CommandsTest, F5SwitchesToTheListAndEscBackToANewEntry) {
+  auto w = OpenShown();
+  QTest::keyClicks(w->eCall, "DL1ABC");
+  QTest::keyClick(w->eCall, Qt::Key_F5);
+  EXPECT_FALSE(w->btnClear->isEnabled());
+  EXPECT_TRUE(w->btnAendern->isEnabled());
+  EXPECT_EQ(Shown(*w->lContestCaption), "Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)");
+  QTest::keyClick(w->Brow->Grid, Qt::Key_Escape);
+  EXPECT_TRUE(w->btnClear->isEnabled());
+  EXPECT_FALSE(w->btnAendern->isEnabled());
+  EXPECT_EQ(Shown(*w->lContestCaption), "Contest-Logbuch");
+  EXPECT_EQ(Entry().Call, "");
+}
+
+TEST_F(CommandsTest, LeavingTheCallPrefillsDokAndLocatorWithTheBeamHeading) {
+  rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::Locator, ExchangeKind::LocatorSquare};
+  OwnLocator = "JO31NF";
+  auto w = OpenShown();
+  AddCallbookRecord(*w, "DL1ABC", {{6, "V01"}, {7, "JO62QM"}});
+  w->SetActiveControl(w->eCall);
+  Type(*w->eCall, "DL1ABC");
+  Leave(*w->eCall, Qt::TabFocusReason);
+  EXPECT_EQ(Text(*w->eRSTr2), "V01");
+  EXPECT_EQ(Text(*w->eRSTr3), "JO62QM");
+  EXPECT_EQ(Text(*w->eRSTr4), "JO62");
+  EXPECT_EQ(Entry().GetReceivedExchange(), "599V01/JO62QM/JO62");
+  EXPECT_TRUE(w->lbeam->isVisible());
+  EXPECT_FALSE(Shown(*w->lbeam).empty());
+}
+
+class MemberListWindowTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    contest.ContestCode = 'k';
+    contest.AutoDate = contest.AutoTime = 255;
+    rules.ReceivedKinds = {ExchangeKind::MemberCode, ExchangeKind::None, ExchangeKind::None};
+    rules.MultiplierKindSet = {};
+  }
+};
+
+TEST_F(MemberListWindowTest, AQsoWithANewMemberReachesQcwaCsvWhenTheWindowCloses) {
+  std::ofstream(dir_ / "qcwa.csv", std::ios::binary) << "DL1ABC;Hans;1234\r\n";
+  auto w = OpenShown();
+  w->SetActiveControl(w->eCall);
+  Type(*w->eCall, "DL1ABC");
+  Leave(*w->eCall, Qt::TabFocusReason);
+  EXPECT_EQ(Text(*w->eRSTr2), "1234");
+  w->btnClearClick();
+
+  w->SetActiveControl(w->eCall);
+  Type(*w->eCall, "DK2XY");
+  Leave(*w->eCall, Qt::TabFocusReason);
+  w->eRSTr2->setText("5678");
+  w->timerzeitTimer();
+  w->btnSpeichernClick();
+  ASSERT_EQ(Entry().Call, "") << "stored";
+  w.reset();
+  EXPECT_EQ(FileText("qcwa.csv"), "DL1ABC;Hans;1234\r\nDK2XY;;5678\r\n");
+}
+
+TEST_F(MemberListWindowTest, AQcwaCsvThatCannotBeReadIsLeftAsItIs) {
+  std::filesystem::create_directory(dir_ / "elsewhere");
+  std::filesystem::create_directory_symlink(dir_ / "elsewhere", dir_ / "qcwa.csv");
+  auto w = OpenShown();
+  w->SetActiveControl(w->eCall);
+  Type(*w->eCall, "DL1ABC");
+  Leave(*w->eCall, Qt::TabFocusReason);
+  EXPECT_NE(w->MemberList, nullptr);
+  w.reset();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "qcwa.csv"));
+  EXPECT_TRUE(ui_.Texts(UiEventKind::Information).empty());
+}
+
+TEST_F(CommandsTest, TheContestNoteNamesTheLastQsoWhileNoCallIsTyped) {
+  contest.ContestName = "K\xF6ln/Aachen 2024!";
+  StoreContest();
+  ContestQsoRecord stored;
+  stored.Call = "DL9ZZ";
+  stored.Band = 'b';
+  stored.QsoNumber = 1;
+  AddQso(stored);
+  auto w = OpenShown();
+  ui_.AnswerModal(mrCancel);
+  QTest::keyClick(w->eCall, Qt::Key_F6);
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  const std::string note = FileText("KlnAachen 2024.TXT");
+  EXPECT_NE(note.find("DL9ZZ"), std::string::npos) << note;
+  EXPECT_EQ(Entry().Call, "") << "the loaded QSO is not left in the entry";
+}
+
+}  // namespace
