@@ -103,6 +103,15 @@ class TContestLogStd : public QDialog {
   void btnadifimportClick();
   void ShowAgeOverview();
 
+  // The entry's multipliers, for the band and mode switches and the call
+  // field's change: WithdrawEntryMultipliers takes out what the entry added
+  // last and clears the marks; DetermineMultiplier evaluates a QSO record
+  // (a copy, never the QSO file's record buffer) against the stored log on
+  // the current band, writes its multiplier columns and keeps its new values
+  // as the entry's.
+  void WithdrawEntryMultipliers();
+  void DetermineMultiplier(ContestQsoRecord& qso);
+
   // Controls.
   QFrame* panelContLog;
   QFrame* panelEingabe;

@@ -21,6 +21,8 @@ void TContestLogStd::btnCallsucheClick() {}
 void TContestLogStd::btnBandlisteClick() {}
 void TContestLogStd::btnadifimportClick() {}
 void TContestLogStd::ShowAgeOverview() {}
+void TContestLogStd::WithdrawEntryMultipliers() {}
+void TContestLogStd::DetermineMultiplier(ContestQsoRecord&) {}
 
 // The totals come with the recount; the band of the last QSO is known now.
 void TContestLogStd::RescoreLog(bool) {
