@@ -92,8 +92,6 @@ class TContestLogStd : public QDialog {
   void RecountContestTotals();
   void RenumberLog();
   void ShowBandScore();
-  void WithdrawEntryMultipliers();
-  void DetermineMultiplier(ContestQsoRecord& record);
 
   // The member lists: whether a number is a DSW member's, the list of the
   // contest (loaded from its file in the program's folder on first use),
@@ -143,6 +141,15 @@ class TContestLogStd : public QDialog {
   void btnBandlisteClick();
   void btnadifimportClick();
   void ShowAgeOverview();
+
+  // The entry's multipliers, for the band and mode switches and the call
+  // field's change: WithdrawEntryMultipliers takes out what the entry added
+  // last and clears the marks; DetermineMultiplier evaluates a QSO record
+  // (a copy, never the QSO file's record buffer) against the stored log on
+  // the current band, writes its multiplier columns and keeps its new values
+  // as the entry's.
+  void WithdrawEntryMultipliers();
+  void DetermineMultiplier(ContestQsoRecord& qso);
 
   // Controls.
   QFrame* panelContLog;
