@@ -266,6 +266,8 @@ void TContestLogStd::SetCallbookField(int n, const std::string& text) {
 
 void TContestLogStd::PrepareNextQso() {
   SetEntryMode(true);
+  // A received field 1 that an LDK rule hid for the last call is back.
+  if (RuleSet.ReceivedKinds[0] == ExchangeKind::Ldk) eRSTr2->show();
   DxccChoiceMade = 0;
   lbeam->clear();
   RescoreLog(false);
