@@ -210,6 +210,7 @@ bool TContestLogStd::EntryKeyPress(TqvEdit* edit, const QString& typed) {
   const char c = ToCp1252(typed).front();
   if ((edit == eCall || edit == eCall2 || edit == emode) && c == '0' && edit->SlashedZero) {
     edit->insert(FromCp1252(std::string(1, kSlashedZero)));
+    EntryToRecord();
     return true;
   }
   if (edit == eCall && c == '#') {

@@ -94,6 +94,7 @@ MemberListFile MemberListFile::Load(const std::string& path) {
 }
 
 const std::string* MemberListFile::LineOf(const std::string& baseCall) const {
+  if (baseCall.empty()) return nullptr;
   for (const std::string& line : lines_) {
     const std::size_t first = line.find(';');
     if (first != std::string::npos && line.compare(0, first, baseCall) == 0)
@@ -161,6 +162,7 @@ std::string HscMemberText(const MemberListFile& list, const std::string& baseCal
 }
 
 std::string NavalMemberText(const MemberListFile& list, const std::string& baseCall) {
+  if (baseCall.empty()) return {};
   for (const std::string& line : list.Lines())
     if (Column(line, 2) == baseCall) return Cut("MF" + Cut(*Column(line, 1)));
   return {};

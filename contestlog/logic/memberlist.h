@@ -37,7 +37,7 @@ class MemberListFile {
   const std::vector<std::string>& Lines() const { return lines_; }
   Source From() const { return source_; }
 
-  // The first line whose first column is the call.
+  // The first line whose first column is the call; none for an empty call.
   const std::string* LineOf(const std::string& baseCall) const;
   // Adds the line "baseCall;;text" unless a line of the call exists; ";"
   // and line breaks are taken out of both texts first, so the line cannot
@@ -59,7 +59,8 @@ class MemberListFile {
 std::optional<std::string> MemberListFileOf(char contestCode, bool onlyQcwa);
 
 // Look-ups of one file kind, each on the list's first line of the call; an
-// empty text: no member. Every result is cut to 8 characters.
+// empty text: no member (an empty call is nobody). Every result is cut to 8
+// characters.
 // qcwa.csv: the text after the second ";" (after the first when there is
 // only one); a text containing "OP" is none.
 std::string QcwaMemberText(const MemberListFile& list, const std::string& baseCall);
