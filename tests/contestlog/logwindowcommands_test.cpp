@@ -133,6 +133,19 @@ TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers)
   EXPECT_EQ(Entry().GetSentExchange(), "599002");
 }
 
+TEST_F(CommandsTest, FixedReportsFollowTheModeChosenInTheList) {
+  contest.SentRstFree = contest.ReceivedRstFree = 0;
+  auto w = OpenShown();
+  const std::string sentFields = Entry().GetSentExchange().substr(3);
+  QTest::keyClick(w->eCall, Qt::Key_F7);
+  EXPECT_EQ(Entry().GetSentExchange(), "59 " + sentFields);
+  EXPECT_EQ(Entry().GetReceivedExchange(), "59 ");
+  EXPECT_EQ(Shown(*w->lRSTs1), "59 ");
+  QTest::keyClick(w->eCall, Qt::Key_F7);
+  EXPECT_EQ(Entry().GetSentExchange(), "599" + sentFields);
+  EXPECT_EQ(Entry().GetReceivedExchange(), "599");
+}
+
 TEST_F(CommandsTest, AltQTogglesTheQslFlag) {
   auto w = OpenShown();
   QTest::keyClicks(w->eCall, "DL1ABC");
