@@ -58,7 +58,7 @@ void TContestLogStd::BuildForm() {
   lCopyright = Label(this, "lCopyright");
   btnweitere = Button(this, "btnweitere", "weitere");
   btnadifimport = Button(this, "btnadifimport", "Import von ADIF-Dateien");
-  btnadifimport->setGeometry(0, 70, 120, 24);
+  btnadifimport->setGeometry(0, 478, 120, 24);
 
   panelContLog = Panel(this, "panelContLog");
   panelContLog->setGeometry(130, 10, 660, 580);
