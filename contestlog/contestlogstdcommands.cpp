@@ -240,7 +240,6 @@ void TContestLogStd::SwitchBand(char band) {
   }
   RescoreLog(false);
   entry.Band = band;
-  EntryMultiplierValues.fill({});
   DetermineMultiplier(entry);
   LastFrequency = 0;
   entry.BandSerial = numbers.BandSerial;
@@ -266,7 +265,6 @@ void TContestLogStd::SwitchMode(const std::string& mode) {
   EntryModeSerial = serial;
   RescoreLog(false);
   entry.Mode = CurrentMode;
-  EntryMultiplierValues.fill({});
   DetermineMultiplier(entry);
   LastFrequency = 0;
   entry.ModeSerial = static_cast<std::uint16_t>(serial);
