@@ -240,14 +240,14 @@ TEST_F(MemberListWindowTest, AQsoWithANewMemberReachesQcwaCsvWhenTheWindowCloses
   w->btnClearClick();
 
   w->SetActiveControl(w->eCall);
-  Type(*w->eCall, "DK2XY");
+  Type(*w->eCall, "DL2XY");
   Leave(*w->eCall, Qt::TabFocusReason);
   w->eRSTr2->setText("5678");
   w->timerzeitTimer();
   w->btnSpeichernClick();
   ASSERT_EQ(Entry().Call, "") << "stored";
   w.reset();
-  EXPECT_EQ(FileText("qcwa.csv"), "DL1ABC;Hans;1234\r\nDK2XY;;5678\r\n");
+  EXPECT_EQ(FileText("qcwa.csv"), "DL1ABC;Hans;1234\r\nDL2XY;;5678\r\n");
 }
 
 TEST_F(MemberListWindowTest, AQcwaCsvThatCannotBeReadIsLeftAsItIs) {
