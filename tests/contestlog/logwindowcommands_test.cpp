@@ -103,6 +103,7 @@ TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers)
   stored.QsoNumber = 1;
   stored.BandSerial = stored.BandQsoNumber = 4;
   stored.ModeSerial = 1;
+  stored.MultiText1 = stored.MultiText2 = "x";  // a numbered log: kept as it is at opening
   AddQso(stored);
   auto w = OpenShown();
   ASSERT_EQ(w->CurrentBand, 'c');  // the band of the last QSO
