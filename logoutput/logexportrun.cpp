@@ -60,6 +60,7 @@ LogExportFacts LoadLogExportFacts(const ContestRuleSet& rules, const TimeWindows
   f.OwnLocator = OwnLocator;
   f.SwlNumber = SwlNumber;
   f.NacHeader = CurrentBuild() == KivBuild::Kivnac;
+  f.RevisedQsoLines = CurrentBuildProfile().RevisedRoutines;
   f.Today = TodayString("dd.mm.yyyy");
   f.Now = NowString("hh:mm:ss");
   f.Year = TodayString("yyyy");

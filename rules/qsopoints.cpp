@@ -1,5 +1,7 @@
 #include "qsopoints.h"
 
+#include "buildprofile.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -305,7 +307,8 @@ std::int32_t ShQsoPoints(const QsoPointsInput& in) {
                                       [&](const ContestQsoRecord& f) { return f.DokText() == dok; }))
       points += 100;
   }
-  if (in.Build != KivBuild::Kivoqrp && q.DokPart1 == in.OwnDok) return 0;
+  // The revised rule lets a station of the own DOK score.
+  if (!BuildProfileOf(in.Build).RevisedRoutines && q.DokPart1 == in.OwnDok) return 0;
   return points;
 }
 

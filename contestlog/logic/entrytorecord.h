@@ -39,6 +39,9 @@ struct EntryContext {
   char ContestCode = 0;
   char CurrentBand = 0;
   std::uint8_t NameCaseStyle = 0;
+  // The revised entry: the name exchange's length rule on both rows, and
+  // contest 'K' checks the DOK of every partner.
+  bool Revised = false;
 };
 
 // The name and QTH last typed, kept for an entry whose name and QTH fields
@@ -68,6 +71,14 @@ std::int32_t EntryDate(std::string_view completed);
 // Seconds of a completed time text ("hh:mm" or "hh:mm:ss"); -1 when it does
 // not read completely.
 std::int32_t EntryTime(std::string_view completed);
+
+// The name exchange's length rule: with the name in received field 1 and
+// the DOK in field 2, the name keeps at most 16 minus the DOK's length, and
+// with a locator in field 3 at most 15 minus both lengths, so that report,
+// name, DOK and locator fit the exchange text's 20 characters. Other field
+// kinds leave the name as it is.
+std::string CutExchangeName(std::string_view name, std::string_view dok, std::string_view locator,
+                            const ContestRuleSet& rules);
 
 EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& context, EntryMemory& memory,
                                ContestQsoRecord& record);
