@@ -150,6 +150,16 @@ std::string CutExchangeName(std::string_view name, std::string_view dok, std::st
   return cut;
 }
 
+TypedExchangeName NameFromExchange(std::string_view field1, std::string_view field2, std::string_view field3,
+                                   std::string_view nameQth, const ContestRuleSet& rules) {
+  TypedExchangeName out;
+  out.EntryName = CutExchangeName(Cut(field1, 20), field2, field3, rules);
+  const std::size_t semicolon = nameQth.find(';');
+  const std::string_view qth = semicolon == std::string_view::npos ? nameQth : nameQth.substr(semicolon + 1);
+  out.NameQth = Cut(out.EntryName + ";" + std::string(qth), 30);
+  return out;
+}
+
 EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& context, EntryMemory& memory,
                                ContestQsoRecord& record) {
   EntryResult result;

@@ -80,5 +80,17 @@ std::int32_t EntryTime(std::string_view completed);
 std::string CutExchangeName(std::string_view name, std::string_view dok, std::string_view locator,
                             const ContestRuleSet& rules);
 
+// A name typed into received field 1 of the name exchange: the entry's
+// name (at most 20 characters, cut by the length rule with the texts of
+// fields 2 and 3) and the record's NameQth with that name before the QTH
+// part of `nameQth` (the text after its first ';', or all of it when it has
+// none), cut to 30.
+struct TypedExchangeName {
+  std::string EntryName;
+  std::string NameQth;
+};
+TypedExchangeName NameFromExchange(std::string_view field1, std::string_view field2, std::string_view field3,
+                                   std::string_view nameQth, const ContestRuleSet& rules);
+
 EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& context, EntryMemory& memory,
                                ContestQsoRecord& record);

@@ -236,3 +236,22 @@ TEST_F(EntryRecordTest, RevisedEntryCutsTheNameOnBothRowsAndChecksEveryDokInK) {
     }
   }
 }
+
+TEST(EntryToRecord, NameTypedIntoTheExchangeReplacesTheNameOfNameQth) {
+  ContestRuleSet rules;
+  rules.ReceivedKinds = {ExchangeKind::Name, ExchangeKind::Dok, ExchangeKind::None};
+  const struct {
+    const char *field1, *dok, *nameQth, *entryName, *newNameQth;
+  } cases[] = {
+      {"Otto", "V01", "Hans;Bonn", "Otto", "Otto;Bonn"},
+      {"Otto", "V01", "", "Otto", "Otto;"},
+      {"Otto", "V01", "Bonn", "Otto", "Otto;Bonn"},
+      {"Maximilianus-Alexander", "V01", "X;Wuppertal-Elberfeld-Nord", "Maximilianus-",
+       "Maximilianus-;Wuppertal-Elberf"},
+  };
+  for (const auto& c : cases) {
+    const TypedExchangeName n = NameFromExchange(c.field1, c.dok, "", c.nameQth, rules);
+    EXPECT_EQ(n.EntryName, c.entryName) << c.field1;
+    EXPECT_EQ(n.NameQth, c.newNameQth) << c.field1;
+  }
+}
