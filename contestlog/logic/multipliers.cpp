@@ -148,8 +148,7 @@ bool IsCallMultiplier(const ScoringContext& c, const std::string& call) {
 int DokBonus(const ScoringContext& c, const std::string& dok) {
   switch (c.ContestCode) {
     case 'G': {
-      const bool older = c.Build == KivBuild::Kivbb || c.Build == KivBuild::Kivmvp || c.Build == KivBuild::Kivparty;
-      return dok == (older ? "HT12" : "HT13") ? 1 : 0;
+      return dok == (BuildProfileOf(c.Build).OlderContestRules ? "HT12" : "HT13") ? 1 : 0;
     }
     case '2':
       if (dok == "WN") return 5;
