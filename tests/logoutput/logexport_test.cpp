@@ -315,7 +315,7 @@ TEST(LogExportTest, RevisedLinesListEveryQsoWithItsPointsAndNoShName) {
     const auto stf = ExportLines(f, ExportStf);
     EXPECT_EQ(Has(stf, "QsoOrder     Date Time Band Mode Call SRst Sent RRst Rcvd"), revised);
     EXPECT_EQ(Has(stf, "QsoOrder     Date Time Band Mode Call SRst Sent RRst Rcvd Name"), !revised);
-    EXPECT_EQ(Joined(stf).find("J\xFCrgen") == std::string::npos, revised) << "the name column";
+    EXPECT_EQ(Joined(stf).find("J\xDCRGEN") == std::string::npos, revised) << "the name column";
     list = ExportLines(f, ExportElogList);
     EXPECT_EQ(list[2].ends_with(" Name"), !revised);
     EXPECT_EQ(list[5].substr(0, 10), revised ? "        4 " : "     ") << "the late QSO";

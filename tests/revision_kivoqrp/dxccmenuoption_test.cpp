@@ -1,5 +1,6 @@
 // The DXCC menu option of the revised configuration dialog.
 #include <QCheckBox>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "../mainwindow/memorybinding.h"
@@ -39,29 +40,34 @@ class DxccMenuOptionTest : public ::testing::Test {
       if (!d.cPrefixmenue) return 0;
       *shown = d.cPrefixmenue->isChecked();
       d.cPrefixmenue->setChecked(checked);
+      d.rZeitOrt->setChecked(true);
       d.btnOK->click();
       return d.result();
     });
-    EditStdContest(binding, TEingContestStd::ExistingContest, false, 'b');
+    EditStdContest(binding, TEingContestStd::ExistingContest, false, 'V');
   }
 
   ScriptedUi ui;
-  MemoryBinding binding{'b'};
+  MemoryBinding binding{'V'};
 };
 
 TEST_F(DxccMenuOptionTest, BoxShowsAnyNonZeroByteAndStoresFF) {
   ui.AnswerModal([](ModalDialog& modal) {
     TEingContestStd& d = DialogOf(modal);
     EXPECT_NE(d.cPrefixmenue, nullptr);
-    if (d.cPrefixmenue) EXPECT_FALSE(d.cPrefixmenue->isChecked());  // a new contest starts off
-    d.eName->SetValue("O-QRP 2013");
+    if (d.cPrefixmenue) {
+      EXPECT_FALSE(d.cPrefixmenue->isChecked());  // a new contest starts off
+    }
+    d.eName->SetValue("MVP 2013");
+    d.eDOK->SetValue("V01");
     d.ePLZ->SetValue("12345");
     d.eOrt->SetValue("Rostock");
     d.eteilnahmeart->SetItemIndex(0);
+    d.rZeitOrt->setChecked(true);
     d.btnOK->click();
     return d.result();
   });
-  ASSERT_TRUE(EditStdContest(binding, TEingContestStd::NewContest, false, 'b') || !binding.contests.empty());
+  EditStdContest(binding, TEingContestStd::NewContest, false, 'V');
   ASSERT_EQ(binding.contests.size(), 1u);
   EXPECT_EQ(binding.contests.begin()->second.DxccMenuOption, 0);
 

@@ -198,7 +198,7 @@ TEST(EntryToRecord, NameExchangeLengthRule) {
   } cases[] = {
       {{K::Name, K::Dok, K::None}, "Maximilianus-Al", "V01", "", "Maximilianus-"},  // 16 - 3
       {{K::Name, K::Dok, K::Locator}, "Maximilianus", "V01", "JO62QM", "Maximi"},  // 15 - 3 - 6
-      {{K::Name, K::Dok, K::LocatorSquare}, "Maximilianus", "V01", "JO62", "Maximilia"},
+      {{K::Name, K::Dok, K::LocatorSquare}, "Maximilianus", "V01", "JO62", "Maximili"},
       {{K::Name, K::Dok, K::None}, "Anna", "ABCDEFGHIJKLMNOP", "", ""},  // no room left
       {{K::Name, K::QsoNumber, K::None}, "Maximilianus-Alexander", "001", "", "Maximilianus-Alexander"},
   };
@@ -220,7 +220,7 @@ TEST_F(EntryRecordTest, RevisedEntryCutsTheNameOnBothRowsAndChecksEveryDokInK) {
   EXPECT_EQ(record.GetReceivedExchange().size(), 20u);
   context.Revised = false;
   Apply();
-  EXPECT_EQ(record.GetReceivedExchange(), "599Maximilianus-Al/N14");
+  EXPECT_EQ(record.GetReceivedExchange(), "599Maximilianus-Al/N") << "cut at 20 without the rule";
 
   // Contest 'K': the DOK of a foreign partner is checked in the revised entry only.
   rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
