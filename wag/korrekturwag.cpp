@@ -122,6 +122,17 @@ void TKorrekturwag::FormCreate() {
     if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
   }
   Brow->NoDrag = true;
+  // The window sees Esc before the browser does.
+  for (QObject* watched : {static_cast<QObject*>(Brow), static_cast<QObject*>(Brow->Grid)})
+    if (watched) watched->installEventFilter(this);
+}
+
+bool TKorrekturwag::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    done(mrCancel);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TKorrekturwag::FormDestroy() {

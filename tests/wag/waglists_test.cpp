@@ -265,7 +265,12 @@ TEST_F(WagListsTest, QsoListKeepsColumnWidthsAndPlaceAndDeletes) {
       auto& list = DialogOf<TKorrekturwag>(modal);
       EXPECT_EQ(list.Brow->ColumnWidth(3), 123);
       EXPECT_EQ(list.geometry(), QRect(30, 40, 700, 420));
-      return mrCancel;
+      // Esc in the grid closes the window, before the browser sees it.
+      list.Brow->Grid->setFocus();
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(list.Brow->Grid, &esc);
+      EXPECT_EQ(list.result(), mrCancel);
+      return list.result();
     });
     w.btnKorrekturClick();
   });
