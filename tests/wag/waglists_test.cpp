@@ -186,7 +186,7 @@ TEST_F(WagListsTest, EditDialogWritesOnlyWhatChangedAndRescoresOnBandChange) {
       EXPECT_TRUE(d.eCall2->isHidden());
       EXPECT_TRUE(d.eMulti->isHidden());
       EXPECT_FALSE(d.eRSTr->isHidden());
-      d.resize(d.sizeHint());
+      d.show();
       EXPECT_TRUE(d.grab().save(KIV_TEST_OUTPUT_DIR "/wag_qso_edit.png"));
     });
     EXPECT_EQ(StoredBytes(1), before);
