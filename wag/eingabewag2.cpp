@@ -272,9 +272,9 @@ void TContestLogWAG::EditWagQso(TqvBrow* browser) {
     }
     if (edit.ScoringChanged || edit.BandChanged) RenumberAndRecountWagLog();
   }
-  LastRecord(QsoTable, browser->GetKeyNr());
-  if (ShellStatus == 0) browser->GotoKey(BuildKey(QsoTable, browser->GetKeyNr()), 0);
-  browser->RefreshPage();
+  // The last page of the browser's own range: a band log or a call search
+  // never shows records outside it.
+  browser->LastPage();
 }
 
 void TContestLogWAG::RenumberAndRecountWagLog() {

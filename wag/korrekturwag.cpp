@@ -117,10 +117,8 @@ void TKorrekturwag::FormCreate() {
     TSucheQE search(Brow);
     ShowModal(search);
   }
-  if (QsoTable) {
-    LastRecord(QsoTable, Brow->GetKeyNr());
-    if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
-  }
+  // The newest QSOs of the list's own range are shown.
+  Brow->LastPage();
   Brow->NoDrag = true;
   // The window sees Esc before the browser does.
   for (QObject* watched : {static_cast<QObject*>(Brow), static_cast<QObject*>(Brow->Grid)})
@@ -184,9 +182,7 @@ bool TKorrekturwag::BrowDatensatz_Loeschen() {
   DeleteRecord(QsoTable, 0);
   if (ShellStatus != 0) return false;
   log_->RenumberAndRecountWagLog();
-  LastRecord(QsoTable, Brow->GetKeyNr());
-  Brow->GotoKey(ShellStatus == 0 ? BuildKey(QsoTable, Brow->GetKeyNr()) : std::string(), 0);
-  Brow->RefreshPage();
+  Brow->LastPage();
   return false;
 }
 

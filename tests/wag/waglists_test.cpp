@@ -251,7 +251,7 @@ TEST_F(WagListsTest, QsoListKeepsColumnWidthsAndPlaceAndDeletes) {
     });
     w.btnKorrekturClick();
     EXPECT_EQ(w.ListWindowBounds, (std::array<int, 4>{30, 40, 700, 420}));
-    EXPECT_EQ(CallsByNumber(), (std::vector<std::string>{"DL2BBB", "DL3CCC"}));
+    EXPECT_EQ(CallsByNumber(), (std::vector<std::string>{"DL1AAA", "DL3CCC"}));
     EXPECT_EQ(w.Score.QsosByBand[0], 2);
     EXPECT_EQ(w.Score.PointsByBand[0], 6);
 
@@ -291,6 +291,9 @@ TEST_F(WagListsTest, BandLogOfTheChosenBandAndCallSearch) {
     w.SwitchWagBand('e');
     std::vector<std::string> calls;
     auto visibleCalls = [&](TKorrekturwag& list) {
+      list.show();
+      QApplication::processEvents();
+      list.Brow->FirstPage();
       calls.clear();
       for (int row = 0; !list.Brow->CellText(3, row).isEmpty(); ++row)
         calls.push_back(list.Brow->CellText(3, row).trimmed().toStdString());

@@ -16,9 +16,11 @@ bool Blank(char c) { return c == 0 || c == ' '; }
 
 std::string Join(std::initializer_list<std::string> cells) {
   std::string row;
+  bool first = true;
   for (const std::string& cell : cells) {
-    if (!row.empty()) row += ';';
+    if (!first) row += ';';
     row += cell;
+    first = false;
   }
   return row + ' ';
 }

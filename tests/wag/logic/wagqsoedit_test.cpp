@@ -179,11 +179,11 @@ TEST(WagQsoEditTest, TrainingContestPointsFollowTheParticipations) {
   // 'C' scores by the number of participations in the received exchange:
   // the district letter stays, the points change, and the log is recounted.
   ContestQsoRecord stored = StoredQso();
-  stored.ReceivedExchange1 = "599B 05";
+  stored.ReceivedExchange1 = "599B05";
   stored.Points = 6;
   const WagQsoEditTexts shown = WagQsoEditFields(stored);
   WagQsoEditTexts typed = shown;
-  typed.ReceivedExchange = "599B 40";
+  typed.ReceivedExchange = "599B40";
   const WagQsoEditResult r = ApplyWagQsoEdit(stored, shown, typed, 'C', nullptr);
   EXPECT_EQ(r.Record.DistrictLetter, 'B');
   EXPECT_EQ(r.Record.Points, 1);
