@@ -191,10 +191,18 @@ TEST_F(WagListsTest, EditDialogWritesOnlyWhatChangedAndRescoresOnBandChange) {
     });
     EXPECT_EQ(StoredBytes(1), before);
 
-    // The name alone: written back, no renumbering (the numbers stay out of
-    // time order).
-    edit([](Teingabewag2& d) { d.eName->SetValue("Anna"); });
+    // The name and, with the key S in the mode field, the mode: written
+    // back, no renumbering (the numbers stay out of time order).
+    edit([](Teingabewag2& d) {
+      d.eName->SetValue("Anna");
+      QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "S");
+      QApplication::sendEvent(d.eMode, &s);
+      EXPECT_EQ(d.eMode->text().toStdString(), "SSB");
+      EXPECT_EQ(d.eRSTr->text().toStdString(), "59 B01");
+    });
     EXPECT_EQ(Stored(1).NameQth, "Anna;Berlin");
+    EXPECT_EQ(Stored(1).Mode, "SSB");
+    EXPECT_EQ(Stored(1).ReceivedExchange1, "59 B01");
     EXPECT_EQ(Stored(1).QsoTime, 18 * 3600 + 7);
     EXPECT_EQ(CallsByNumber(), (std::vector<std::string>{"DL1AAA", "DL2BBB", "DL3CCC"}));
 
@@ -230,6 +238,33 @@ TEST_F(WagListsTest, EditDialogWritesOnlyWhatChangedAndRescoresOnBandChange) {
     EXPECT_EQ(w.Score.PointsByBand[0], 3);
     EXPECT_EQ(w.Score.MultipliersByBand[0], 1);
   });
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(WagListsTest, BandChangeRecordsAreNeitherEditedNorDeleted) {
+  const std::int32_t id = AddContest(kLog);
+  FindRecord(ContestTable, 3, LongToKeyStr(id));
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  contest.Category = 6;  // multi operator: band changes are recorded
+  contest.WriteTo(ContestBuffer);
+  ModifyRecord(ContestTable);
+  InLogWindow(id, [&](TContestLogWAG& w) {
+    w.SwitchWagBand('c');
+    LastRecord(QsoTable, 4);
+    ContestQsoRecord marker;
+    marker.ReadFrom(QsoBuffer);
+    ASSERT_EQ(marker.BandChangeMark, 'c');
+    const auto before = StoredBytes(marker.RecordId);
+    // No dialog opens (the script has no answer for one) and nothing is
+    // asked or deleted.
+    w.Brow->GotoKey(LongToKeyStr(marker.RecordId), 0);
+    w.btnAendernClick();
+    w.Brow->GotoKey(LongToKeyStr(marker.RecordId), 0);
+    w.btnLoeschenClick();
+    EXPECT_EQ(StoredBytes(marker.RecordId), before);
+  });
+  EXPECT_TRUE(ui_.Texts(UiEventKind::Question).empty());
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
