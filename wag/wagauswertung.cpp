@@ -97,7 +97,8 @@ void Twagauswertungform::FormCreate(const std::vector<WagChartQso>& qsos, std::i
       panel->setObjectName(colour == kBlue ? "qsobar" : "multibar");
     }
   }
-  for (const WagChartLabel& value : WagChartScaleLabels(Chart.Scale)) Label(value.Text, value.Left, value.Top, kBlack, false);
+  for (const WagChartLabel& value : WagChartScaleLabels(Chart.Scale))
+    Label(value.Text, value.Left, value.Top, kBlack, false);
 }
 
 void Twagauswertungform::Panel1Resize() { btnOK->move((Panel1->width() - btnOK->width()) / 2, 2); }

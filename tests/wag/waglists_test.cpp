@@ -407,7 +407,8 @@ TEST_F(WagListsTest, EvaluationChartsAndTheirPlace) {
   const auto texts = ui_.Texts(UiEventKind::Information);
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "    1 QSO wurden vor Beginn des Contestes gef\xFChrt und werden deshalb nicht angezeigt!");
-  EXPECT_EQ(texts[1], "Ein oder mehrere QSO wurden nach Ende des Contestes gef\xFChrt und werden deshalb nicht angezeigt!");
+  EXPECT_EQ(texts[1],
+            "Ein oder mehrere QSO wurden nach Ende des Contestes gef\xFChrt und werden deshalb nicht angezeigt!");
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
