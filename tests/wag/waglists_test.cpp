@@ -168,17 +168,24 @@ TEST_F(WagListsTest, EditDialogWritesOnlyWhatChangedAndRescoresOnBandChange) {
   const std::int32_t id = AddContest(kLog);
   InLogWindow(id, [&](TContestLogWAG& w) {
     const auto before = StoredBytes(1);
-    auto edit = [&](const std::function<void(Teingabewag2&)>& type) {
+    auto edit = [&](const std::function<void(Teingabewag2&)>& type, bool enterInList = false) {
       w.Brow->GotoKey(LongToKeyStr(1), 0);
       ui_.AnswerModal([&](ModalDialog& modal) {
         auto& d = DialogOf<Teingabewag2>(modal);
         type(d);
         return mrOk;
       });
-      w.btnAendernClick();
+      if (enterInList) {
+        w.btnListeClick();
+        w.Brow->OnBrowEnter();
+        w.SetWagEntryMode(true);
+      } else {
+        w.btnAendernClick();
+      }
     };
 
-    // Shown and closed: the QSO keeps its bytes, seconds included.
+    // Enter in the list opens the QSO. Shown and closed, the QSO keeps its
+    // bytes, seconds included.
     edit([&](Teingabewag2& d) {
       EXPECT_EQ(d.windowTitle().toStdString(), "QSO \xC3\xA4ndern");
       EXPECT_EQ(d.lnummer->text().toStdString(), "Nummer:   1");
@@ -188,7 +195,7 @@ TEST_F(WagListsTest, EditDialogWritesOnlyWhatChangedAndRescoresOnBandChange) {
       EXPECT_FALSE(d.eRSTr->isHidden());
       d.show();
       EXPECT_TRUE(d.grab().save(KIV_TEST_OUTPUT_DIR "/wag_qso_edit.png"));
-    });
+    }, true);
     EXPECT_EQ(StoredBytes(1), before);
 
     // The name and, with the key S in the mode field, the mode: written
