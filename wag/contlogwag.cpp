@@ -275,7 +275,9 @@ void TContestLogWAG::FormCreate() {
 
   Brow->OnBuildRow = [this](RowRec& row) { BrowBuildRow(row); };
   Brow->OnSetHeaderFooter = [this] { BrowSetHeaderFooter(); };
-  Brow->OnBrowEnter = [this] { BrowEnter(); };
+  // Enter in the list edits its QSO once the window is in list mode.
+  Brow->OnBrowEnter = [this] { btnAendern->isEnabled() ? btnAendernClick() : BrowEnter(); };
+  Brow->OnBrowDoppelKlick = [this] { btnAendernClick(); };
   Brow->OnBrowColWidths = [this](int column) -> int {
     if (!LayoutBuffer) return 0;
     LayoutRecord layout;
@@ -1027,11 +1029,14 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
 
 void TContestLogWAG::btnNotizClick() {}
 void TContestLogWAG::btnNameqthClick() {}
-void TContestLogWAG::btnKorrekturClick() {}
-void TContestLogWAG::btnCallsucheClick() {}
-void TContestLogWAG::btnauswertungClick() {}
-void TContestLogWAG::btnAendernClick() {}
-void TContestLogWAG::btnBandlisteClick() {}
+void TContestLogWAG::btnKorrekturClick() { ShowWagList(WagListMode::QsoList, 0); }
+void TContestLogWAG::btnCallsucheClick() { ShowWagList(WagListMode::CallSearch, 0); }
+void TContestLogWAG::btnauswertungClick() {
+  ShowWagEvaluation();
+  btnClearClick();
+}
+void TContestLogWAG::btnAendernClick() { EditWagQso(Brow); }
+void TContestLogWAG::btnBandlisteClick() { ShowWagList(WagListMode::BandLog, Score.CurrentBand); }
 
 void RunWagLog(QWidget* mainWindow, std::int32_t contestNumber, char wagCategory) {
   TContestLogWAG window(contestNumber, wagCategory, mainWindow);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "wagcorrectionlist.h"
 #include "wagentry.h"
 #include "wagscoring.h"
 
@@ -113,15 +114,26 @@ class TContestLogWAG : public QDialog {
   // Deletes the list's current QSO without asking; false for a marker
   // record or when none is selected.
   bool DeleteCurrentQso();
-  // Note, list windows, charts and the edit dialog: not built yet, they do
+  // The contest note and the name and QTH row: not built yet, they do
   // nothing.
   void btnNotizClick();
   void btnNameqthClick();
+  // The list windows, the charts and the edit dialog.
   void btnKorrekturClick();
   void btnCallsucheClick();
   void btnauswertungClick();
   void btnAendernClick();
   void btnBandlisteClick();
+  // The QSO of the browser's row edited in the dialog "QSO ändern"
+  // (eingabewag2.cpp); a change of band or scoring renumbers and recounts.
+  void EditWagQso(TqvBrow* browser);
+  // A list window of the log (korrekturwag.cpp), at the place it had last.
+  void ShowWagList(WagListMode mode, char band);
+  // The evaluation charts (wagauswertung.cpp), at the place they had last.
+  void ShowWagEvaluation();
+  // After a QSO was deleted or its scoring changed: the log renumbered, the
+  // totals and multipliers recounted and shown.
+  void RenumberAndRecountWagLog();
 
   // Controls.
   QFrame* panelContLog;
