@@ -18,6 +18,7 @@
 
 #include "contestruleset.h"
 #include "entrytorecord.h"
+#include "loglist.h"
 #include "qsosaving.h"
 
 class QLabel;
@@ -57,6 +58,34 @@ class TContestLogStd : public QDialog {
   // spread by the factor (the entry panel computes its own).
   void FormResize();
   void ScaleEntryControls(QWidget* container, double factor);
+  void panelButtonsResize();
+
+  // Label colours: teal at rest, red on the focused field's labels, maroon
+  // on the labels of the field under the mouse.
+  void ResetLabelColours();
+  void ResetHoverLabels();
+  void ColourEnteredField(QWidget* field);
+  void ColourHoveredField(QWidget* field);
+  void ColourHoveredLabel(QLabel* label);
+  void ColourSideMenu(QLabel* hovered);
+
+  // The log list; the list windows show the same rows and widths.
+  std::string BuildLogHeader() const;
+  std::string BuildLogRow() const;  // of the record in the QSO file's buffer
+  int BrowBrowColWidths(int column) const;
+  void BrowBrowDoppelKlick();
+  bool BrowDatensatz_Loeschen();
+  void btnLoeschenClick();
+  // Deletes the QSO highlighted in `list` (the log list or a list
+  // window's), renumbers, recounts and rescores the log.
+  void DeleteQso(TqvBrow& list, bool fromListWindow);
+  // The list windows: QSO list, call search, band log.
+  void btnKorrekturClick();
+  void btnCallsucheClick();
+  void btnBandlisteClick();
+  void OpenListWindow(ListMode mode);
+  // Edits the QSO highlighted in `list`.
+  void EditQso(TqvBrow& list);
 
   // The entry.
   void EntryToRecord();
@@ -241,6 +270,9 @@ class TContestLogStd : public QDialog {
   void LayoutMultiplierGrid();
   void LayoutScorePanel();
   void PositionLogList();
+  void BindLogList();
+  void FitLogList();
+  void InstallLabelColours();
   void eCallKeyDown(QWidget* sender, int& key);
   ClockFacts Clock() const;
   void LookUpPartnerName(const std::string& baseCall);
@@ -255,6 +287,8 @@ class TContestLogStd : public QDialog {
   bool inEntryToRecord_ = false;
   bool shownOnce_ = false;
   QWidget* activeControl_ = nullptr;
+  LogListColumns listColumns_;
+  QObject* hoverFilter_ = nullptr;
 };
 
 // Opens the log window of a contest over the main window and returns when

@@ -15,6 +15,7 @@ void TContestLogStd::RenumberLog() {}
 void TContestLogStd::ShowBandScore() {}
 void TContestLogStd::SwitchBand(char) {}
 void TContestLogStd::FormKeyDown(int&) {}
+void TContestLogStd::EditQso(TqvBrow&) {}
 
 // The totals come with the recount; the band of the last QSO is known now.
 void TContestLogStd::RescoreLog(bool) {
