@@ -79,13 +79,8 @@ class TContestLogStd : public QDialog {
   // Deletes the QSO highlighted in `list` (the log list or a list
   // window's), renumbers, recounts and rescores the log.
   void DeleteQso(TqvBrow& list, bool fromListWindow);
-  // The list windows: QSO list, call search, band log.
-  void btnKorrekturClick();
-  void btnCallsucheClick();
-  void btnBandlisteClick();
+  // Opens the QSO list, call search or band log window.
   void OpenListWindow(ListMode mode);
-  // Edits the QSO highlighted in `list`.
-  void EditQso(TqvBrow& list);
 
   // The entry.
   void EntryToRecord();
@@ -121,6 +116,25 @@ class TContestLogStd : public QDialog {
   void ShowBandScore();
   void SwitchBand(char band);
   void FormKeyDown(int& key);
+
+  // The windows that the keys and buttons open: the edit dialog on the
+  // highlighted QSO of a list, the QSO list, the call search, the band log,
+  // the ADIF import and the QSOs by operator age.
+  void EditQso(TqvBrow* list);
+  void btnKorrekturClick();
+  void btnCallsucheClick();
+  void btnBandlisteClick();
+  void btnadifimportClick();
+  void ShowAgeOverview();
+
+  // The entry's multipliers, for the band and mode switches and the call
+  // field's change: WithdrawEntryMultipliers takes out what the entry added
+  // last and clears the marks; DetermineMultiplier evaluates a QSO record
+  // (a copy, never the QSO file's record buffer) against the stored log on
+  // the current band, writes its multiplier columns and keeps its new values
+  // as the entry's.
+  void WithdrawEntryMultipliers();
+  void DetermineMultiplier(ContestQsoRecord& qso);
 
   // Controls.
   QFrame* panelContLog;

@@ -43,7 +43,7 @@ void TContestLogStd::BindLogList() {
   Brow->OnBrowDoppelKlick = [this] { BrowBrowDoppelKlick(); };
   Brow->OnBrowEnter = [this] { BrowBrowDoppelKlick(); };
   Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
-  if (!btnAendern->OnClick) btnAendern->OnClick = [this] { EditQso(*Brow); };
+  if (!btnAendern->OnClick) btnAendern->OnClick = [this] { EditQso(Brow); };
   if (!btnLoeschen->OnClick) btnLoeschen->OnClick = [this] { btnLoeschenClick(); };
   if (!btnKorrektur->OnClick) btnKorrektur->OnClick = [this] { btnKorrekturClick(); };
   if (!btnBandliste->OnClick) btnBandliste->OnClick = [this] { btnBandlisteClick(); };

@@ -132,7 +132,7 @@ void TKorrekturstd::SearchCall() {
 }
 
 void TKorrekturstd::BrowBrowEnter() {
-  log_->EditQso(*Brow);
+  log_->EditQso(Brow);
   log_->Brow->RefreshPage();
 }
 
