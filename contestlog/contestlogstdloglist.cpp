@@ -77,17 +77,16 @@ void TContestLogStd::DeleteQso(TqvBrow& list, bool fromListWindow) {
   if (ShellStatus != 0) return;
 
   RenumberLog();
-  if (!fromListWindow) {
-    // The log list shows the last QSO.
-    LastRecord(QsoTable, list.GetKeyNr());
-    if (ShellStatus == 0) list.GotoKey(::BuildKey(QsoTable, list.GetKeyNr()), CurrentRef(QsoTable));
-  } else {
-    // A list window stays on the QSO that the renumbering left in the buffer.
+  if (fromListWindow) {
+    // A list window goes to the QSO that the renumbering left in the buffer.
     list.GotoKey(::BuildKey(QsoTable, list.GetKeyNr()), CurrentRef(QsoTable));
+    list.RefreshPage();
   }
-  list.RefreshPage();
-  // The log window's own list must not go on showing the deleted QSO.
-  if (fromListWindow) Brow->RefreshPage();
+  // The log list shows the last QSO, also after a delete in a list window,
+  // so that it does not go on showing the deleted one.
+  LastRecord(QsoTable, Brow->GetKeyNr());
+  if (ShellStatus == 0) Brow->GotoKey(::BuildKey(QsoTable, Brow->GetKeyNr()), CurrentRef(QsoTable));
+  Brow->RefreshPage();
   RecountContestTotals();
   RescoreLog(true);
   ShowBandScore();

@@ -133,6 +133,24 @@ TEST_F(LogListTest, DeleteAsksAndNotesRenumberingOnlyWhenNumbersMove) {
   }
 }
 
+// A QSO deleted in the QSO list leaves the log window's list as well.
+TEST_F(LogListTest, DeletingInTheQsoListRefreshesBothLists) {
+  StoreContest();
+  for (int n = 1; n <= 3; ++n) AddLoggedQso(n, "DL" + std::to_string(n) + "AA");
+  auto window = Shown(Open());
+  ui_.AnswerModal([&](ModalDialog& modal) {
+       TKorrekturstd& list = ListWindowOf(modal);
+       Highlight(*list.Brow, 2);
+       list.BrowDatensatz_Loeschen();
+       EXPECT_EQ(Calls(*list.Brow), (std::vector<std::string>{"DL1AA", "DL3AA"}));
+       return mrCancel;
+     })
+      .AnswerYesNo(true);
+  window->btnKorrekturClick();
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  EXPECT_EQ(Calls(*window->Brow), (std::vector<std::string>{"DL1AA", "DL3AA"}));
+}
+
 // Waits for the renumbering of the whole log to be wired into the window.
 TEST_F(LogListTest, DISABLED_DeletingTheFifthOfTenRenumbersUnlessTheNumberIsSent) {
   struct Case {
@@ -174,7 +192,10 @@ TEST_F(LogListTest, ListWindowsShareBoundsAndStoreWidthsWithTheTotals) {
     EXPECT_EQ(Calls(*list.Brow), (std::vector<std::string>{"OK1XY", "SP1AA", "DL1ABC"}));
     list.Brow->SetColumnWidth(3, 123);
     list.setGeometry(31, 42, 500, 300);
-    return mrCancel;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(list.Brow->Grid, &esc);
+    EXPECT_EQ(list.result(), mrCancel);
+    return list.result();
   });
   window->btnKorrekturClick();
   EXPECT_EQ(window->ListWindowBounds, (std::array<std::int32_t, 4>{31, 42, 500, 300}));
