@@ -540,6 +540,17 @@ void TqvBrow::SetLeftColumn(int column) {
   Grid->horizontalScrollBar()->setValue(std::clamp(column, 0, std::max(0, ColumnCount() - 1)));
 }
 
+void TqvBrow::SetDefaultRowHeight(int height) {
+  rowHeight_ = std::max(1, height);
+  Grid->verticalHeader()->setDefaultSectionSize(rowHeight_ + 1);
+  Grid->horizontalHeader()->setFixedHeight(rowHeight_ + 1);
+  if (IsReady()) {
+    Resize();
+  } else {
+    AdjustRows();
+  }
+}
+
 int TqvBrow::ColumnCount() const { return model_->columnCount(); }
 
 int TqvBrow::ColumnWidth(int column) const { return Grid->columnWidth(column); }

@@ -193,6 +193,9 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   int ScrollMax() const { return scrollMax_; }
   int CharWidth() const { return charWidth_; }
   int DefaultRowHeight() const { return rowHeight_; }
+  // A row height of the form's choice (grid lines not counted); the page
+  // is fitted to it.
+  void SetDefaultRowHeight(int height);
   const std::string& HeaderText() const { return headerText_; }
   const std::string& FooterText() const { return footerText_; }
   bool Opened() const { return opened_; }

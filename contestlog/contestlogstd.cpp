@@ -121,6 +121,7 @@ void TContestLogStd::SetupLogWindow() {
   emode->hide();
 
   // 10. Log list over the QSO file by record id.
+  BindLogList();
   if (filesOpen_) Brow->Open(QsoTable, kRecordIdKey, 0, 0, LongToKeyStr(1), LongToKeyStr(999999999));
   Brow->Grid->setFocusPolicy(Qt::NoFocus);
   for (QWidget* w : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar)}) w->hide();
@@ -163,6 +164,8 @@ void TContestLogStd::SetupLogWindow() {
     lbeam->hide();
     lebeam->hide();
   }
+
+  InstallLabelColours();
 
   // 32. A digital start mode may be typed freely.
   if (contest.StartPr && LogWindowModeAllowed(RuleSet, "DIGITAL")) {
@@ -456,10 +459,12 @@ void TContestLogStd::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   timerzeit->stop();
-  // No field exit runs while the window goes away.
+  // No field exit and no colour change runs while the window goes away.
   for (TqvEdit* edit : EntryEdits()) edit->removeEventFilter(this);
   // 1. The member list of contest 'k' back into its file.
   WriteBackMemberList();
+  delete hoverFilter_;
+  hoverFilter_ = nullptr;
   // 2. Column widths into the contest record; both records back into
   // their buffers.
   ContestDoor().Change([this](ContestRecord& contest) {

@@ -20,6 +20,7 @@
 #include "entrytorecord.h"
 #include "memberfile.h"
 #include "memberlist.h"
+#include "loglist.h"
 #include "qsosaving.h"
 
 class QLabel;
@@ -59,6 +60,29 @@ class TContestLogStd : public QDialog {
   // spread by the factor (the entry panel computes its own).
   void FormResize();
   void ScaleEntryControls(QWidget* container, double factor);
+  void panelButtonsResize();
+
+  // Label colours: teal at rest, red on the focused field's labels, maroon
+  // on the labels of the field under the mouse.
+  void ResetLabelColours();
+  void ResetHoverLabels();
+  void ColourEnteredField(QWidget* field);
+  void ColourHoveredField(QWidget* field);
+  void ColourHoveredLabel(QLabel* label);
+  void ColourSideMenu(QLabel* hovered);
+
+  // The log list; the list windows show the same rows and widths.
+  std::string BuildLogHeader() const;
+  std::string BuildLogRow() const;  // of the record in the QSO file's buffer
+  int BrowBrowColWidths(int column) const;
+  void BrowBrowDoppelKlick();
+  bool BrowDatensatz_Loeschen();
+  void btnLoeschenClick();
+  // Deletes the QSO highlighted in `list` (the log list or a list
+  // window's), renumbers, recounts and rescores the log.
+  void DeleteQso(TqvBrow& list, bool fromListWindow);
+  // Opens the QSO list, call search or band log window.
+  void OpenListWindow(ListMode mode);
 
   // The entry.
   void EntryToRecord();
@@ -308,6 +332,9 @@ class TContestLogStd : public QDialog {
   void LayoutMultiplierGrid();
   void LayoutScorePanel();
   void PositionLogList();
+  void BindLogList();
+  void FitLogList();
+  void InstallLabelColours();
   void eCallKeyDown(QWidget* sender, int& key);
   void ListKeyDown(QListWidget* list, int& key);
   // The keys of the lists and the clicks of labels and panels; true when
@@ -331,6 +358,8 @@ class TContestLogStd : public QDialog {
   bool shownOnce_ = false;
   QWidget* activeControl_ = nullptr;
   std::unique_ptr<MemberFile> dswMembers_;
+  LogListColumns listColumns_;
+  QObject* hoverFilter_ = nullptr;
 };
 
 // Opens the log window of a contest over the main window and returns when

@@ -182,7 +182,9 @@ void TContestLogStd::BuildForm() {
   lglobcall3 = Label(panelButtons, "lglobcall3");
 
   panelauswertung = Panel(this, "panelauswertung");
-  panelauswertung->setGeometry(640, 40, 150, 400);
+  // The score panel stands in the left column under the side menu, beside
+  // the log panel.
+  panelauswertung->setGeometry(4, 70, 120, 400);
   Label11 = Label(panelauswertung, "Label11", "Multis");
   Label24 = Label(panelauswertung, "Label24");
   Label27 = Label(panelauswertung, "Label27", "Punkte");

@@ -12,9 +12,6 @@ void TContestLogStd::RecountContestTotals() {}
 void TContestLogStd::RenumberLog() {}
 void TContestLogStd::ShowBandScore() {}
 void TContestLogStd::EditQso(TqvBrow*) {}
-void TContestLogStd::btnKorrekturClick() {}
-void TContestLogStd::btnCallsucheClick() {}
-void TContestLogStd::btnBandlisteClick() {}
 void TContestLogStd::btnadifimportClick() {}
 void TContestLogStd::ShowAgeOverview() {}
 void TContestLogStd::WithdrawEntryMultipliers() {}

@@ -6,9 +6,21 @@
 #include <QScreen>
 #include <cmath>
 
+#include "colourscheme.h"
 #include "contestlogstd.h"
 #include "qvbitbtn.h"
+#include "qvbrow.h"
 #include "qvedit.h"
+
+namespace {
+
+// A plain panel or a group box; labels, lists and other framed controls
+// are no panels.
+bool IsPanel(const QWidget& widget) {
+  return widget.metaObject() == &QFrame::staticMetaObject || widget.metaObject() == &QGroupBox::staticMetaObject;
+}
+
+}  // namespace
 
 void TContestLogStd::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
@@ -34,7 +46,12 @@ void TContestLogStd::FormResize() {
     panelContLog->setGeometry(220, panelContLog->y(), screenWidth - 270, panelContLog->height());
   }
   panelContLog->resize(panelContLog->width(), std::max(0, h - 10 - panelContLog->y()));
-  if (h > 700) panelContLog->move(panelContLog->x(), MenueBeenden->y() + MenueBeenden->height());
+  if (h > 700) {
+    const int menuBottom = MenueBeenden->y() + MenueBeenden->height();
+    panelContLog->move(panelContLog->x(), menuBottom);
+    if (panelContLog->height() > h - 2 * menuBottom)
+      panelContLog->resize(panelContLog->width(), std::max(0, h - 2 * menuBottom));
+  }
   panelauswertung->move(panelauswertung->x(), panelContLog->y() + panelEingabe->y());
   if (h <= 600) {
     MenueBeenden->move(MenueBeenden->x(), 5);
@@ -43,6 +60,19 @@ void TContestLogStd::FormResize() {
   panelEingabe->resize(panelContLog->width(), panelEingabe->height());
   panelButtons->resize(panelContLog->width(), panelButtons->height());
   ScaleEntryControls(panelEingabe, 0);
+  FitLogList();
+}
+
+// The log list fills the log panel under the button row, with its own
+// buttons along its lower edge; a list of a new height recounts its rows.
+void TContestLogStd::FitLogList() {
+  auto* listPanel = panelContLog->findChild<QFrame*>("PanelUnten", Qt::FindDirectChildrenOnly);
+  if (!listPanel) return;
+  const int top = panelButtons->y() + panelButtons->height() + 5;
+  listPanel->setGeometry(0, top, panelContLog->width(), std::max(0, panelContLog->height() - top));
+  const int buttonsTop = std::max(0, listPanel->height() - btnAendern->height() - 2);
+  Brow->setGeometry(0, 0, listPanel->width(), std::max(0, buttonsTop - 2));
+  for (TqvBitBtn* button : {btnAendern, btnLoeschen, btnBandliste}) button->move(button->x(), buttonsTop);
 }
 
 void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
@@ -56,11 +86,7 @@ void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
     if (qobject_cast<TqvEdit*>(widget)) {
       widget->setGeometry(left, widget->y(), static_cast<int>(std::lround(widget->width() * factor)),
                           widget->height());
-    } else if (qobject_cast<QGroupBox*>(widget) || qobject_cast<QFrame*>(widget)) {
-      if (qobject_cast<QLabel*>(widget)) {
-        widget->move(left, widget->y());
-        continue;
-      }
+    } else if (IsPanel(*widget)) {
       widget->setGeometry(left, widget->y(), static_cast<int>(std::lround(widget->width() * factor)),
                           widget->height());
       ScaleEntryControls(widget, factor);
@@ -72,4 +98,156 @@ void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
   // further resize to the same width would move the fields again.
   if (container == panelEingabe)
     panelmulties->resize(panelEingabe->width() - 20 - panelmulties->x(), panelmulties->height());
+}
+
+void TContestLogStd::panelButtonsResize() {
+  const int right = panelButtons->width();
+  lglobcall1->move(right - 10 - lglobcall1->width(), lglobcall1->y());
+  lglobcall3->move(lglobcall1->x() + 1, lglobcall3->y());
+  lglobcall2->move(lglobcall3->x() + 1, lglobcall2->y());
+  // The help and call-search buttons belong to the window's commands; the
+  // row places them when they are there.
+  int edge = lglobcall1->x() - 5;
+  for (const char* name : {"btnHilfe", "btnCallsuche"}) {
+    if (auto* button = panelButtons->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+      button->move(edge - button->width(), button->y());
+      edge = button->x();
+    }
+  }
+  btnauswertung->move(edge - btnauswertung->width(), btnauswertung->y());
+}
+
+// ---- label colours
+
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+const QColor kMaroon(128, 0, 0);
+
+// Labels from this Tag on take no part in the field colours.
+constexpr int kNoColourTag = 9999;
+
+QColor FontColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
+
+void SetFontColour(QLabel& label, const QColor& colour) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
+}
+
+// Maroon labels of the entry fields turn teal, except those of `focused`.
+void ResetHoverLabelsBut(QWidget& window, const QWidget* focused) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->buddy() || label->buddy() == focused || WidgetTag(*label) >= kNoColourTag) continue;
+    if (FontColour(*label) == kMaroon) SetFontColour(*label, kTeal);
+  }
+}
+
+// Routes the mouse and focus events of the entry fields, their labels,
+// the side menu and the maker label to the window's colour handlers.
+class LabelColourFilter : public QObject {
+ public:
+  explicit LabelColourFilter(TContestLogStd& window) : QObject(&window), w_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool hover = type == QEvent::MouseMove || type == QEvent::Enter;
+    if (watched == w_.panelButtons) {
+      if (type == QEvent::Resize) w_.panelButtonsResize();
+      return false;
+    }
+    if (auto* edit = qobject_cast<TqvEdit*>(watched)) {
+      if (type == QEvent::FocusIn) w_.ColourEnteredField(edit);
+      if (hover) w_.ColourHoveredField(edit);
+      return false;
+    }
+    if (!hover) return false;
+    if (watched == w_.lCopyright || watched == w_.Image2) {
+      QFont font = w_.lCopyright->font();
+      font.setUnderline(watched == w_.lCopyright);
+      w_.lCopyright->setFont(font);
+    }
+    if (auto* label = qobject_cast<QLabel*>(watched)) {
+      const int tag = WidgetTag(*label);
+      if (label->parentWidget() == &w_ && tag != 0 && tag % 100 == 0)
+        w_.ColourSideMenu(label);
+      else if (label->buddy())
+        w_.ColourHoveredLabel(label);
+    }
+    return false;
+  }
+
+ private:
+  TContestLogStd& w_;
+};
+
+}  // namespace
+
+void TContestLogStd::InstallLabelColours() {
+  // The labels that name an entry field.
+  const std::pair<QLabel*, QWidget*> names[] = {
+      {lersts, eRSTs1}, {lerstr, eRSTr1}, {lRST2Name, eRSTr2}, {lRST3Name, eRSTr3}, {lRST4Name, eRSTr4},
+      {leFreq, eFreq},  {leName, eName},  {leQTH, eQTH},
+  };
+  for (const auto& [label, field] : names) label->setBuddy(field);
+  if (hoverFilter_) return;
+  hoverFilter_ = new LabelColourFilter(*this);
+  panelButtons->installEventFilter(hoverFilter_);
+  for (TqvEdit* edit : EntryEdits()) {
+    edit->setMouseTracking(true);
+    edit->installEventFilter(hoverFilter_);
+  }
+  for (QLabel* label : findChildren<QLabel*>()) {
+    label->setMouseTracking(true);
+    label->installEventFilter(hoverFilter_);
+  }
+  ResetLabelColours();
+}
+
+void TContestLogStd::ResetLabelColours() {
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label == lContestCaption) continue;
+    const int tag = WidgetTag(*label);
+    if (tag == 97)
+      SetFontColour(*label, kNavy);
+    else if (tag < 97 && label->buddy())
+      SetFontColour(*label, kTeal);
+  }
+}
+
+void TContestLogStd::ResetHoverLabels() { ResetHoverLabelsBut(*this, ActiveControl()); }
+
+void TContestLogStd::ColourEnteredField(QWidget* field) {
+  // The entered field has the focus, also before the window has noted it.
+  ResetHoverLabelsBut(*this, field);
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == field && WidgetTag(*label) < kNoColourTag) SetFontColour(*label, kRed);
+}
+
+void TContestLogStd::ColourHoveredField(QWidget* field) {
+  ResetHoverLabels();
+  if (field == ActiveControl()) return;
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == field && WidgetTag(*label) < kNoColourTag) SetFontColour(*label, kMaroon);
+}
+
+void TContestLogStd::ColourHoveredLabel(QLabel* label) {
+  ResetHoverLabels();
+  if (label->buddy() != ActiveControl() && WidgetTag(*label) < kNoColourTag) SetFontColour(*label, kMaroon);
+}
+
+void TContestLogStd::ColourSideMenu(QLabel* hovered) {
+  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const int tag = WidgetTag(*label);
+    if (label != hovered && tag != 0 && tag % 100 == 0 && label->autoFillBackground())
+      label->setAutoFillBackground(false);
+  }
+  if (WidgetTag(*hovered) == 98) return;
+  QPalette palette = hovered->palette();
+  palette.setColor(QPalette::Window, kRed);
+  hovered->setPalette(palette);
+  hovered->setAutoFillBackground(true);
 }

@@ -383,8 +383,7 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   eFreq->SetValue(record.Frequency);
   lcallname->setText(FromCp1252(Entry.Name));
   ShowBandScore();
-  // The hover colours that the labels are reset from come with the
-  // window's layout work.
+  ResetLabelColours();
 }
 
 void TContestLogStd::timerzeitTimer() {
