@@ -18,9 +18,9 @@
 
 #include "contestruleset.h"
 #include "entrytorecord.h"
+#include "loglist.h"
 #include "memberfile.h"
 #include "memberlist.h"
-#include "loglist.h"
 #include "qsosaving.h"
 
 class QLabel;
