@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QTest>
+#include <cstring>
 #include <vector>
 
 #include "contestextrarecord.h"
@@ -9,6 +10,8 @@
 #include "opdate.h"
 #include "qvedit.h"
 #include "fillconfigdialog.h"
+#include "lookupfiles.h"
+#include "prefixrecord.h"
 #include "programfixture.h"
 #include "stdcontestwindows.h"
 
@@ -120,6 +123,21 @@ TEST_F(LogWindowProgramTest, QsosTypedIntoKivmvpAreStoredAndADuplicateIsRefused)
     return 0;
   });
   ui_.AnswerModal(mrCancel);  // the after-contest dialog
+  // The prefix file knows the German calls.
+  WithDatabase([] {
+    ASSERT_TRUE(OpenPrefixFile());
+    for (const char* key : {"DL", "DK"}) {
+      PrefixRecord germany;
+      germany.PrefixKey = key;
+      germany.DxccPrefix = "DL";
+      germany.Continent = "EU";
+      std::memset(PrefixBuffer, 0, PrefixRecord::Size);
+      germany.WriteTo(PrefixBuffer);
+      AddRecord(PrefixTable);
+      ASSERT_EQ(ShellStatus, 0);
+    }
+    ClosePrefixFile();
+  });
   Start(KivBuild::Kivmvp);
   Settle();
   ASSERT_EQ(ui_.PendingAnswers(), 0u);
