@@ -30,9 +30,9 @@ class TqvBitBtn;
 class TqvBrow;
 class TqvEdit;
 
-// Per-band totals indexed by the band letter's character code (a copy of
-// the scoring's, saturated to 32 bits; Multipliers[1] is the contest-wide
-// slot and holds the entry's tentative values too).
+// Per-band totals indexed by the band letter's character code: a copy of
+// the scoring's, saturated to 32 bits. Multipliers counts the entry's
+// tentative values too; its element 1 is the contest-wide slot.
 struct BandTotalArrays {
   std::array<std::int32_t, 256> Points{};
   std::array<std::int32_t, 256> Qsos{};
