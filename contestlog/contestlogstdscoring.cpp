@@ -57,7 +57,7 @@ void TContestLogStd::SetupScoring(const ContestRecord& contest) {
     dswMembers_ = std::make_unique<MemberFile>(ProgramDirectory + "dsw.csv");
     c.Members = dswMembers_.get();
   }
-  scoringSetup_.OwnDok = contest.StationDok;
+  c.OwnDok = contest.StationDok;
   scoringSetup_.Category = contest.Category;
   scoringSetup_.OwnLocator = OwnLocator;
   scoringSetup_.Clubs = &clubCalls_;
