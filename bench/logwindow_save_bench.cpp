@@ -1,6 +1,8 @@
-// The log window's save latency over QSO files of 1,000, 10,000 and 100,000
-// QSOs: the call is typed and its field left (the duplicate check), Enter
-// stores the QSO, and the next entry is prepared. Each save is timed alone;
+// The log window's save latency over QSO files of 100, 1,000, 10,000 and
+// 100,000 QSOs: the call is typed and its field left (the duplicate check,
+// the prefix, the entry's multipliers), Enter stores and scores the QSO (its
+// points, the multiplier lists and totals, the score panel), and the next
+// entry is prepared. A save must not take longer in a longer log. Each save is timed alone;
 // the run reports the median and the 95th percentile of the saves beside a
 // plain flushed add of a QSO record to the same file, and the fsyncs each
 // save makes (the flushes are the bulk of a save).
@@ -90,7 +92,9 @@ void Check(bool ok, const char* what) {
 }
 
 // A contest of two bands and two modes with a DOK received, its QSO file
-// filled with `qsos` QSOs without flushing.
+// filled with `qsos` QSOs without flushing: up to 2,340 DOKs, each QSO with
+// the points that the contest's rule gives it (so that the opening's rescore
+// has nothing to rewrite).
 std::int32_t StoreContest(int qsos) {
   Check(OpenContestFile() && OpenContestExtraFile(), "contest files");
   ContestRecord contest;
@@ -122,7 +126,8 @@ std::int32_t StoreContest(int qsos) {
     q.BandSerial = q.BandQsoNumber = i / 2 + 1;
     q.ModeSerial = static_cast<std::uint16_t>(i + 1);
     q.MultiText1 = q.MultiText2 = "x";
-    q.DokPart1 = "V01";
+    q.DokPart1 = std::string(1, static_cast<char>('A' + i / 100 % 26)) + std::to_string(10 + i % 90);
+    q.Points = 1;
     ClearRecordBuffer(QsoTable);
     q.WriteTo(QsoBuffer);
     AddRecord(QsoTable);
@@ -200,7 +205,7 @@ void BM_LogWindowSave(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LogWindowSave)->ArgName("stored")->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogWindowSave)->ArgName("stored")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

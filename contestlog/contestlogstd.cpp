@@ -62,8 +62,7 @@ void ClearQsoBuffer() {
 TContestLogStd::TContestLogStd(std::int32_t contestNumber, const ContestRuleSet& ruleSet)
     : QDialog(nullptr),
       ContestNumber(contestNumber),
-      RuleSet(ruleSet),
-      MultiplierLists(std::make_unique<std::array<MultiplierList, 100>>()) {
+      RuleSet(ruleSet) {
   BuildForm();
   FormCreate();
 }
@@ -82,6 +81,7 @@ void TContestLogStd::SetupLogWindow() {
   const ContestRecord contest = BufferedContest();
   code_ = contest.ContestCode;
   const bool german = LanguageFlag != 0;
+  SetupScoring(contest);
 
   // 1. Colours and counters.
   QPalette palette = this->palette();
@@ -423,9 +423,17 @@ void TContestLogStd::LayoutScorePanel() {
     }
     if (panelauswertung->height() > 140)
       panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 10 * Label11->height());
+    // The totals follow the last point row.
+    int top = lPunkteBand[6]->y() + 20;
+    for (QLabel* total : {Label28, Label19, Label20, Label21}) {
+      total->move(total->x(), top);
+      top += 16;
+    }
+    if (panelauswertung->height() < top + 4) panelauswertung->resize(panelauswertung->width(), top + 4);
   } else if (!perBand) {
     // No multiplier rows per band: the points block moves up.
-    for (QLabel* label : {Label27, Label30}) label->move(label->x(), label->y() - 115);
+    for (QLabel* label : {Label27, Label30, Label28, Label19, Label20, Label21})
+      label->move(label->x(), label->y() - 115);
     for (int i = 0; i < 7; ++i)
       for (QLabel* label : {lPunkteBand[i], lePunkteBand[i]}) label->move(label->x(), label->y() - 115);
     panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 115);

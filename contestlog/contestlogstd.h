@@ -19,6 +19,7 @@
 #include "contestruleset.h"
 #include "entrytorecord.h"
 #include "loglist.h"
+#include "logscoring.h"
 #include "memberfile.h"
 #include "memberlist.h"
 #include "qsosaving.h"
@@ -31,15 +32,9 @@ class TqvBitBtn;
 class TqvBrow;
 class TqvEdit;
 
-// One worked value of a multiplier kind and its mark for the entry being
-// typed (0 worked before, 1 the entry's and new, 2 the entry's and worked).
-struct MultiplierEntry {
-  std::string Value;  // up to 8 characters
-  std::uint8_t Mark = 0;
-};
-using MultiplierList = std::array<MultiplierEntry, 500>;
-
-// Per-band totals indexed by the band letter's character code.
+// Per-band totals indexed by the band letter's character code: a copy of
+// the scoring's, saturated to 32 bits. Multipliers counts the entry's
+// tentative values too; its element 1 is the contest-wide slot.
 struct BandTotalArrays {
   std::array<std::int32_t, 256> Points{};
   std::array<std::int32_t, 256> Qsos{};
@@ -252,6 +247,10 @@ class TContestLogStd : public QDialog {
   QLabel* Label24;
   QLabel* Label27;
   QLabel* Label30;
+  QLabel* Label28;  // QSO total
+  QLabel* Label19;  // multiplier total
+  QLabel* Label20;  // points total
+  QLabel* Label21;  // claimed score
   std::vector<QLabel*> MultiplierGrid;  // tags 1000.. row by row
   QListWidget* listband;
   QListWidget* listmode;
@@ -296,8 +295,6 @@ class TContestLogStd : public QDialog {
   bool PlaceholderCall = false;
   float LastFrequency = 0;
   ContestRuleSet RuleSet;
-  std::array<std::string, 100> EntryMultiplierValues;
-  std::unique_ptr<std::array<MultiplierList, 100>> MultiplierLists;
   std::int32_t EntryQsoNumber = 0;
   std::int32_t EntryModeSerial = 0;
   std::int32_t EntryBandSerial = 0;
@@ -318,6 +315,9 @@ class TContestLogStd : public QDialog {
   char Code() const { return code_; }
   // Whether SetupLogWindow found all its files open.
   bool FilesOpen() const { return filesOpen_; }
+  // The log's scoring: points, the multiplier lists with the entry's
+  // tentative values, and the totals (null before SetupLogWindow).
+  LogScoring* Scoring() { return scoring_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -350,6 +350,9 @@ class TContestLogStd : public QDialog {
   void NormaliseEntryFrequency();
   EntryFields ReadEntryFields() const;
   bool Shown(const QWidget* widget) const;
+  void SetupScoring(const ContestRecord& contest);
+  void TakeScoringState();
+  void ShowMultiplierPanel();
 
   char code_ = 0;
   bool filesOpen_ = false;
@@ -357,9 +360,12 @@ class TContestLogStd : public QDialog {
   bool inEntryToRecord_ = false;
   bool shownOnce_ = false;
   QWidget* activeControl_ = nullptr;
-  std::unique_ptr<MemberFile> dswMembers_;
   LogListColumns listColumns_;
   QObject* hoverFilter_ = nullptr;
+  ScoringSetup scoringSetup_;
+  ClubCallLists clubCalls_;                 // left empty: no club calls are given as data
+  std::unique_ptr<MemberFile> dswMembers_;  // contest 'p'
+  std::unique_ptr<LogScoring> scoring_;
 };
 
 // Opens the log window of a contest over the main window and returns when

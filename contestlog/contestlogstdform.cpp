@@ -207,6 +207,17 @@ void TContestLogStd::BuildForm() {
     lPunkteBand[i]->move(4, 280 + 16 * i);
     lePunkteBand[i]->move(80, 280 + 16 * i);
   }
+  // The contest's totals below the point rows.
+  Label28 = Label(panelauswertung, "Label28");
+  Label19 = Label(panelauswertung, "Label19");
+  Label20 = Label(panelauswertung, "Label20");
+  Label21 = Label(panelauswertung, "Label21");
+  panelauswertung->resize(panelauswertung->width(), 470);
+  for (QLabel* total : {Label28, Label19, Label20, Label21}) total->setMinimumWidth(140);
+  Label28->move(4, 396);
+  Label19->move(4, 412);
+  Label20->move(4, 428);
+  Label21->move(4, 444);
 
   auto* listPanel = Panel(panelContLog, "PanelUnten");
   listPanel->setGeometry(0, 315, 630, 260);

@@ -1,23 +1,7 @@
-// Steps of the log window that the points, the multipliers, the recount,
-// the renumbering, the score display, the prefill with the member lists
-// and the window's commands fill. Until then they leave the window and the
-// files as they are.
+// Commands of the log window whose windows come later: until then they do
+// nothing.
 #include "contestlogstd.h"
-#include "logopening.h"
 
-void TContestLogStd::RefreshEntryMultiplier() {}
-bool TContestLogStd::DetermineQsoPrefix() { return true; }
-void TContestLogStd::ShowScoreSummary() {}
-void TContestLogStd::RecountContestTotals() {}
-void TContestLogStd::RenumberLog() {}
-void TContestLogStd::ShowBandScore() {}
 void TContestLogStd::EditQso(TqvBrow*) {}
 void TContestLogStd::btnadifimportClick() {}
 void TContestLogStd::ShowAgeOverview() {}
-void TContestLogStd::WithdrawEntryMultipliers() {}
-void TContestLogStd::DetermineMultiplier(ContestQsoRecord&) {}
-
-// The totals come with the recount; the band of the last QSO is known now.
-void TContestLogStd::RescoreLog(bool) {
-  if (FilesOpen()) LastLoggedBand = FindLastLoggedBand();
-}

@@ -202,23 +202,20 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
     return;
   }
 
-  const SavedQso saved = CompleteSavedQso(BufferedQso(), RuleSet, QsoPointsUntilScoring(BufferedQso()), Clock(),
-                                          fromImport);
-  if (saved.CountsInTotals) {
-    CurrentBandPoints += saved.Points;
-    const auto band = static_cast<unsigned char>(CurrentBand);
-    BandTotals.Points[band] = CurrentBandPoints;
-    ++QsoCounter;
-    ++CurrentBandQsos;
-    ++BandTotals.Qsos[band];
-  }
-  EntryMultiplierValues.fill({});
-  for (int kind : {2, 4, 5, 10, 12, 15, 16, 18, 19})
-    for (MultiplierEntry& e : (*MultiplierLists)[kind]) e.Mark = 0;
+  const ContestQsoRecord added = BufferedQso();
+  const std::int32_t points = Scoring() ? Scoring()->Points(added) : 0;
+  const SavedQso saved = CompleteSavedQso(added, RuleSet, points, Clock(), fromImport);
   StoreQso(saved.Record);
   ModifyRecord(QsoTable);
-  if (ShellStatus != 0) ShowErrorNote(WriteFailureText());
+  if (ShellStatus != 0) {
+    // The QSO stands as it was added; the totals count what is stored.
+    ShowErrorNote(WriteFailureText());
+    StoreQso(added);
+  }
   const ContestQsoRecord stored = BufferedQso();
+  // The stored QSO joins the totals and lists; the entry's marks go.
+  if (Scoring()) Scoring()->QsoSaved(stored);
+  TakeScoringState();
 
   CallbookFacts facts;
   facts.ReceivedField1 = Text(*eRSTr2);

@@ -267,9 +267,9 @@ void EntryMultipliers::DetermineMultiplier(ContestQsoRecord& q, char currentBand
 
 void EntryMultipliers::WithdrawEntryMultipliers() { entry_ = {}; }
 
-std::vector<ShownMultiplier> EntryMultipliers::List(MultiKind kind, char band) const {
+std::vector<ShownMultiplier> EntryMultipliers::List(MultiKind kind, char band, std::size_t limit) const {
   std::vector<ShownMultiplier> out;
-  for (std::string& v : tally_.List(kind, band)) out.push_back({std::move(v), 0});
+  for (std::string& v : tally_.List(kind, band, limit)) out.push_back({std::move(v), 0});
   const Entry& e = entry_[static_cast<int>(kind)];
   if (!e.Worked.empty()) {
     auto it = std::find_if(out.begin(), out.end(), [&](const ShownMultiplier& s) { return s.Value == e.Worked; });
@@ -279,6 +279,8 @@ std::vector<ShownMultiplier> EntryMultipliers::List(MultiKind kind, char band) c
     auto it = std::upper_bound(out.begin(), out.end(), e.Value,
                                [](const std::string& v, const ShownMultiplier& s) { return v < s.Value; });
     out.insert(it, {e.Value, 1});
+    // A value that sorts after the first `limit` is not among them.
+    if (out.size() > limit) out.pop_back();
   }
   return out;
 }

@@ -43,8 +43,9 @@ class EntryMultipliers {
   // values are cleared.
   void EntrySaved() { WithdrawEntryMultipliers(); }
 
-  // The panel's values of a kind on a band, ascending, with their marks.
-  std::vector<ShownMultiplier> List(MultiKind kind, char band) const;
+  // The panel's values of a kind on a band, ascending, with their marks; the
+  // first `limit` of them.
+  std::vector<ShownMultiplier> List(MultiKind kind, char band, std::size_t limit = SIZE_MAX) const;
   std::int64_t CurrentMultipliers(char band) const;
   // BandTotals.Multipliers with the entry's new values (index = band code,
   // 1 = contest-wide slot).

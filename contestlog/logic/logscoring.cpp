@@ -29,21 +29,23 @@ T Saturated(std::int64_t value) {
 
 void TableKeySearch::Walk(int keyNumber, const std::string& from,
                           const std::function<bool(const ContestQsoRecord&)>& visit) {
-  if (!QsoTable || !QsoBuffer) return;
+  DataTable* table = table_ ? table_ : QsoTable;
+  std::uint8_t* buffer = table_ ? GetRecordBuffer(table_) : QsoBuffer;
+  if (!table || !buffer) return;
   std::array<std::uint8_t, ContestQsoRecord::Size> saved;
-  std::memcpy(saved.data(), QsoBuffer, saved.size());
-  SearchRecord(QsoTable, keyNumber, from);
+  std::memcpy(saved.data(), buffer, saved.size());
+  SearchRecord(table, keyNumber, from);
   while (ShellStatus == 0) {
     ContestQsoRecord found;
-    found.ReadFrom(QsoBuffer);
+    found.ReadFrom(buffer);
     if (!visit(found)) break;
-    NextRecord(QsoTable, keyNumber);
+    NextRecord(table, keyNumber);
   }
   ContestQsoRecord own;
   own.ReadFrom(saved.data());
-  if (own.RecordId != 0) FindRecord(QsoTable, 4, LongToKeyStr(own.RecordId));
-  ClearRecordBuffer(QsoTable);
-  std::memcpy(QsoBuffer, saved.data(), saved.size());
+  if (own.RecordId != 0) FindRecord(table, 4, LongToKeyStr(own.RecordId));
+  ClearRecordBuffer(table);
+  std::memcpy(buffer, saved.data(), saved.size());
 }
 
 std::vector<ContestQsoRecord> ReadQsoLog() {
@@ -84,11 +86,15 @@ void LogScoring::RescoreLog(bool full) {
     ContestQsoRecord q;
     q.ReadFrom(QsoBuffer);
     if (q.BandChangeMark == 0 && q.Band != 0) {
-      const std::int32_t points = Points(q);
-      q.Points = StoredQsoPoints(points);
-      q.WriteTo(QsoBuffer);
-      ModifyRecord(QsoTable);
-      if (ShellStatus != 0) break;
+      // Only a changed record is written: each write is flushed, and a
+      // rescored log mostly keeps its points.
+      const std::int16_t points = StoredQsoPoints(Points(q));
+      if (points != q.Points) {
+        q.Points = points;
+        q.WriteTo(QsoBuffer);
+        ModifyRecord(QsoTable);
+        if (ShellStatus != 0) break;
+      }
     }
     tally_.Add(q);
   }

@@ -26,12 +26,20 @@
 #include "multipliers.h"
 #include "qsopoints.h"
 
-// Walks an index of QsoTable; the record buffer and the current record are
-// put back afterwards (the buffer's QSO is read again by its record id).
+class DataTable;
+
+// Walks an index of a QSO table (QsoTable unless another is given, e.g. the
+// log being rebuilt by the renumbering); the table's record buffer and
+// current record are put back afterwards (the buffer's QSO is read again by
+// its record id).
 class TableKeySearch : public QsoKeySearch {
  public:
+  explicit TableKeySearch(DataTable* table = nullptr) : table_(table) {}
   void Walk(int keyNumber, const std::string& from,
             const std::function<bool(const ContestQsoRecord&)>& visit) override;
+
+ private:
+  DataTable* table_;
 };
 
 // Every QSO record of QsoTable in record-id order (key 4); a database error

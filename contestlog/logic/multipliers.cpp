@@ -223,11 +223,14 @@ void MultiplierTally::Add(const ContestQsoRecord& q) {
   }
 }
 
-std::vector<std::string> MultiplierTally::List(MultiKind kind, char band) const {
+std::vector<std::string> MultiplierTally::List(MultiKind kind, char band, std::size_t limit) const {
   std::vector<std::string> out;
   if (!HasKind(c_, kind)) return out;
   const Bucket& b = buckets_[static_cast<int>(kind)][static_cast<unsigned char>(BucketOf(kind, band))];
-  for (const auto& [value, n] : b.Values) out.insert(out.end(), static_cast<std::size_t>(n), value);
+  for (const auto& [value, n] : b.Values) {
+    if (out.size() >= limit) break;
+    out.insert(out.end(), std::min(static_cast<std::size_t>(n), limit - out.size()), value);
+  }
   return out;
 }
 

@@ -58,8 +58,8 @@ class MultiplierTally {
 
   // The values of a kind for a band (or the contest-wide values), ascending,
   // with repeats where a value counts more than once (contest 'L' DOKs, the
-  // same DOK in several mode groups).
-  std::vector<std::string> List(MultiKind kind, char band) const;
+  // same DOK in several mode groups); the first `limit` of them.
+  std::vector<std::string> List(MultiKind kind, char band, std::size_t limit = SIZE_MAX) const;
   // CurrentMultipliers of the band being logged.
   std::int64_t CurrentMultipliers(char band) const;
   // BandTotals.Multipliers: index = band character code, 1 = contest-wide.

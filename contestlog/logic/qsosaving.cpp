@@ -11,6 +11,7 @@
 #include "logwindowsetup.h"
 #include "modecode.h"
 #include "opstring.h"
+#include "qsopoints.h"
 #include "shellerror.h"
 #include "textroutines.h"
 
@@ -133,10 +134,6 @@ void ZeroFillSerials(ContestQsoRecord& record, const ContestRuleSet& rules) {
   record.SetReceivedExchange(ZeroFilled(record.GetReceivedExchange(), rules.ReceivedKinds));
 }
 
-std::uint16_t ClampPoints(std::int32_t points) {
-  return static_cast<std::uint16_t>(std::clamp<std::int32_t>(points, 0, 65535));
-}
-
 ClockTick DecideClockTick(const ContestRuleSet& rules, bool bandByTime, char currentBand, const ClockFacts& clock) {
   ClockTick tick;
   if (bandByTime) {
@@ -152,8 +149,8 @@ SavedQso CompleteSavedQso(const ContestQsoRecord& added, const ContestRuleSet& r
                           const ClockFacts& clock, bool fromImport) {
   SavedQso saved;
   saved.Record = added;
-  saved.Points = ClampPoints(points);
-  saved.Record.Points = static_cast<std::int16_t>(saved.Points);
+  saved.Points = StoredQsoPoints(points);
+  saved.Record.Points = saved.Points;
   saved.CountsInTotals = added.BandChangeMark == 0 || added.BandChangeMark == ' ';
   ZeroFillSerials(saved.Record, rules);
   if (!fromImport) {
@@ -187,9 +184,4 @@ std::string ContestQField3(std::string_view text) {
   const auto dash = result.find('-');
   if (dash != std::string::npos && result.find('/') == std::string::npos) result[dash] = '/';
   return result;
-}
-
-std::int32_t QsoPointsUntilScoring(const ContestQsoRecord& record) {
-  if (record.NotCounted != 0) return 0;
-  return 0;
 }

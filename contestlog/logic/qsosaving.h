@@ -74,9 +74,6 @@ ContestQsoRecord RecordToAdd(const ContestQsoRecord& entry, const QsoNumbers& nu
 // in the sent and the received exchange by their own kinds.
 void ZeroFillSerials(ContestQsoRecord& record, const ContestRuleSet& rules);
 
-// Points of a stored QSO as kept in its 16-bit field: 0..65535.
-std::uint16_t ClampPoints(std::int32_t points);
-
 // What the clock sets: the date and time of the entry, each when its
 // automatic option is on.
 struct ClockFacts {
@@ -96,11 +93,12 @@ struct ClockTick {
 };
 ClockTick DecideClockTick(const ContestRuleSet& rules, bool bandByTime, char currentBand, const ClockFacts& clock);
 
-// The record after the add: points, zero-filled serials and, unless the
-// QSO comes from an import, the clock's date and time.
+// The record after the add: points (kept as the record's signed 16-bit
+// field holds them, StoredQsoPoints: 0..32767), zero-filled serials and,
+// unless the QSO comes from an import, the clock's date and time.
 struct SavedQso {
   ContestQsoRecord Record;
-  std::uint16_t Points = 0;
+  std::int16_t Points = 0;
   bool CountsInTotals = true;  // a band-change record counts in no total
 };
 SavedQso CompleteSavedQso(const ContestQsoRecord& added, const ContestRuleSet& rules, std::int32_t points,
@@ -132,7 +130,3 @@ CallbookUpdate CallbookUpdateOf(const ContestQsoRecord& saved, char contestCode,
 // Contest 'q': received field 3 holding "-" and no "/" takes "/" for the
 // first "-".
 std::string ContestQField3(std::string_view text);
-
-// Stands in for the points dispatcher until the scoring is built: 0 for a
-// QSO that is not counted, and 0 for every other QSO too.
-std::int32_t QsoPointsUntilScoring(const ContestQsoRecord& record);

@@ -1,12 +1,14 @@
 // The log window over a started database in a fresh folder: a contest of
 // band 80 and 40 m, CW and SSB, with DOK and locator received, stored when
-// the window opens; the clock stands at 05.02.2013 10:07:00 UTC.
+// the window opens; the clock stands at 05.02.2013 10:07:00 UTC, and the
+// prefix file knows the "DL" calls.
 #pragma once
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <cstring>
 #include <memory>
 
 #include "clock.h"
@@ -18,7 +20,9 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
+#include "lookupfiles.h"
 #include "opdate.h"
+#include "prefixrecord.h"
 #include "screentext.h"
 #include "shellerror.h"
 
@@ -45,6 +49,17 @@ class LogWindowTest : public DatabaseDirTest {
     UtcHourOffset = 0;
     ASSERT_TRUE(OpenContestFile());
     ASSERT_TRUE(OpenContestExtraFile());
+    ASSERT_TRUE(OpenPrefixFile());
+    PrefixRecord germany;
+    germany.PrefixKey = germany.DxccPrefix = "DL";
+    germany.DxccNumber = 230;
+    germany.EntityName = "Germany";
+    germany.Continent = "EU";
+    std::memset(PrefixBuffer, 0, PrefixRecord::Size);
+    germany.WriteTo(PrefixBuffer);
+    AddRecord(PrefixTable);
+    ASSERT_EQ(ShellStatus, 0);
+    ClosePrefixFile();
     rules.ModeNames[0] = "CW";
     rules.ModeNames[1] = "SSB";
     rules.BandLetters[0] = 'b';

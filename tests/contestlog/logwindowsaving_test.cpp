@@ -75,7 +75,7 @@ TEST_F(SavingTest, FirstQsoOfAnEmptyLogGetsNumberOneAndTheNextEntryIsPrepared) {
   EXPECT_EQ(window->eCall->text(), "");
   EXPECT_EQ(window->ezeit->text(), "10:07:00");
   EXPECT_EQ(Shown(*window->lRSTs2), "002");
-  EXPECT_EQ(window->QsoCounter, 1);
+  EXPECT_EQ(window->QsoCounter, 2);  // the number the next QSO will show
   EXPECT_EQ(window->BandTotals.Qsos['b'], 1);
 }
 
@@ -130,6 +130,7 @@ TEST_F(SavingTest, AFailedAddLeavesEveryStoredRecordAndTheEntry) {
   stored.QsoDate = DateFromDMY(5, 2, 2013);
   stored.QsoTime = 10 * 3600 + 7 * 60;
   stored.MultiText1 = stored.MultiText2 = "x";
+  stored.Points = 1;  // as the contest's rule scores it: the opening's rescore keeps the record
   ClearRecordBuffer(QsoTable);
   stored.WriteTo(QsoBuffer);
   AddRecord(QsoTable);
@@ -148,7 +149,7 @@ TEST_F(SavingTest, AFailedAddLeavesEveryStoredRecordAndTheEntry) {
   const std::vector<ContestQsoRecord> after = Stored();
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after[0].Bytes, before[0].Bytes);
-  EXPECT_EQ(window->QsoCounter, 0);
+  EXPECT_EQ(window->QsoCounter, 2);  // the stored QSO only
 }
 
 TEST_F(SavingTest, TheCallbookLearnsThePartnersDok) {

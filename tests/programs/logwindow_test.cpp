@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QTest>
+#include <cstring>
 #include <vector>
 
 #include "contestextrarecord.h"
@@ -9,6 +10,8 @@
 #include "opdate.h"
 #include "qvedit.h"
 #include "fillconfigdialog.h"
+#include "lookupfiles.h"
+#include "prefixrecord.h"
 #include "programfixture.h"
 #include "stdcontestwindows.h"
 
@@ -120,6 +123,21 @@ TEST_F(LogWindowProgramTest, QsosTypedIntoKivmvpAreStoredAndADuplicateIsRefused)
     return 0;
   });
   ui_.AnswerModal(mrCancel);  // the after-contest dialog
+  // The prefix file knows the German calls.
+  WithDatabase([] {
+    ASSERT_TRUE(OpenPrefixFile());
+    for (const char* key : {"DL", "DK"}) {
+      PrefixRecord germany;
+      germany.PrefixKey = key;
+      germany.DxccPrefix = "DL";
+      germany.Continent = "EU";
+      std::memset(PrefixBuffer, 0, PrefixRecord::Size);
+      germany.WriteTo(PrefixBuffer);
+      AddRecord(PrefixTable);
+      ASSERT_EQ(ShellStatus, 0);
+    }
+    ClosePrefixFile();
+  });
   Start(KivBuild::Kivmvp);
   Settle();
   ASSERT_EQ(ui_.PendingAnswers(), 0u);
@@ -134,12 +152,14 @@ TEST_F(LogWindowProgramTest, QsosTypedIntoKivmvpAreStoredAndADuplicateIsRefused)
     NextRecord(QsoTable, 4);
   }
   CloseContestLog();
+  // MVP: a DOK of district V scores 3, another DOK 1.
   const struct {
     const char* call;
     const char* received;
+    std::int16_t points;
   } expected[] = {
-      {"DL1AAA", "599V01/AB"}, {"DL2BBB", "599V02/CD"}, {"DK3CCC", "599Y12/EF"},
-      {"DL4DDD/P", "599V03/GH"}, {"DL5EEE", "599V04/IJ"},
+      {"DL1AAA", "599V01/AB", 3}, {"DL2BBB", "599V02/CD", 3}, {"DK3CCC", "599Y12/EF", 1},
+      {"DL4DDD/P", "599V03/GH", 3}, {"DL5EEE", "599V04/IJ", 3},
   };
   ASSERT_EQ(stored.size(), std::size(expected));
   for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -159,17 +179,17 @@ TEST_F(LogWindowProgramTest, QsosTypedIntoKivmvpAreStoredAndADuplicateIsRefused)
     EXPECT_EQ(q.GetReceivedExchange(), expected[i].received);
     EXPECT_EQ(q.GetSentExchange(), "599V01/12345");
     EXPECT_EQ(q.DokPart1, std::string(expected[i].received).substr(3, 3));
-    EXPECT_EQ(q.Points, 0);  // scored by the points rules to come
+    EXPECT_EQ(q.Points, expected[i].points);
   }
 
-  // The totals of the contest record come with the recount at closing,
-  // which is not built yet: they stay as the new contest had them.
+  // The totals recounted at closing are stored with the contest.
   ASSERT_TRUE(List().LoadCurrentRecord());
   ContestRecord contest;
   contest.ReadFrom(ContestBuffer);
   EXPECT_NE(contest.AutoTime, 0);
-  EXPECT_EQ(contest.BandQsos, (std::array<std::uint16_t, 5>{}));
-  EXPECT_EQ(contest.BandPoints, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(contest.BandQsos, (std::array<std::uint16_t, 5>{5, 0, 0, 0, 0}));
+  EXPECT_EQ(contest.BandPoints, (std::array<std::int32_t, 5>{13, 0, 0, 0, 0}));
+  EXPECT_EQ(contest.BandMultipliers, (std::array<std::uint16_t, 5>{5, 0, 0, 0, 0}));  // five DOKs
   EXPECT_EQ(contest.Band6Qsos, 0);
   EXPECT_EQ(contest.Band7Qsos, 0);
   EXPECT_TRUE(halts_.empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "contestqsorecord.h"
 #include "databasedir.h"
 #include "datafileopen.h"
@@ -160,9 +162,22 @@ TEST(SavedQso, SerialsAreZeroFilledByTheirKinds) {
 }
 
 TEST(SavedQso, PointsClockAndTotals) {
-  EXPECT_EQ(ClampPoints(-3), 0);
-  EXPECT_EQ(ClampPoints(70000), 65535);
-  EXPECT_EQ(ClampPoints(40000), 40000);
+  // The points go into the record's signed 16-bit field saturated at 0 and
+  // 32767: never wrapped into a negative number, and read back unchanged.
+  const struct {
+    std::int32_t points;
+    std::int16_t stored;
+  } clamps[] = {{-3, 0}, {0, 0}, {1234, 1234}, {32767, 32767}, {40000, 32767}, {70000, 32767}};
+  for (const auto& c : clamps) {
+    SCOPED_TRACE(c.points);
+    const SavedQso s = CompleteSavedQso(ContestQsoRecord{}, ContestRuleSet{}, c.points, ClockFacts{}, true);
+    EXPECT_EQ(s.Points, c.stored);
+    std::array<std::uint8_t, ContestQsoRecord::Size> bytes{};
+    s.Record.WriteTo(bytes.data());
+    ContestQsoRecord back;
+    back.ReadFrom(bytes.data());
+    EXPECT_EQ(back.Points, c.stored);
+  }
 
   ContestRuleSet rules;
   ContestQsoRecord added;
@@ -170,7 +185,7 @@ TEST(SavedQso, PointsClockAndTotals) {
   added.QsoTime = 200;
   const ClockFacts clock{true, true, 5000, 43200};
   SavedQso saved = CompleteSavedQso(added, rules, 40000, clock, false);
-  EXPECT_EQ(static_cast<std::uint16_t>(saved.Record.Points), 40000);
+  EXPECT_EQ(saved.Record.Points, 32767);
   EXPECT_EQ(saved.Record.QsoDate, 5000);
   EXPECT_EQ(saved.Record.QsoTime, 43200);
   EXPECT_TRUE(saved.CountsInTotals);
