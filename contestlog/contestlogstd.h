@@ -93,6 +93,16 @@ class TContestLogStd : public QDialog {
   void SwitchBand(char band);
   void FormKeyDown(int& key);
 
+  // The windows that the keys and buttons open: the edit dialog on the
+  // highlighted QSO of a list, the QSO list, the call search, the band log,
+  // the ADIF import and the QSOs by operator age.
+  void EditQso(TqvBrow* list);
+  void btnKorrekturClick();
+  void btnCallsucheClick();
+  void btnBandlisteClick();
+  void btnadifimportClick();
+  void ShowAgeOverview();
+
   // Controls.
   QFrame* panelContLog;
   QFrame* panelEingabe;
