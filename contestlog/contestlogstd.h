@@ -20,6 +20,8 @@
 #include "entrytorecord.h"
 #include "qsosaving.h"
 
+class AdifFieldMap;
+struct AdifRecord;
 class QLabel;
 class QListWidget;
 class QFrame;
@@ -102,6 +104,9 @@ class TContestLogStd : public QDialog {
   void btnBandlisteClick();
   void btnadifimportClick();
   void ShowAgeOverview();
+  // Stores the records of an ADIF file through the entry, each on its own
+  // band and mode, and shows what was imported and refused.
+  void ImportAdifRecords(const std::vector<AdifRecord>& records, const AdifFieldMap& map, bool noModeBandCheck);
 
   // Controls.
   QFrame* panelContLog;

@@ -19,7 +19,6 @@ void TContestLogStd::EditQso(TqvBrow*) {}
 void TContestLogStd::btnKorrekturClick() {}
 void TContestLogStd::btnCallsucheClick() {}
 void TContestLogStd::btnBandlisteClick() {}
-void TContestLogStd::btnadifimportClick() {}
 void TContestLogStd::ShowAgeOverview() {}
 
 // The totals come with the recount; the band of the last QSO is known now.
