@@ -104,9 +104,21 @@ class TContestLogStd : public QDialog {
   void btnBandlisteClick();
   void btnadifimportClick();
   void ShowAgeOverview();
+<<<<<<< HEAD
   // Stores the records of an ADIF file through the entry, each on its own
   // band and mode, and shows what was imported and refused.
   void ImportAdifRecords(const std::vector<AdifRecord>& records, const AdifFieldMap& map, bool noModeBandCheck);
+=======
+
+  // The entry's multipliers, for the band and mode switches and the call
+  // field's change: WithdrawEntryMultipliers takes out what the entry added
+  // last and clears the marks; DetermineMultiplier evaluates a QSO record
+  // (a copy, never the QSO file's record buffer) against the stored log on
+  // the current band, writes its multiplier columns and keeps its new values
+  // as the entry's.
+  void WithdrawEntryMultipliers();
+  void DetermineMultiplier(ContestQsoRecord& qso);
+>>>>>>> main
 
   // Controls.
   QFrame* panelContLog;

@@ -20,6 +20,8 @@ void TContestLogStd::btnKorrekturClick() {}
 void TContestLogStd::btnCallsucheClick() {}
 void TContestLogStd::btnBandlisteClick() {}
 void TContestLogStd::ShowAgeOverview() {}
+void TContestLogStd::WithdrawEntryMultipliers() {}
+void TContestLogStd::DetermineMultiplier(ContestQsoRecord&) {}
 
 // The totals come with the recount; the band of the last QSO is known now.
 void TContestLogStd::RescoreLog(bool) {
