@@ -104,11 +104,9 @@ class TContestLogStd : public QDialog {
   void btnBandlisteClick();
   void btnadifimportClick();
   void ShowAgeOverview();
-<<<<<<< HEAD
   // Stores the records of an ADIF file through the entry, each on its own
   // band and mode, and shows what was imported and refused.
   void ImportAdifRecords(const std::vector<AdifRecord>& records, const AdifFieldMap& map, bool noModeBandCheck);
-=======
 
   // The entry's multipliers, for the band and mode switches and the call
   // field's change: WithdrawEntryMultipliers takes out what the entry added
@@ -118,7 +116,6 @@ class TContestLogStd : public QDialog {
   // as the entry's.
   void WithdrawEntryMultipliers();
   void DetermineMultiplier(ContestQsoRecord& qso);
->>>>>>> main
 
   // Controls.
   QFrame* panelContLog;
