@@ -36,11 +36,15 @@ void AdifFieldList::dragEnterEvent(QDragEnterEvent* event) { event->acceptPropos
 void AdifFieldList::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
 
 void AdifFieldList::dropEvent(QDropEvent* event) {
-  const QListWidgetItem* item = itemAt(event->position().toPoint());
-  if (item && OnDropOnRow) OnDropOnRow(row(item));
+  DropAt(event->position().toPoint());
   // The left list keeps its items itself: the map removes a mapped tag.
   event->setDropAction(Qt::IgnoreAction);
   event->accept();
+}
+
+void AdifFieldList::DropAt(QPoint point) {
+  const QListWidgetItem* item = itemAt(point);
+  if (item && OnDropOnRow) OnDropOnRow(row(item));
 }
 
 TFormadifimport::TFormadifimport(const std::array<std::string, 3>& exchangeCaptions, QWidget* parent)
@@ -75,6 +79,7 @@ TFormadifimport::TFormadifimport(const std::array<std::string, 3>& exchangeCapti
   ListeRechtsLB = new AdifFieldList(TabSheet1);
   ListeRechtsLB->setGeometry(250, 62, 234, 220);
   ListeRechtsLB->setAcceptDrops(true);
+  ListeRechtsLB->viewport()->setAcceptDrops(true);
   ListeRechtsLB->setDragDropMode(QAbstractItemView::DropOnly);
   ListeRechtsLB->OnDropOnRow = [this](int row) { ListeRechtsLBDragDrop(row); };
   checkkeincheck = new QCheckBox(FromCp1252("keine Mode/Band-\xDC" "berpr\xFC" "fung"), TabSheet1);

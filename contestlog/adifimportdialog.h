@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ class AdifFieldList : public QListWidget {
   explicit AdifFieldList(QWidget* parent) : QListWidget(parent) {}
   // Called with the row an item was dropped on.
   std::function<void(int row)> OnDropOnRow;
+  // A drop at the point of the viewport (what a drop event carries out;
+  // Qt delivers drop events only from a real drag).
+  void DropAt(QPoint point);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -45,6 +43,10 @@ class AdifImportTest : public LogWindowTest {
     rules.ExchangeCaptions = {"DOK", "LOC", ""};
     contest.AutoDate = contest.AutoTime = 255;
     std::ofstream(dir_ / "log.adi", std::ios::binary) << kLog;
+  }
+  void TearDown() override {
+    window.reset();
+    LogWindowTest::TearDown();
   }
   std::unique_ptr<TContestLogStd> OpenForEntry() {
     auto window = Open();
@@ -196,11 +198,7 @@ TEST_F(AdifImportTest, DroppingATagOnAFieldMapsIt) {
   ASSERT_EQ(ToCp1252(dialog.ListeLinks->item(0)->text()), "CALL");
   auto drop = [&](int leftRow, int rightRow) {
     dialog.ListeLinks->setCurrentRow(leftRow);
-    QMimeData mime;
-    mime.setData("application/x-qabstractitemmodeldatalist", QByteArray());
-    const QPoint at = dialog.ListeRechtsLB->visualItemRect(dialog.ListeRechtsLB->item(rightRow)).center();
-    QDropEvent event(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(dialog.ListeRechtsLB->viewport(), &event);
+    dialog.ListeRechtsLB->DropAt(dialog.ListeRechtsLB->visualItemRect(dialog.ListeRechtsLB->item(rightRow)).center());
   };
   dialog.show();
   drop(0, 0);  // CALL on CALL
