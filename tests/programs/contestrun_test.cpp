@@ -58,7 +58,6 @@ std::string ValueOfKind(ExchangeKind kind, int n) {
 struct RunFacts {
   std::int32_t contestId = 0;
   std::vector<std::string> typedCalls;
-  std::vector<std::string> importedCalls;
   std::string importResult;
   std::vector<std::string> messages;  // the boxes of typing and importing
   char band = 0;
@@ -88,9 +87,11 @@ class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<
     }
   }
 
+  std::string ImportFile() const { return (dir_ / "import.adi").string(); }
+
   // An ADIF file with two new QSOs on the entry's band and mode, the
   // exchange in tags EXCH1-3, and a third that repeats a typed one.
-  std::string WriteAdif(const TContestLogStd& log, RunFacts& facts) {
+  void WriteAdif(const TContestLogStd& log, RunFacts& facts) {
     const std::string band = ToBaender::NameOfCode(log.CurrentBand, true);
     const std::string mode = log.CurrentMode;
     auto field = [](const std::string& name, const std::string& value) {
@@ -106,45 +107,45 @@ class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<
           adif += field("exch" + std::to_string(n + 1), ValueOfKind(log.RuleSet.ReceivedKinds[n], q + 5));
       adif += "<eor>\r\n";
     }
-    facts.importedCalls = {"OK1CCC", "F5DDD"};
-    const auto path = dir_ / "import.adi";
-    std::ofstream(path, std::ios::binary) << adif;
-    return path.string();
+    std::ofstream(ImportFile(), std::ios::binary) << adif;
   }
 
-  // The import dialog: the file chosen, the fixed fields and the exchange
-  // captions mapped, Start.
-  void ScriptImport(const TContestLogStd& log, const std::string& file) {
-    ui_.AnswerModal([&log](ModalDialog& modal) {
+  // The import dialog (scripted before the program runs): the file chosen,
+  // the fixed fields and the exchange captions mapped, Start.
+  void ScriptImport() {
+    ui_.AnswerModal([this](ModalDialog& modal) {
          auto& d = dynamic_cast<TFormadifimport&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
          d.btndatei->click();
          for (const char* tag : {"CALL", "QSO_DATE", "TIME_ON", "BAND", "MODE"}) EXPECT_TRUE(d.MapField(tag, tag));
-         const auto& captions = log.RuleSet.ExchangeCaptions;
+         const auto& captions = log_->RuleSet.ExchangeCaptions;
          for (int n = 0; n < 3; ++n) {
            const std::string name = captions[n].empty() ? (n == 0 ? "SRX" : "") : captions[n];
-           if (!name.empty() && log.RuleSet.ReceivedKinds[n] != ExchangeKind::None)
+           if (!name.empty() && log_->RuleSet.ReceivedKinds[n] != ExchangeKind::None)
              d.MapField(name, "EXCH" + std::to_string(n + 1));
          }
          d.btnimportstart->click();
          return d.result();
        })
-        .AnswerOpenFile(file);
+        .AnswerOpenFile(ImportFile());
   }
 
   // Runs the program: the contest created and started, the log window
-  // worked by `work`, closed, the after-contest dialog cancelled.
-  template <typename Work>
-  void Run(Work work) {
+  // worked by `work` (whose dialogs `inside` scripts), closed, the
+  // after-contest dialog cancelled.
+  template <typename Work, typename Inside>
+  void Run(Work work, Inside inside) {
     nameRefusedAndColoured = false;
     ui_.AnswerModal(FillAndStart);
     ui_.AnswerModal([&](ModalDialog& modal) {
       auto& log = dynamic_cast<TContestLogStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+      log_ = &log;
       log.show();
       ui_.ClearEvents();  // the start's notes
       work(log);
       log.hide();
       return 0;
     });
+    inside();
     if (GetParam() != KivBuild::Kivnac) ui_.AnswerModal(mrCancel);  // the after-contest dialog
     Start(GetParam());
     Settle();
@@ -165,6 +166,7 @@ class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<
   }
 
   StdContestWindows windows;
+  TContestLogStd* log_ = nullptr;
 };
 
 TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
@@ -174,10 +176,10 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
     facts.band = log.CurrentBand;
     facts.mode = log.CurrentMode;
     TypeQsos(log, facts);
-    ScriptImport(log, WriteAdif(log, facts));
+    WriteAdif(log, facts);
     log.btnadifimportClick();
     facts.messages = ui_.Texts(UiEventKind::Information);
-  });
+  }, [&] { ScriptImport(); });
   ASSERT_FALSE(facts.messages.empty());
   EXPECT_EQ(facts.typedCalls, (std::vector<std::string>{"DL1AAA", "DK2BBB"})) << ::testing::PrintToString(facts.messages);
   EXPECT_EQ(facts.messages.back(), "2 Datens\xE4tze importiert\r\n1 Calls doppelt");
