@@ -162,6 +162,7 @@ TEST_F(AdifImportTest, WithoutModeAndBandCheckOnlyTheIncompleteAndTheDuplicateAr
   ASSERT_EQ(qsos.size(), 4u);
   EXPECT_EQ(qsos[2].Call, "F5XYZ");
   EXPECT_EQ(qsos[2].Band, 'e');
+  EXPECT_EQ(qsos[2].GetReceivedExchange(), "599") << "nothing left of the refused record before it";
   EXPECT_EQ(qsos[3].Call, "G4ABC");
   EXPECT_EQ(qsos[3].Mode, "RTTY");
   EXPECT_EQ(QsoTable->FlushAfterChange, flushing);

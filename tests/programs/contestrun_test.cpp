@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -202,6 +203,31 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
   EXPECT_EQ(stored[2].QsoTime, 8 * 3600 + 10 * 60);  // the file's time
   EXPECT_EQ(stored[3].QsoTime, 8 * 3600 + 11 * 60);
   EXPECT_TRUE(halts_.empty());
+}
+
+// Waits for the recount of the per-band totals when the log window closes.
+TEST_P(ContestRunTest, DISABLED_TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
+  RunFacts facts;
+  std::size_t position = 0;
+  Run([&](TContestLogStd& log) {
+    facts.contestId = log.ContestNumber;
+    const auto& bands = log.RuleSet.BandLetters;
+    position = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), log.CurrentBand) - bands.begin());
+    TypeQsos(log, facts);
+    WriteAdif(log, facts);
+    log.btnadifimportClick();
+  }, [&] { ScriptImport(); });
+  const std::vector<ContestQsoRecord> stored = StoredLog(facts.contestId);
+  ASSERT_EQ(stored.size(), 4u);
+  std::int32_t points = 0;
+  for (const ContestQsoRecord& q : stored) points += q.Points;
+  ASSERT_LT(position, 5u);
+  ASSERT_TRUE(List().LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_EQ(contest.BandQsos[position], 4);
+  EXPECT_EQ(contest.BandPoints[position], points);
+  EXPECT_GT(points, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardPrograms, ContestRunTest,
