@@ -9,12 +9,18 @@
 
 #include "adifimportdialog.h"
 #include "datafiles.h"
+#include "enginefile.h"
 #include "logwindowfixture.h"
 #include "qtmodal.h"
 #include "qvedit.h"
 #include "scriptedui.h"
 
 namespace {
+
+int syncs = 0;
+void CountSyncs(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position < 0) ++syncs;
+}
 
 // As a common logger writes it: the header on one line, one record a line,
 // lower-case tags.
@@ -154,8 +160,15 @@ TEST_F(AdifImportTest, WithoutModeAndBandCheckOnlyTheIncompleteAndTheDuplicateAr
   window = OpenForEntry();
   const bool flushing = QsoTable->FlushAfterChange;
   ScriptImport(true);
+  syncs = 0;
+  SetEngineFileObserver(CountSyncs);
   window->btnadifimportClick();
+  SetEngineFileObserver(nullptr);
   ASSERT_EQ(ui.PendingAnswers(), 0u);
+  // The QSO file and the callbook are synced once each at the end, not at
+  // each of the four saves.
+  EXPECT_GT(syncs, 0);
+  EXPECT_LE(syncs, 8);
   EXPECT_EQ(ui.Texts(UiEventKind::Information).back(),
             "4 Datens\xE4tze importiert\r\n1 Calls doppelt\r\n1 unvollst\xE4ndige Datens\xE4tze");
   const std::vector<ContestQsoRecord> qsos = Stored();
