@@ -61,12 +61,13 @@ void TContestLogStd::btnadifimportClick() {
   // The clock must not overwrite the imported dates and times.
   const bool clockRan = timerzeit->isActive();
   timerzeit->stop();
-  if (ShowModal(dialog) == mrOk && QsoTable) ImportAdifRecords(dialog.Records(), dialog.FieldMap(), dialog.NoModeBandCheck());
+  if (ShowModal(dialog) == mrOk) ImportAdifRecords(dialog.Records(), dialog.FieldMap(), dialog.NoModeBandCheck());
   if (clockRan) timerzeit->start();
 }
 
 void TContestLogStd::ImportAdifRecords(const std::vector<AdifRecord>& records, const AdifFieldMap& map,
                                        bool noModeBandCheck) {
+  if (!QsoTable || !QsoBuffer) return;
   AdifImportCounts counts;
   const char entryBand = CurrentBand;
   const std::string entryMode = CurrentMode;
