@@ -24,6 +24,8 @@
 #include "memberlist.h"
 #include "qsosaving.h"
 
+class AdifFieldMap;
+struct AdifRecord;
 class QLabel;
 class QListWidget;
 class QFrame;
@@ -160,6 +162,9 @@ class TContestLogStd : public QDialog {
   void btnBandlisteClick();
   void btnadifimportClick();
   void ShowAgeOverview();
+  // Stores the records of an ADIF file through the entry, each on its own
+  // band and mode, and shows what was imported and refused.
+  void ImportAdifRecords(const std::vector<AdifRecord>& records, const AdifFieldMap& map, bool noModeBandCheck);
 
   // The entry's multipliers, for the band and mode switches and the call
   // field's change: WithdrawEntryMultipliers takes out what the entry added

@@ -3,5 +3,4 @@
 #include "contestlogstd.h"
 
 void TContestLogStd::EditQso(TqvBrow*) {}
-void TContestLogStd::btnadifimportClick() {}
 void TContestLogStd::ShowAgeOverview() {}

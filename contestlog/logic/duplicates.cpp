@@ -158,10 +158,14 @@ std::string DistrictRefusalText(const SpecialDokList& list) {
   return "Station mu\xDF aus Distrikt " + letter + " sein. Bitte Kontestregeln beachten.";
 }
 
+bool EntryComplete(const ContestQsoRecord& entry, const ContestRuleSet& rules) {
+  return entry.QsoDate > 0 && entry.QsoTime >= 0 && StdCheckCallSyntax(entry.Call) == CallSyntax::WellFormed &&
+         (rules.SwlEntryFlag == 0 || !entry.Call2.empty());
+}
+
 SaveCheck CheckBeforeSave(const ContestQsoRecord& entry, const ContestRuleSet& rules, char contestCode) {
   SaveCheck check;
-  if (entry.QsoDate <= 0 || entry.QsoTime < 0 || StdCheckCallSyntax(entry.Call) != CallSyntax::WellFormed ||
-      (rules.SwlEntryFlag != 0 && entry.Call2.empty())) {
+  if (!EntryComplete(entry, rules)) {
     check.Refusal = SaveRefusal::Incomplete;
     return check;
   }

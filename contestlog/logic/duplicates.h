@@ -50,6 +50,10 @@ struct SaveCheck {
   bool Accepted() const { return Refusal == SaveRefusal::None; }
 };
 
+// An entry may be stored only with a date, a time, a call of good form and,
+// in the two-station entry, a second call.
+bool EntryComplete(const ContestQsoRecord& entry, const ContestRuleSet& rules);
+
 // The check before storing the entry. The duplicate search uses the
 // entry's own band and mode (those that are stored and keyed), and every
 // rule 1 to 5 applies.

@@ -1,0 +1,165 @@
+// The ADIF import of 10,000 QSOs into an empty contest log: reading the
+// file, and storing its records through the log window's entry, checks
+// and saving (one flush at the end). Reports the time per record and the
+// fsyncs of the whole import.
+//
+// Runs on the offscreen platform in a temporary folder. BENCH_DIVISOR
+// divides the number of records, for a quick run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "adifimport.h"
+#include "adifreader.h"
+#include "contestextrarecord.h"
+#include "contestlogstd.h"
+#include "contestrecord.h"
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "enginefile.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+int Records() {
+  const char* text = std::getenv("BENCH_DIVISOR");
+  const int divisor = text && std::atoi(text) >= 1 ? std::atoi(text) : 1;
+  return 10000 / divisor > 0 ? 10000 / divisor : 1;
+}
+
+std::string Field(const std::string& name, const std::string& value) {
+  return "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
+}
+
+// Distinct calls, alternately on 80 and 40 m in CW, a minute apart.
+std::string AdifLog(int records) {
+  std::string adif = "Generated <ADIF_VER:5>3.1.0 <EOH>\r\n";
+  for (int i = 0; i < records; ++i) {
+    const std::string call = "DL" + std::to_string(i % 10) + static_cast<char>('A' + i / 10 % 26) +
+                             static_cast<char>('A' + i / 260 % 26) + static_cast<char>('A' + i / 6760 % 26);
+    char time[5];
+    std::snprintf(time, sizeof time, "%02d%02d", i / 60 % 24, i % 60);
+    adif += Field("CALL", call) + Field("QSO_DATE", "20130205") + Field("TIME_ON", time) +
+            Field("FREQ", i % 2 ? "3.530" : "7.020") + Field("MODE", "CW") + Field("RST_SENT", "599") +
+            Field("RST_RCVD", "579") + Field("STATE", "V01") + "<EOR>\r\n";
+  }
+  return adif;
+}
+
+std::int64_t syncs = 0;
+void CountSyncs(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position < 0) ++syncs;
+}
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::abort();
+  }
+}
+
+std::int32_t StoreContest() {
+  Check(OpenContestFile() && OpenContestExtraFile(), "contest files");
+  ContestRecord contest;
+  contest.ContestCode = 'V';
+  contest.ContestName = "Bench";
+  contest.StationCall = "DL1XYZ";
+  ClearRecordBuffer(ContestTable);
+  contest.WriteTo(ContestBuffer);
+  AddRecord(ContestTable);
+  Check(ShellStatus == 0, "contest");
+  contest.ReadFrom(ContestBuffer);
+  ContestExtraRecord extra;
+  extra.RecordId = contest.RecordId;
+  ClearRecordBuffer(ContestExtraTable);
+  extra.WriteTo(ContestExtraBuffer);
+  AddRecord(ContestExtraTable);
+  return contest.RecordId;
+}
+
+void BM_ReadAdif(benchmark::State& state) {
+  const std::string adif = AdifLog(Records());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadAdif(adif));
+  state.counters["records"] = Records();
+}
+
+void BM_AdifImport(benchmark::State& state) {
+  const AdifFile file = ReadAdif(AdifLog(Records()));
+  std::int64_t importSyncs = 0;
+  double importMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto folder = std::filesystem::temp_directory_path() / ("kivadifbench" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    ProgramDirectory = folder.string() + "/";
+    {
+      ScriptedUi ui;
+      SetShellExitHook([](int) { std::abort(); });
+      Check(StartDatabase(), "database");
+      ContestRuleSet rules;
+      rules.ModeNames[0] = "CW";
+      rules.BandLetters[0] = 'b';
+      rules.BandLetters[1] = 'c';
+      rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+      rules.ExchangeCaptions = {"DOK", "", ""};
+      rules.DupeRule = DupeRule::BandAndMode;
+      const std::int32_t id = StoreContest();
+      {
+        auto window = std::make_unique<TContestLogStd>(id, rules);
+        window->PrepareNextQso();
+        AdifFieldMap map(rules.ExchangeCaptions);
+        map.SetFileTags(file.Tags);
+        for (const char* tag : {"CALL", "QSO_DATE", "TIME_ON", "FREQ", "MODE", "RST_SENT", "RST_RCVD"})
+          map.Map(tag, tag);
+        map.Map("DOK", "STATE");
+        syncs = 0;
+        SetEngineFileObserver(CountSyncs);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        window->ImportAdifRecords(file.Records, map, false);
+        importMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        SetEngineFileObserver(nullptr);
+        importSyncs += syncs;
+        Check(UsedRecords(QsoTable) == static_cast<std::int32_t>(file.Records.size()), "all imported");
+      }
+      CloseContestExtraFile();
+      CloseContestFile();
+      StopFileManager();
+      SetShellExitHook(nullptr);
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    state.ResumeTiming();
+  }
+  state.counters["records"] = static_cast<double>(file.Records.size());
+  state.counters["per_record_ms"] =
+      importMs / static_cast<double>(file.Records.size()) / static_cast<double>(state.iterations());
+  state.counters["fsyncs"] = static_cast<double>(importSyncs) / static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadAdif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdifImport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,238 @@
+// A whole contest in each standard program with the real windows: the
+// contest is created, QSOs are typed, an ADIF file is imported, and after
+// the window is closed the stored log is checked.
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "adifimportdialog.h"
+#include "bandtable.h"
+#include "contestextrarecord.h"
+#include "contestlogstd.h"
+#include "contestqsorecord.h"
+#include "datafileopen.h"
+#include "fillconfigdialog.h"
+#include "opdate.h"
+#include "programfixture.h"
+#include "qvedit.h"
+#include "stdcontestwindows.h"
+
+namespace {
+
+// Types into a field with key events and ends it with Enter, which leaves
+// the field as the operator does.
+void TypeAndEnter(TContestLogStd& log, TqvEdit& field, const QString& text) {
+  field.setFocus(Qt::TabFocusReason);
+  log.SetActiveControl(&field);
+  field.clear();
+  QTest::keyClicks(&field, text);
+  QTest::keyClick(&field, Qt::Key_Return);
+  if (log.EnterPressed == 1) {
+    // The focus did not move (no active window): the field is left here.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &out);
+  }
+}
+
+// A received value that the field's kind takes; n numbers the QSO.
+std::string ValueOfKind(ExchangeKind kind, int n) {
+  const std::string digit = std::to_string(n % 10);
+  switch (kind) {
+    case ExchangeKind::Dok: return "V0" + digit;
+    case ExchangeKind::LocatorSquare: return "JO6" + digit;
+    case ExchangeKind::Locator: return "JO6" + digit + "AA";
+    case ExchangeKind::QsoNumber:
+    case ExchangeKind::SerialPerMode:
+    case ExchangeKind::SerialPerBand: return "00" + digit;
+    case ExchangeKind::UsState: return "CA";
+    case ExchangeKind::PlzArea: return "1" + digit;
+    case ExchangeKind::MemberNumber: return "123" + digit;
+    case ExchangeKind::MemberCode: return "M1234" + digit;
+    case ExchangeKind::Name: return "OTTO";
+    default: return "A" + digit;
+  }
+}
+
+struct RunFacts {
+  std::int32_t contestId = 0;
+  std::vector<std::string> typedCalls;
+  std::string importResult;
+  std::vector<std::string> messages;  // the boxes of typing and importing
+  char band = 0;
+  std::string mode;
+};
+
+class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<KivBuild> {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    SetContestWindows(&windows);
+  }
+
+  // Types three QSOs, the third a duplicate of the first.
+  void TypeQsos(TContestLogStd& log, RunFacts& facts) {
+    TqvEdit* received[] = {log.eRSTr2, log.eRSTr3, log.eRSTr4};
+    const char* calls[] = {"DL1AAA", "DK2BBB", "DL1AAA"};
+    for (int q = 0; q < 3; ++q) {
+      TypeAndEnter(log, *log.eCall, calls[q]);
+      if (log.eCall->text().isEmpty()) continue;  // refused
+      for (int n = 0; n < 3; ++n)
+        if (received[n]->isVisibleTo(&log) && received[n]->isEnabled())
+          TypeAndEnter(log, *received[n], QString::fromStdString(ValueOfKind(log.RuleSet.ReceivedKinds[n], q)));
+      if (log.eDatum->text().isEmpty()) TypeAndEnter(log, *log.eDatum, "05.02.2013");
+      TypeAndEnter(log, *log.ezeit, QString::asprintf("09%02d", q));
+      if (log.eCall->text().isEmpty()) facts.typedCalls.push_back(calls[q]);
+    }
+  }
+
+  std::string ImportFile() const { return (dir_ / "import.adi").string(); }
+
+  // An ADIF file with two new QSOs on the entry's band and mode, the
+  // exchange in tags EXCH1-3, and a third that repeats a typed one.
+  void WriteAdif(const TContestLogStd& log, RunFacts& facts) {
+    const std::string band = ToBaender::NameOfCode(log.CurrentBand, true);
+    const std::string mode = log.CurrentMode;
+    auto field = [](const std::string& name, const std::string& value) {
+      return "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
+    };
+    std::string adif = "Test export <adif_ver:5>3.1.0 <eoh>\r\n";
+    const char* calls[] = {"OK1CCC", "F5DDD", "DL1AAA"};
+    for (int q = 0; q < 3; ++q) {
+      adif += field("call", calls[q]) + field("qso_date", "20130205") + field("time_on", "08" + std::to_string(10 + q)) +
+              field("band", band) + field("mode", mode);
+      for (int n = 0; n < 3; ++n)
+        if (log.RuleSet.ReceivedKinds[n] != ExchangeKind::None)
+          adif += field("exch" + std::to_string(n + 1), ValueOfKind(log.RuleSet.ReceivedKinds[n], q + 5));
+      adif += "<eor>\r\n";
+    }
+    std::ofstream(ImportFile(), std::ios::binary) << adif;
+  }
+
+  // The import dialog (scripted before the program runs): the file chosen,
+  // the fixed fields and the exchange captions mapped, Start.
+  void ScriptImport() {
+    ui_.AnswerModal([this](ModalDialog& modal) {
+         auto& d = dynamic_cast<TFormadifimport&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+         d.btndatei->click();
+         for (const char* tag : {"CALL", "QSO_DATE", "TIME_ON", "BAND", "MODE"}) EXPECT_TRUE(d.MapField(tag, tag));
+         const auto& captions = log_->RuleSet.ExchangeCaptions;
+         for (int n = 0; n < 3; ++n) {
+           const std::string name = captions[n].empty() ? (n == 0 ? "SRX" : "") : captions[n];
+           if (!name.empty() && log_->RuleSet.ReceivedKinds[n] != ExchangeKind::None)
+             d.MapField(name, "EXCH" + std::to_string(n + 1));
+         }
+         d.btnimportstart->click();
+         return d.result();
+       })
+        .AnswerOpenFile(ImportFile());
+  }
+
+  // Runs the program: the contest created and started, the log window
+  // worked by `work` (whose dialogs `inside` scripts), closed, the
+  // after-contest dialog cancelled.
+  template <typename Work, typename Inside>
+  void Run(Work work, Inside inside) {
+    nameRefusedAndColoured = false;
+    ui_.AnswerModal(FillAndStart);
+    ui_.AnswerModal([&](ModalDialog& modal) {
+      auto& log = dynamic_cast<TContestLogStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+      log_ = &log;
+      log.show();
+      ui_.ClearEvents();  // the start's notes
+      work(log);
+      log.hide();
+      return 0;
+    });
+    inside();
+    if (GetParam() != KivBuild::Kivnac) ui_.AnswerModal(mrCancel);  // the after-contest dialog
+    Start(GetParam());
+    Settle();
+    ASSERT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+    ASSERT_EQ(QsoTable, nullptr);  // closed with the window
+  }
+
+  std::vector<ContestQsoRecord> StoredLog(std::int32_t contestId) {
+    std::vector<ContestQsoRecord> stored;
+    EXPECT_TRUE(OpenContestLog(contestId));
+    FirstRecord(QsoTable, 4);
+    while (ShellStatus == 0) {
+      stored.emplace_back().ReadFrom(QsoBuffer);
+      NextRecord(QsoTable, 4);
+    }
+    CloseContestLog();
+    return stored;
+  }
+
+  StdContestWindows windows;
+  TContestLogStd* log_ = nullptr;
+};
+
+TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
+  RunFacts facts;
+  Run([&](TContestLogStd& log) {
+    facts.contestId = log.ContestNumber;
+    facts.band = log.CurrentBand;
+    facts.mode = log.CurrentMode;
+    TypeQsos(log, facts);
+    WriteAdif(log, facts);
+    log.btnadifimportClick();
+    facts.messages = ui_.Texts(UiEventKind::Information);
+  }, [&] { ScriptImport(); });
+  ASSERT_FALSE(facts.messages.empty());
+  EXPECT_EQ(facts.typedCalls, (std::vector<std::string>{"DL1AAA", "DK2BBB"})) << ::testing::PrintToString(facts.messages);
+  EXPECT_EQ(facts.messages.back(), "2 Datens\xE4tze importiert\r\n1 Calls doppelt");
+
+  const std::vector<ContestQsoRecord> stored = StoredLog(facts.contestId);
+  const char* calls[] = {"DL1AAA", "DK2BBB", "OK1CCC", "F5DDD"};
+  ASSERT_EQ(stored.size(), std::size(calls));
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(calls[i]);
+    const ContestQsoRecord& q = stored[i];
+    const auto number = static_cast<std::int32_t>(i + 1);
+    EXPECT_EQ(q.Call, calls[i]);
+    EXPECT_EQ(q.RecordId, number);
+    EXPECT_EQ(q.QsoNumber, number);
+    EXPECT_EQ(q.BandSerial, number);
+    EXPECT_EQ(q.Band, facts.band);
+    EXPECT_EQ(q.Mode, facts.mode.substr(0, 6));
+    EXPECT_EQ(q.QsoDate, DateFromDMY(5, 2, 2013));
+  }
+  EXPECT_EQ(stored[2].QsoTime, 8 * 3600 + 10 * 60);  // the file's time
+  EXPECT_EQ(stored[3].QsoTime, 8 * 3600 + 11 * 60);
+  EXPECT_TRUE(halts_.empty());
+}
+
+// Waits for the recount of the per-band totals when the log window closes.
+TEST_P(ContestRunTest, DISABLED_TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
+  RunFacts facts;
+  std::size_t position = 0;
+  Run([&](TContestLogStd& log) {
+    facts.contestId = log.ContestNumber;
+    const auto& bands = log.RuleSet.BandLetters;
+    position = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), log.CurrentBand) - bands.begin());
+    TypeQsos(log, facts);
+    WriteAdif(log, facts);
+    log.btnadifimportClick();
+  }, [&] { ScriptImport(); });
+  const std::vector<ContestQsoRecord> stored = StoredLog(facts.contestId);
+  ASSERT_EQ(stored.size(), 4u);
+  std::int32_t points = 0;
+  for (const ContestQsoRecord& q : stored) points += q.Points;
+  ASSERT_LT(position, 5u);
+  ASSERT_TRUE(List().LoadCurrentRecord());
+  ContestRecord contest;
+  contest.ReadFrom(ContestBuffer);
+  EXPECT_EQ(contest.BandQsos[position], 4);
+  EXPECT_EQ(contest.BandPoints[position], points);
+  EXPECT_GT(points, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardPrograms, ContestRunTest,
+                         ::testing::Values(KivBuild::Kivagcw, KivBuild::Kivoqrp, KivBuild::Kivbb, KivBuild::Kivmvp,
+                                           KivBuild::Kivparty, KivBuild::Kivnac),
+                         [](const auto& info) { return std::string(BuildName(info.param)); });
+
+}  // namespace
