@@ -151,8 +151,7 @@ TEST_F(LogListTest, DeletingInTheQsoListRefreshesBothLists) {
   EXPECT_EQ(Calls(*window->Brow), (std::vector<std::string>{"DL1AA", "DL3AA"}));
 }
 
-// Waits for the renumbering of the whole log to be wired into the window.
-TEST_F(LogListTest, DISABLED_DeletingTheFifthOfTenRenumbersUnlessTheNumberIsSent) {
+TEST_F(LogListTest, DeletingTheFifthOfTenRenumbersUnlessTheNumberIsSent) {
   struct Case {
     ExchangeKind sent;
     std::vector<std::int32_t> numbers;

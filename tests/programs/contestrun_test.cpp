@@ -205,8 +205,7 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
   EXPECT_TRUE(halts_.empty());
 }
 
-// Waits for the recount of the per-band totals when the log window closes.
-TEST_P(ContestRunTest, DISABLED_TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
+TEST_P(ContestRunTest, TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
   RunFacts facts;
   std::size_t position = 0;
   Run([&](TContestLogStd& log) {
