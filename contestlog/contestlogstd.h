@@ -80,6 +80,12 @@ class TContestLogStd : public QDialog {
   // the record.
   void SetCallbookField(int n, const std::string& text);
 
+  // Changes the QSO highlighted in the list in the edit dialog, then
+  // renumbers, recounts and rescores the log when the change needs it.
+  void EditQso(TqvBrow* list);
+  // The QSO-per-age chart of the party contest over the open QSO file.
+  void ShowAgeOverview();
+
   // Filled by later work: they do nothing yet.
   void RefreshEntryMultiplier();
   void PrefillExchange();
@@ -222,6 +228,7 @@ class TContestLogStd : public QDialog {
   std::int32_t CurrentBandQsos = 0;
   BandTotalArrays BandTotals;
   std::array<std::int32_t, 4> ListWindowBounds{};  // left, top, width, height
+  std::array<std::int32_t, 4> AgeOverviewBounds{};  // left, top, width, height; width 0 before the first showing
 
   // The contest code of the current contest record.
   char Code() const { return code_; }
