@@ -119,10 +119,13 @@ TEST_F(QsoEditWindowTest, AFrequencyOfAnotherBandSwitchesTheBandAndIsStored) {
 
 TEST_F(QsoEditWindowTest, ARefusedDokIsReportedAndTheRestIsStored) {
   StoreContestIfNeeded();
-  AddQso(Qso(1, "DL1ABC", "579F12"));
+  ContestQsoRecord imported = Qso(1, "DL1ABC", "579F12");
+  imported.Mode = "RTTY";  // a mode the contest does not know
+  AddQso(imported);
   auto w = Open();
   ui.AnswerModal([](ModalDialog& modal) {
     Teingabecontstd2& d = DialogOf(modal);
+    EXPECT_EQ(d.combomode->currentIndex(), -1);
     d.eRSTr[1]->setText("J12");
     d.eName->setText("Otto");
     return mrOk;
@@ -133,6 +136,7 @@ TEST_F(QsoEditWindowTest, ARefusedDokIsReportedAndTheRestIsStored) {
   EXPECT_EQ(q.DokText(), "F12");
   EXPECT_EQ(q.GetReceivedExchange(), "579J12");
   EXPECT_EQ(q.NameQth, "Otto;Berlin");
+  EXPECT_EQ(q.Mode, "RTTY");  // kept until the operator chooses one
 }
 
 TEST_F(QsoEditWindowTest, TheDialogFollowsTheContestsModesAndStations) {
