@@ -80,12 +80,6 @@ class TContestLogStd : public QDialog {
   // the record.
   void SetCallbookField(int n, const std::string& text);
 
-  // Changes the QSO highlighted in the list in the edit dialog, then
-  // renumbers, recounts and rescores the log when the change needs it.
-  void EditQso(TqvBrow* list);
-  // The QSO-per-age chart of the party contest over the open QSO file.
-  void ShowAgeOverview();
-
   // Filled by later work: they do nothing yet.
   void RefreshEntryMultiplier();
   void PrefillExchange();

@@ -15,12 +15,10 @@ void TContestLogStd::RenumberLog() {}
 void TContestLogStd::ShowBandScore() {}
 void TContestLogStd::SwitchBand(char) {}
 void TContestLogStd::FormKeyDown(int&) {}
-void TContestLogStd::EditQso(TqvBrow*) {}
 void TContestLogStd::btnKorrekturClick() {}
 void TContestLogStd::btnCallsucheClick() {}
 void TContestLogStd::btnBandlisteClick() {}
 void TContestLogStd::btnadifimportClick() {}
-void TContestLogStd::ShowAgeOverview() {}
 void TContestLogStd::WithdrawEntryMultipliers() {}
 void TContestLogStd::DetermineMultiplier(ContestQsoRecord&) {}
 
