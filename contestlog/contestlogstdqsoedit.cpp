@@ -58,9 +58,13 @@ void TContestLogStd::EditQso(TqvBrow* list) {
   if (!result.Unchanged) {
     ContestQsoRecord changed = result.Record;
     if (result.DeterminePrefix) {
+      // The edited call gets its own DXCC choice; the entry's stays.
+      const std::uint8_t entryChoice = DxccChoiceMade;
+      DxccChoiceMade = 0;
       QsoDoor().Store(changed);
       DetermineQsoPrefix();
       changed = QsoDoor().Load();
+      DxccChoiceMade = entryChoice;
     }
     changed.Points = StoredQsoPoints(QsoPointsUntilScoring(changed));
     if (FindQso(stored.RecordId)) {
