@@ -315,6 +315,7 @@ class TContestLogStd : public QDialog {
   BandTotalArrays BandTotals;
   std::array<std::int32_t, 4> ListWindowBounds{};  // left, top, width, height
   std::unique_ptr<MemberListFile> MemberList;       // loaded on first use
+  std::array<std::int32_t, 4> AgeOverviewBounds{};  // left, top, width, height; width 0 before the first showing
 
   // The contest code of the current contest record.
   char Code() const { return code_; }
