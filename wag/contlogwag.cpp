@@ -486,6 +486,7 @@ void TContestLogWAG::btnweitereClick() {
 
 void TContestLogWAG::RenumberWagLog() {
   WagRenumbering how;
+  how.ContestNumber = ContestNumber;
   how.Category = WagCategory;
   how.ParticipationType = ParticipationType;
   how.Error = [](const std::string& text) { ShowErrorNote(text); };

@@ -8,6 +8,7 @@
 #include "opdate.h"
 #include "opstring.h"
 #include "shellerror.h"
+#include "messageboxes.h"
 #include "wagrenumber.h"
 
 namespace {
@@ -116,7 +117,6 @@ WagEntryLayout WagEntryLayoutFor(const WagLayoutInput& in) {
 
 bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber) {
   renumber = false;
-  RecoverWagLog(contestNumber);
   if (!OpenContestLog(contestNumber)) return false;
   // Band-change records never count as prefix multipliers.
   ContestQsoRecord qso;
@@ -160,8 +160,10 @@ void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score) {
   ClosePrefixFile();
   CloseCallListFile();
   WagRenumbering how;
+  how.ContestNumber = contestNumber;
   how.Category = score.Category;
   how.ParticipationType = participationType;
+  how.Error = [](const std::string& text) { ShowErrorNote(text); };
   RenumberWagLog(how);
   CloseContestLog();
 }
