@@ -1087,7 +1087,6 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TContestLogWAG::btnNotizClick() {}
 void TContestLogWAG::btnKorrekturClick() {}
 void TContestLogWAG::btnCallsucheClick() {}
 void TContestLogWAG::btnauswertungClick() {}

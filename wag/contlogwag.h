@@ -137,9 +137,11 @@ class TContestLogWAG : public QDialog {
   QWidget* FieldAfterCall() const;
   // The focus on the first field of a new entry, its caption red.
   void FocusFirstEntryField();
-  // Note, list windows, charts and the edit dialog: not built yet, they do
-  // nothing.
+  // The contest note with a line for the entry's call, or for the last
+  // QSO's partner when no call is typed.
   void btnNotizClick();
+  // List windows, charts and the edit dialog: not built yet, they do
+  // nothing.
   void btnKorrekturClick();
   void btnCallsucheClick();
   void btnauswertungClick();

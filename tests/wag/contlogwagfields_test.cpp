@@ -7,7 +7,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "clock.h"
 #include "contestrecord.h"
@@ -169,6 +171,26 @@ TEST_F(WagEntryFieldsTest, OneFieldEntryStartsOnTheEntryLine) {
     QTest::keyClick(w.ewagcall, Qt::Key_Tab);
     EXPECT_EQ(w.EntryLineText, "DL1AAA 599 B01");
   });
+}
+
+TEST_F(WagEntryFieldsTest, TheNoteWithoutATypedCallNamesTheLastPartner) {
+  Run(0, [this](TContestLogWAG& w) {
+    w.timerzeitTimer();
+    Type(w.eCall, "DL1AAA");
+    QTest::keyClick(w.eCall, Qt::Key_Return);
+    QTest::keyClick(w.eRSTr1, Qt::Key_Return);
+    Type(w.eRSTr2, "B01");
+    QTest::keyClick(w.eRSTr2, Qt::Key_Return);
+    ASSERT_EQ(w.Score.QsosByBand[0], 1);
+    ASSERT_TRUE(w.eCall->text().isEmpty());
+    ui_.AnswerModal(mrOk);  // the note window
+    QTest::keyClick(&w, Qt::Key_F6);
+  });
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  std::ifstream note(dir_ / "WAG 2013.TXT");
+  std::string first;
+  ASSERT_TRUE(std::getline(note, first));
+  EXPECT_NE(first.find("DL1AAA"), std::string::npos) << first;
 }
 
 }  // namespace
