@@ -3,6 +3,7 @@
 // QTH row, the caption highlights and the one-field entry line.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -170,6 +171,36 @@ TEST_F(WagEntryFieldsTest, OneFieldEntryStartsOnTheEntryLine) {
     Type(w.ewagcall, "DL1AAA 599 B01");
     QTest::keyClick(w.ewagcall, Qt::Key_Tab);
     EXPECT_EQ(w.EntryLineText, "DL1AAA 599 B01");
+  });
+}
+
+TEST_F(WagEntryFieldsTest, TheEntrysMultiplierIsRedWhenNewAndGreenWhereWorked) {
+  Run(0, [](TContestLogWAG& w) {
+    w.timerzeitTimer();
+    auto enter = [&](const char* call, const char* dok, bool save) {
+      Type(w.eCall, call);
+      QTest::keyClick(w.eCall, Qt::Key_Return);
+      QTest::keyClick(w.eRSTr1, Qt::Key_Return);
+      Type(w.eRSTr2, dok);
+      if (save) QTest::keyClick(w.eRSTr2, Qt::Key_Return);
+      else QTest::keyClick(w.eRSTr2, Qt::Key_Tab);
+    };
+    auto text = [](const QLineEdit* e) { return e->palette().color(QPalette::Text); };
+    enter("DL1AAA", "B01", true);
+    // B is worked: its slot is marked green and underlined.
+    enter("DK2BBB", "B02", false);
+    EXPECT_EQ(text(w.MultiplierEdit(1)), QColor(0, 128, 0));
+    EXPECT_TRUE(w.MultiplierEdit(1)->font().underline());
+    // V is new: it stands in slot 2 in red until the entry changes.
+    w.eRSTr2->setFocus();
+    Type(w.eRSTr2, "V01");
+    QTest::keyClick(w.eRSTr2, Qt::Key_Tab);
+    EXPECT_EQ(w.MultiplierEdit(2)->text().toStdString(), "V");
+    EXPECT_EQ(text(w.MultiplierEdit(2)), QColor(255, 0, 0));
+    EXPECT_FALSE(w.MultiplierEdit(1)->font().underline());
+    QTest::keyClick(&w, Qt::Key_Escape);  // a new entry withdraws it
+    EXPECT_EQ(w.MultiplierEdit(2)->text().toStdString(), ".");
+    EXPECT_NE(text(w.MultiplierEdit(2)), QColor(255, 0, 0));
   });
 }
 
