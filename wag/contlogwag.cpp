@@ -476,7 +476,7 @@ void TContestLogWAG::FormDestroy() {
   }
   if (MainWindow) MainWindow->show();
   QCoreApplication::processEvents();
-  CloseWagLogFiles(ContestNumber, Score);
+  CloseWagLogFiles(ContestNumber, Score, ProgressWindow());
 }
 
 void TContestLogWAG::btnbeendenClick() { done(mrCancel); }
@@ -494,7 +494,12 @@ void TContestLogWAG::RenumberWagLog() {
   how.Category = WagCategory;
   how.ParticipationType = ParticipationType;
   how.Error = [](const std::string& text) { ShowErrorNote(text); };
+  const WagProgress progress = ProgressWindow();
+  how.Maximum = progress.Maximum;
+  how.Position = progress.Position;
+  progress.Begin("Neunummerierung", 0);
   ::RenumberWagLog(how);
+  progress.End();
 }
 
 void TContestLogWAG::RecountWagMultis(bool withTotals) {

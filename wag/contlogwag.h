@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "wagentry.h"
+#include "waglogsetup.h"
 #include "wagscoring.h"
 
 class QFrame;
@@ -23,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 class QPushButton;
+class TFortschrittAusgabe;
 class TqvBrow;
 class TqvEdit;
 struct RowRec;
@@ -85,6 +87,8 @@ class TContestLogWAG : public QDialog {
   bool btnSpeichernClick();
   // The log renumbered with the window's category and participation type.
   void RenumberWagLog();
+  // Shows the progress window of a long job while it runs.
+  WagProgress ProgressWindow();
   // The entry edits into the QSO buffer, and the buffer onto the screen.
   void WagEntryToRecord();
   void ShowWagEntry();
@@ -250,6 +254,7 @@ class TContestLogWAG : public QDialog {
   // Leaving the call moves on to the exchange only when Enter or Tab left
   // it, not when a field was chosen by click or shortcut.
   bool moveOnFromCall_ = true;
+  TFortschrittAusgabe* progress_ = nullptr;
   bool shown_ = false;
 };
 
