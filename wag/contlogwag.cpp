@@ -251,8 +251,9 @@ void TContestLogWAG::BuildForm() {
   connect(btnLoeschen, &QToolButton::clicked, this, [this] { btnLoeschenClick(); });
   connect(btnBandliste, &QToolButton::clicked, this, [this] { btnBandlisteClick(); });
   connect(listband, &QListWidget::itemDoubleClicked, this, [this] { listbandDblClick(); });
-  for (QWidget* w : std::initializer_list<QWidget*>{eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq, eName, eQTH,
-                                                    eDatum, ezeit, listband})
+  for (QWidget* w : std::initializer_list<QWidget*>{ewagcall, eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq,
+                                                    eName, eQTH, eDatum, ezeit, listband, leRSTs, leRSTr,
+                                                    MenueBeenden, lQSLs, lContestCaption})
     w->installEventFilter(this);
 }
 
@@ -380,6 +381,9 @@ void TContestLogWAG::LayOutEntryPanel() {
   Place(eName, nullptr, l.Name);
   Place(eQTH, nullptr, l.Qth);
   for (QLabel* label : {leFreq, leName, leQTH}) label->setVisible(false);
+  MoveTo(leFreq, 1, l.Frequency.Row);
+  MoveTo(leName, l.Name.Column - 5, l.Name.Row);
+  MoveTo(leQTH, l.Qth.Column - 4, l.Qth.Row);
   btnKorrektur->setVisible(l.CorrectionInPlaceOfNameQth);
   btnNameqth->setVisible(!l.CorrectionInPlaceOfNameQth);
   MoveTo(lenter, 51, 0);
@@ -474,7 +478,7 @@ void TContestLogWAG::FormDestroy() {
   }
   if (MainWindow) MainWindow->show();
   QCoreApplication::processEvents();
-  CloseWagLogFiles(ContestNumber, Score);
+  CloseWagLogFiles(ContestNumber, Score, ProgressWindow());
 }
 
 void TContestLogWAG::btnbeendenClick() { done(mrCancel); }
@@ -488,14 +492,21 @@ void TContestLogWAG::btnweitereClick() {
 
 void TContestLogWAG::RenumberWagLog() {
   WagRenumbering how;
+  how.ContestNumber = ContestNumber;
   how.Category = WagCategory;
   how.ParticipationType = ParticipationType;
   how.Error = [](const std::string& text) { ShowErrorNote(text); };
+  const WagProgress progress = ProgressWindow();
+  how.Maximum = progress.Maximum;
+  how.Position = progress.Position;
+  progress.Begin("Neunummerierung", 0);
   ::RenumberWagLog(how);
+  progress.End();
 }
 
 void TContestLogWAG::RecountWagMultis(bool withTotals) {
   ::RecountWagMultis(Score, QsoTable, withTotals);
+  ShowWagMulti({});
   ShowWagScore();
 }
 
@@ -537,6 +548,7 @@ void TContestLogWAG::ShowWagBandTotals() {
 void TContestLogWAG::PrepareNextWagQso() {
   if (!QsoTable) return;
   ::RecountWagMultis(Score, QsoTable, false);
+  ShowWagMulti({});
   const WagNumbers numbers = NextWagNumbers(QsoTable, Score.CurrentBand);
   NextQsoNumber = numbers.QsoNumber;
   EntryNumbers = {numbers.QsoNumber, numbers.BandSerial, numbers.BandNumber};
@@ -581,7 +593,8 @@ void TContestLogWAG::PrepareNextWagQso() {
   ShowWagScore();
   SetWagEntryMode(true);
   lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
-  eCall->setFocus();
+  ColourEntryLabels();
+  FocusFirstEntryField();
 }
 
 bool TContestLogWAG::btnSpeichernClick() {
@@ -590,7 +603,12 @@ bool TContestLogWAG::btnSpeichernClick() {
   if (WagCategory == 'D') {
     ReceivedNumber = PadWagReceivedNumber(ReceivedNumber);
     qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+    qso.WriteTo(QsoBuffer);
   }
+  // The DOK, its district letter and multiplier as the stored exchange has
+  // them, whichever field the save came from.
+  RefreshWagEntryMulti();
+  qso.ReadFrom(QsoBuffer);
   LastQsoDate = qso.QsoDate;
   LastFrequency = qso.Frequency;
   const WagNumbers numbers{EntryNumbers[0], EntryNumbers[1], EntryNumbers[2]};
@@ -632,7 +650,7 @@ void TContestLogWAG::SwitchWagBand(char band) {
   if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
   SelectWagBand(Score, band, QsoTable);
   entry.Band = band;
-  RegisterWagMulti(Score, entry, QsoTable);
+  ShowWagMulti(RegisterWagMulti(Score, entry, QsoTable));
   LastFrequency = 0;
   entry.BandSerial = numbers.BandSerial;
   entry.BandQsoNumber = numbers.BandNumber;
@@ -731,14 +749,31 @@ void TContestLogWAG::ShowWagEntry() {
   eCall2->SetValue(TrimBlanks(qso.Call2));
   lCall2->setText(FromCp1252(qso.Call2));
   ShowWagScore();
+  ColourEntryLabels();
 }
 
 void TContestLogWAG::RefreshWagEntryMulti() {
-  WithdrawWagMulti(Score);
   ContestQsoRecord entry;
   entry.ReadFrom(QsoBuffer);
+  if (WagCategory == 'D') {
+    // Prefix multipliers are registered by the call check; a German partner's
+    // DOK is kept with the QSO.
+    if (IsGermanWagCall(entry.Call)) SetWagDistrict(entry, entry.ReceivedExchange1, false);
+    entry.WriteTo(QsoBuffer);
+    return;
+  }
+  // The letter comes from the piece that carries the partner's DOK: the
+  // received one, for a listener the heard station's (sent) one.
+  if (WagCategory == 'E') {
+    entry.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
+    SetWagDistrict(entry, entry.SentExchange1, true);
+  } else {
+    entry.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
+    SetWagDistrict(entry, entry.ReceivedExchange1, true);
+  }
+  WithdrawWagMulti(Score);
   ContestQsoRecord copy = entry;
-  RegisterWagMulti(Score, copy, QsoTable);
+  ShowWagMulti(RegisterWagMulti(Score, copy, QsoTable));
   entry.MultiText1 = copy.MultiText1;
   entry.WriteTo(QsoBuffer);
 }
@@ -780,7 +815,13 @@ bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
     }
   }
   qso.WriteTo(QsoBuffer);
-  if (WagCategory == 'D') RefreshWagEntryMulti();
+  if (WagCategory == 'D') {
+    WithdrawWagMulti(Score);
+    ContestQsoRecord copy = qso;
+    ShowWagMulti(RegisterWagMulti(Score, copy, QsoTable));
+    qso.MultiText1 = copy.MultiText1;
+    qso.WriteTo(QsoBuffer);
+  }
   return true;
 }
 
@@ -818,6 +859,8 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
     }
     if (!call.empty() && GermanPartnerCall(call)) PrefillWagDok();
     if (enter && !Usable(eQTH) && complete()) saved = btnSpeichernClick();
+    if (!saved && !call.empty() && moveOnFromCall_)
+      if (QWidget* next = FieldAfterCall()) next->setFocus();
   } else if (field == eRSTs1 || field == eRSTr1) {
     SentRst = CompleteWagRst(SentRst, ModeText);
     ReceivedRst = CompleteWagRst(ReceivedRst, ModeText);
@@ -961,6 +1004,10 @@ bool TContestLogWAG::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (WagCategory == 'D') lQSLsClick();
     return true;
   }
+  if (modifiers == (Qt::AltModifier | Qt::KeypadModifier) && key == Qt::Key_1) {
+    if (eRSTr2->isVisible()) eRSTr2->setFocus();
+    return true;
+  }
   if (modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) return false;
   switch (key) {
     case Qt::Key_Escape:
@@ -1003,32 +1050,50 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
       EnterPressed = 0;
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         EnterPressed = 1;
+        inFieldExit_ = true;
         WagFieldExit(edit);
-        // A save or a cleared entry has put the focus on the call already;
-        // otherwise Enter moves on, and the exit has run for this field.
+        inFieldExit_ = false;
+        // A save, a cleared entry or the call's exit has moved the focus
+        // already; otherwise Enter moves on, and the exit has run for this
+        // field.
         if (QApplication::focusWidget() == edit && !(edit == eCall && TrimBlanks(EditText(eCall)).empty())) {
           exitDone_ = true;
-          focusNextChild();
+          if (QWidget* next = NextEnterField(edit)) next->setFocus();
           exitDone_ = false;
         }
         return true;
       }
     }
+  } else if (event->type() == QEvent::FocusIn && edit) {
+    eCallEnter(edit);
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == MenueBeenden) btnbeendenClick();
+    else if (watched == lQSLs) lQSLsClick();
+    else if (watched == lContestCaption) BrowEnter();
+  } else if (event->type() == QEvent::Leave && watched == MenueBeenden) {
+    MenueBeenden->setAutoFillBackground(false);
+  } else if (event->type() == QEvent::Enter) {
+    // The side menu's label turns opaque under the mouse; an entry field or
+    // the caption of the RSTs gets its hover highlight.
+    if (watched == MenueBeenden) MenueBeenden->setAutoFillBackground(true);
+    else if (edit) eCallMouseMove(edit);
+    else if (watched == leRSTs) eCallMouseMove(eRSTs1);
+    else if (watched == leRSTr) eCallMouseMove(eRSTr1);
   } else if (event->type() == QEvent::FocusOut && edit) {
     // A message box or another window taking the focus is no field exit,
     // and an exit never runs inside another.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (!exitDone_ && !inFieldExit_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       inFieldExit_ = true;
+      moveOnFromCall_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
       WagFieldExit(edit);
+      moveOnFromCall_ = true;
       inFieldExit_ = false;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TContestLogWAG::btnNotizClick() {}
-void TContestLogWAG::btnNameqthClick() {}
 void TContestLogWAG::btnKorrekturClick() { ShowWagList(WagListMode::QsoList, 0); }
 void TContestLogWAG::btnCallsucheClick() { ShowWagList(WagListMode::CallSearch, 0); }
 void TContestLogWAG::btnauswertungClick() {

@@ -16,6 +16,7 @@
 
 #include "wagcorrectionlist.h"
 #include "wagentry.h"
+#include "waglogsetup.h"
 #include "wagscoring.h"
 
 class QFrame;
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 class QPushButton;
+class TFortschrittAusgabe;
 class TqvBrow;
 class TqvEdit;
 struct RowRec;
@@ -86,6 +88,8 @@ class TContestLogWAG : public QDialog {
   bool btnSpeichernClick();
   // The log renumbered with the window's category and participation type.
   void RenumberWagLog();
+  // Shows the progress window of a long job while it runs.
+  WagProgress ProgressWindow();
   // The entry edits into the QSO buffer, and the buffer onto the screen.
   void WagEntryToRecord();
   void ShowWagEntry();
@@ -114,10 +118,33 @@ class TContestLogWAG : public QDialog {
   // Deletes the list's current QSO without asking; false for a marker
   // record or when none is selected.
   bool DeleteCurrentQso();
-  // The contest note and the name and QTH row: not built yet, they do
-  // nothing.
-  void btnNotizClick();
+  // Shows or hides the frequency, name and QTH row; the call row moves up
+  // while it is shown.
   void btnNameqthClick();
+  // Field highlights: the caption of the focused field red, of a field under
+  // the mouse maroon, the others teal; the read-only twins navy.
+  void eCallEnter(QWidget* field);
+  void eCallMouseMove(QWidget* field);
+  void ResetLabelHighlights();
+  void ColourEntryLabels();
+  // The multiplier edits grey, then the entry's multiplier marked: red in
+  // its new slot, or bold, underlined and green where it was worked before.
+  void ShowWagMulti(const WagMultiShown& shown);
+  // The caption label of an entry field; nullptr when it has none.
+  QLabel* CaptionOf(QWidget* field) const;
+  // The field that Enter moves to from `field`: the fixed moves past the
+  // frequency row and the date and time, else the next typable entry edit
+  // in tab order, from the first again after the last.
+  QWidget* NextEnterField(QWidget* field) const;
+  // The field that leaving the call moves to: the heard DOK when the sent
+  // RST is typed, else the received RST, else the received number; nullptr
+  // when none of them can be typed.
+  QWidget* FieldAfterCall() const;
+  // The focus on the first field of a new entry, its caption red.
+  void FocusFirstEntryField();
+  // The contest note with a line for the entry's call, or for the last
+  // QSO's partner when no call is typed.
+  void btnNotizClick();
   // The list windows, the charts and the edit dialog.
   void btnKorrekturClick();
   void btnCallsucheClick();
@@ -234,6 +261,10 @@ class TContestLogWAG : public QDialog {
   std::vector<QLineEdit*> multiplierEdits_;
   bool filesOpen_ = false;
   bool exitDone_ = false, inFieldExit_ = false;
+  // Leaving the call moves on to the exchange only when Enter or Tab left
+  // it, not when a field was chosen by click or shortcut.
+  bool moveOnFromCall_ = true;
+  TFortschrittAusgabe* progress_ = nullptr;
   bool shown_ = false;
 };
 

@@ -6,9 +6,8 @@
 #include "datafileopen.h"
 #include "datafiles.h"
 #include "datatable.h"
-#include "logfileswap.h"
+#include "logrebuild.h"
 #include "modecode.h"
-#include "programdirectory.h"
 #include "shellerror.h"
 #include "tablepool.h"
 
@@ -20,40 +19,6 @@ constexpr int kTempIdKey = 1;
 constexpr std::uint8_t kSentQsoNumber = 7;
 constexpr std::uint8_t kSentModeSerial = 11;
 constexpr std::uint8_t kSentBandSerial = 13;
-const char* const kTempBuildFailed = "Fehler beim Aufbau der tempor\xE4ren Datenbank";
-const char* const kRebuildFailed = "Fehler beim Neuaufbau der Datenbank";
-
-void Report(const LogRenumbering& how, const char* text) {
-  if (how.Error) how.Error(text);
-}
-
-// Rewrites the record id of the record just added and writes it again.
-bool KeepRecordId(DataTable* table, std::uint8_t* buffer, ContestQsoRecord& r, std::int32_t id) {
-  r.ReadFrom(buffer);
-  r.RecordId = id;
-  r.WriteTo(buffer);
-  ModifyRecord(table);
-  return ShellStatus == 0;
-}
-
-// Copies the QSOs of the live log into the emptied QZLKTEMP.
-bool CopyToTemp(const LogRenumbering& how, bool keepIds) {
-  ContestQsoRecord r;
-  std::int32_t read = 0;
-  const int key = keepIds ? kRecordIdKey : kDateTimeKey;
-  for (FirstRecord(QsoTable, key); ShellStatus == 0; NextRecord(QsoTable, key)) {
-    r.ReadFrom(QsoBuffer);
-    if (++read % 10 == 0 && how.Position) how.Position(read);
-    if (r.BandChangeMark != 0) continue;
-    const std::int32_t id = r.RecordId;
-    r.RecordId = 0;
-    r.WriteTo(TempLogBuffer);
-    AddRecord(TempLogTable);
-    if (ShellStatus != 0) return false;
-    if (keepIds && !KeepRecordId(TempLogTable, TempLogBuffer, r, id)) return false;
-  }
-  return true;
-}
 
 // Fills the work log from QZLKTEMP in the order of its record ids.
 bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, DataTable* work,
@@ -77,7 +42,7 @@ bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, DataTable* w
     r.WriteTo(workBuffer);
     AddRecord(work);
     if (ShellStatus != 0) return false;
-    if (keeps.QsoNumbers && !KeepRecordId(work, workBuffer, r, id)) return false;
+    if (keeps.QsoNumbers && !KeepQsoRecordId(work, workBuffer, id)) return false;
     if (++done % 10 == 0 && how.Position) how.Position(done);
   }
   return true;
@@ -96,54 +61,20 @@ RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds) {
 }
 
 bool RenumberLog(const LogRenumbering& how) {
-  const auto workName = ContestLogWorkName(how.ContestNumber);
-  if (!QsoTable || !workName) return false;
+  if (!QsoTable || !ContestLogWorkName(how.ContestNumber)) return false;
   const RenumberKeeps keeps = KeptNumbers(how.SentKinds);
   if (keeps.QsoNumbers && UsedRecords(QsoTable) == 0) {
     DeleteTableFiles(QsoTable);
     return true;
   }
-  if (!OpenTempLog()) return false;
-  // QZLKTEMP only ever holds a copy: the live log stays complete until the
-  // rebuilt one replaces it.
-  DeleteTableFiles(TempLogTable);
-  if (how.Maximum) how.Maximum(UsedRecords(QsoTable));
-  if (!CopyToTemp(how, keeps.QsoNumbers)) {
-    Report(how, kTempBuildFailed);
-    CloseTempLog();
-    return false;
-  }
-  if (how.Maximum) how.Maximum(UsedRecords(TempLogTable));
-
-  DataTable* work = nullptr;
-  std::uint8_t* workBuffer = nullptr;
-  if (!OpenDataFile(ContestLogDefinition, *workName, work, workBuffer)) {
-    Report(how, kRebuildFailed);
-    CloseTempLog();
-    return false;
-  }
-  DeleteTableFiles(work);
-  EnsureTableOpen(work);  // an empty log still gets its files
-  SetFlushAfterChange(work, false);
-  bool rebuilt = Rebuild(how, keeps, work, workBuffer);
-  if (rebuilt) {
-    FlushTable(work);
-    rebuilt = ShellStatus == 0;
-  }
-  const std::string workFile = work->FileName;
-  if (rebuilt) {
-    CloseTable(work);
-  } else {
-    Report(how, kRebuildFailed);
-    DeleteTableFiles(work);
-  }
-  ReleaseTable(work, workBuffer);
-  CloseTempLog();
-  if (!rebuilt) return false;
-
-  const std::string liveFile = QsoTable->FileName;
-  CloseTable(QsoTable);
-  const bool replaced = ReplaceLogFiles(liveFile, workFile, how.AfterSwapStep);
-  if (!replaced) Report(how, kRebuildFailed);
-  return replaced;
+  LogRebuild rebuild;
+  rebuild.ContestNumber = how.ContestNumber;
+  rebuild.CopyKey = keeps.QsoNumbers ? kRecordIdKey : kDateTimeKey;
+  rebuild.KeepIds = keeps.QsoNumbers;
+  rebuild.Maximum = how.Maximum;
+  rebuild.Position = how.Position;
+  rebuild.Error = how.Error;
+  rebuild.AfterSwapStep = how.AfterSwapStep;
+  rebuild.Fill = [&](DataTable* work, std::uint8_t* workBuffer) { return Rebuild(how, keeps, work, workBuffer); };
+  return RebuildLogSafely(rebuild);
 }

@@ -4,7 +4,7 @@
 // rebuilt from there under its work name (ContestLogWorkName): QSO numbers
 // 1..n, per-band numbers and serials counted from 1 on each band, per-mode
 // serials from 1 in each mode group. The rebuilt files are flushed and then
-// put in place of the live ones by rename (logfileswap.h); the live log is
+// put in place of the live ones by rename (logrebuild.h); the live log is
 // never deleted first, so a crash leaves either the old or the new log.
 #pragma once
 

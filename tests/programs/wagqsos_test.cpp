@@ -21,10 +21,7 @@ using WagQsoProgramTest = ProgramTest;
 // A multi-operator station abroad logs across midnight on two bands; the
 // totals that the closing log stores in the contest record are read back
 // from the record's bytes.
-// Disabled: the QSOs are stored (the duplicate is refused), but the totals
-// read back after the after-contest dialog's OK are 0; the cause is still
-// to be found (the dialog may store the record it read before the log).
-TEST_F(WagQsoProgramTest, DISABLED_QsosOnTwoBandsAcrossMidnightEndInTheStoredTotals) {
+TEST_F(WagQsoProgramTest, QsosOnTwoBandsAcrossMidnightEndInTheStoredTotals) {
   InstallWagModule();
   SetFixedClock({2013, 10, 19, 23, 50, 0, 0});
   bool logged = false;

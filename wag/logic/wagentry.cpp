@@ -217,6 +217,20 @@ std::string WagEntryToRecord(const WagEntryTexts& typed, ContestQsoRecord& qso) 
   return name;
 }
 
+void SetWagDistrict(ContestQsoRecord& qso, const std::string& piece, bool withLetter) {
+  if (withLetter) {
+    qso.DistrictLetter = 0;
+    qso.DistrictLetter2 = ' ';
+  }
+  qso.DokPart1.clear();
+  qso.DokPart2.clear();
+  if (TrimBlanks(piece).size() <= 3) return;
+  const std::string dok = piece.substr(3);
+  qso.DokPart1 = dok.substr(0, 6);
+  qso.DokPart2 = dok.size() > 6 ? dok.substr(6, 2) : std::string();
+  if (withLetter) qso.DistrictLetter = FirstCapitalLetter(dok);
+}
+
 std::string LookUpWagName(const std::string& call) { return LookUp(call, 4, 5); }
 
 std::string LookUpWagDok(const std::string& call) { return LookUp(call, 6, 7).substr(0, 8); }

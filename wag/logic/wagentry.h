@@ -82,6 +82,13 @@ struct WagEntryTexts {
 // back to '0'. The band stays as it is. Returns the partner's name.
 std::string WagEntryToRecord(const WagEntryTexts& typed, ContestQsoRecord& qso);
 
+// The partner's DOK in the record, from the exchange piece that carries it
+// (RST padded to 3, then the DOK): DOK parts 1 and 2 are characters 4-9 and
+// 10-11 of the piece; with `withLetter` the district letter is the first
+// capital of the DOK part (never of the report), 0 when there is none.
+// Without a DOK the parts are empty and the letter 0.
+void SetWagDistrict(ContestQsoRecord& qso, const std::string& piece, bool withLetter);
+
 // The partner's name from the callbook, else from the call data file;
 // empty when neither has one. The tables' buffers are kept.
 std::string LookUpWagName(const std::string& call);

@@ -8,6 +8,7 @@
 #include "opdate.h"
 #include "opstring.h"
 #include "shellerror.h"
+#include "messageboxes.h"
 #include "wagrenumber.h"
 
 namespace {
@@ -116,7 +117,6 @@ WagEntryLayout WagEntryLayoutFor(const WagLayoutInput& in) {
 
 bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber) {
   renumber = false;
-  RecoverWagLog(contestNumber);
   if (!OpenContestLog(contestNumber)) return false;
   // Band-change records never count as prefix multipliers.
   ContestQsoRecord qso;
@@ -141,14 +141,19 @@ bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber) {
   return true;
 }
 
-void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score) {
+void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score, const WagProgress& progress) {
   std::uint8_t participationType = 0;
   if (OpenContestFile()) {
     FindRecord(ContestTable, kContestIdKey, LongToKeyStr(contestNumber));
     if (ShellStatus == 0) {
       ContestRecord contest;
       contest.ReadFrom(ContestBuffer);
-      RecountWagTotals(contest, score);
+      // The bar counts records read against a maximum of 500.
+      if (progress.Begin) progress.Begin("Neuberechnung", 500);
+      RecountWagTotals(contest, score, [&progress](std::int32_t read) {
+        if (progress.Position) progress.Position(read / 500);
+      });
+      if (progress.End) progress.End();
       participationType = contest.Category;
       contest.WriteTo(ContestBuffer);
       ModifyRecord(ContestTable);
@@ -160,9 +165,15 @@ void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score) {
   ClosePrefixFile();
   CloseCallListFile();
   WagRenumbering how;
+  how.ContestNumber = contestNumber;
   how.Category = score.Category;
   how.ParticipationType = participationType;
+  how.Error = [](const std::string& text) { ShowErrorNote(text); };
+  how.Maximum = progress.Maximum;
+  how.Position = progress.Position;
+  if (progress.Begin) progress.Begin("Neunummerierung", 0);
   RenumberWagLog(how);
+  if (progress.End) progress.End();
   CloseContestLog();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "contestrecord.h"
@@ -65,10 +66,17 @@ WagEntryLayout WagEntryLayoutFor(const WagLayoutInput& input);
 // callbook and call list files. `renumber` tells that the log is empty or
 // its multiplier texts were never computed.
 bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber);
+// The progress of a long job: Begin with its title and the bar's maximum,
+// then positions, then End.
+struct WagProgress {
+  std::function<void(const std::string& title, std::int32_t maximum)> Begin;
+  std::function<void(std::int32_t)> Maximum, Position;
+  std::function<void()> End;
+};
 // Closes them as the window ends: the per-band totals into the stored
-// contest record, the lookup files closed, the log renumbered, the QSO file
-// closed.
-void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score);
+// contest record ("Neuberechnung"), the lookup files closed, the log
+// renumbered ("Neunummerierung"), the QSO file closed.
+void CloseWagLogFiles(std::int32_t contestNumber, const WagScore& score, const WagProgress& progress = {});
 
 // The per-band totals of the open log into the contest record: QSOs and
 // multipliers counted from the log, the points from the score; progress gets

@@ -4,10 +4,8 @@
 
 #include "contestqsorecord.h"
 #include "datafileopen.h"
-#include "datafiles.h"
 #include "datatable.h"
-#include "logfileswap.h"
-#include "programdirectory.h"
+#include "logrebuild.h"
 #include "shellerror.h"
 #include "tablepool.h"
 #include "wagentry.h"
@@ -17,34 +15,12 @@ namespace {
 
 constexpr int kDateTimeKey = 1;
 constexpr int kTempIdKey = 1;
-const char* const kTempBuildFailed = "Fehler beim Aufbau der tempor\xE4ren Datenbank";
-const char* const kRebuildFailed = "Fehler beim Neuaufbau der Datenbank";
 
 // Band index of the renumbering: every letter that is no WAG band counts
 // under 80 m.
 int RenumberBandIndex(char band) {
   const int i = WagBandIndex(band);
   return i == 0 ? 1 : i;
-}
-
-void Report(const WagRenumbering& how, const char* text) {
-  if (how.Error) how.Error(text);
-}
-
-// Copies the QSOs of the live log in date and time order into QZLKTEMP.
-bool CopyToTemp(const WagRenumbering& how) {
-  ContestQsoRecord r;
-  std::int32_t read = 0;
-  for (FirstRecord(QsoTable, kDateTimeKey); ShellStatus == 0; NextRecord(QsoTable, kDateTimeKey)) {
-    r.ReadFrom(QsoBuffer);
-    if (++read % 10 == 0 && how.Position) how.Position(read);
-    if (r.BandChangeMark != 0) continue;
-    r.RecordId = 0;
-    r.WriteTo(TempLogBuffer);
-    AddRecord(TempLogTable);
-    if (ShellStatus != 0) return false;
-  }
-  return true;
 }
 
 // Fills the work log from QZLKTEMP.
@@ -81,46 +57,13 @@ bool RenumberWagLog(const WagRenumbering& how) {
   if (!QsoTable) return false;
   // An empty log has nothing to renumber; its files stay as they are.
   if (UsedRecords(QsoTable) == 0) return true;
-  if (!OpenTempLog()) return false;
-  DeleteTableFiles(TempLogTable);
-  if (how.Maximum) how.Maximum(UsedRecords(QsoTable));
-  if (!CopyToTemp(how)) {
-    Report(how, kTempBuildFailed);
-    CloseTempLog();
-    return false;
-  }
-  if (how.Maximum) how.Maximum(UsedRecords(TempLogTable));
-
-  DataTable* work = nullptr;
-  std::uint8_t* workBuffer = nullptr;
-  if (!OpenDataFile(ContestLogDefinition, kWagWorkLogName, work, workBuffer)) {
-    Report(how, kRebuildFailed);
-    CloseTempLog();
-    return false;
-  }
-  DeleteTableFiles(work);
-  SetFlushAfterChange(work, false);
-  const bool rebuilt = Rebuild(how, work, workBuffer);
-  const std::string workName = work->FileName;
-  if (!rebuilt) {
-    Report(how, kRebuildFailed);
-    DeleteTableFiles(work);
-  } else {
-    CloseTable(work);
-  }
-  ReleaseTable(work, workBuffer);
-  CloseTempLog();
-  if (!rebuilt) return false;
-
-  const std::string liveName = QsoTable->FileName;
-  CloseTable(QsoTable);
-  const bool replaced = ReplaceLogFiles(liveName, workName, how.AfterSwapStep);
-  if (!replaced) Report(how, kRebuildFailed);
-  return replaced;
-}
-
-void RecoverWagLog(std::int32_t contestNumber) {
-  const auto name = ContestLogName(contestNumber);
-  if (!name) return;
-  RecoverLogFiles(ProgramDirectory + *name, ProgramDirectory + kWagWorkLogName);
+  LogRebuild rebuild;
+  rebuild.ContestNumber = how.ContestNumber;
+  rebuild.CopyKey = kDateTimeKey;
+  rebuild.Maximum = how.Maximum;
+  rebuild.Position = how.Position;
+  rebuild.Error = how.Error;
+  rebuild.AfterSwapStep = how.AfterSwapStep;
+  rebuild.Fill = [&how](DataTable* work, std::uint8_t* workBuffer) { return Rebuild(how, work, workBuffer); };
+  return RebuildLogSafely(rebuild);
 }

@@ -2,8 +2,8 @@
 // per-band serials and numbers 1..n per band, the multiplier text only on the
 // first QSO of each multiplier on its band, and for a multi-operator station
 // a band-change marker record wherever the band changes in time order. The
-// log is rebuilt under a work name and then put in place of the live files
-// (logfileswap.h), so that the live log is never deleted first.
+// log is rebuilt under the contest's work name and then put in place of the
+// live files (logrebuild.h), so that the live log is never deleted first.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 
 struct WagRenumbering {
+  std::int32_t ContestNumber = 0;
   char Category = 'D';
   std::uint8_t ParticipationType = 0;
   // Progress: the bar's maximum, then positions.
@@ -21,12 +22,6 @@ struct WagRenumbering {
   std::function<void(int)> AfterSwapStep;
 };
 
-// The name under which the rebuilt log is written.
-inline constexpr const char* kWagWorkLogName = "QZLKWORK";
-
-// Renumbers the open QSO file (QsoTable). False when the log was left as it
-// was.
+// Renumbers the open QSO file (QsoTable) of the contest. False when the log
+// was left as it was.
 bool RenumberWagLog(const WagRenumbering& how);
-// Completes or undoes an interrupted replacement of the contest's log files;
-// runs before the log is opened.
-void RecoverWagLog(std::int32_t contestNumber);

@@ -42,6 +42,32 @@ TEST(WagEntryToRecordTest, CopiesTheTypedEntry) {
   EXPECT_EQ(q.QsoDate, -1);
 }
 
+TEST(WagDistrictTest, LetterAndDokComeFromTheDokPartOfThePiece) {
+  struct Case {
+    const char* piece;
+    bool withLetter;
+    char letter;
+    const char* dok;
+  };
+  const Case cases[] = {
+      {"599B01", true, 'B', "B01"},
+      {"5NNB01", true, 'B', "B01"},    // a letter in the report is no district
+      {"5NN", true, 0, ""},            // no DOK: no letter, parts emptied
+      {"59 12", true, 0, "12"},        // a number carries no letter
+      {"599Z99ABC", true, 'Z', "Z99ABC"},
+      {"599B01", false, 'x', "B01"},   // a German partner of a 'D' station: the letter stays
+  };
+  for (const Case& c : cases) {
+    ContestQsoRecord q;
+    q.DistrictLetter = 'x';
+    q.DokPart1 = "OLD";
+    SetWagDistrict(q, c.piece, c.withLetter);
+    EXPECT_EQ(q.DistrictLetter, c.letter) << c.piece;
+    EXPECT_EQ(q.DokPart1, c.dok) << c.piece;
+    EXPECT_EQ(q.DokPart2, "") << c.piece;
+  }
+}
+
 TEST(WagListTest, RowsOfQsosAndMarkers) {
   ContestQsoRecord q;
   q.QsoNumber = 12;

@@ -133,6 +133,7 @@ class WagRenumberTest : public WagLogTest, public ::testing::WithParamInterface<
 
 TEST_P(WagRenumberTest, MarkersStandWhereTheBandChangesFallInTimeOrder) {
   WagRenumbering how;
+  how.ContestNumber = 1;
   how.ParticipationType = GetParam().participationType;
   // 80 m -> 40 m -> 80 m; the last QSO was logged with an earlier time.
   Save("DL1AA", 100);
@@ -168,7 +169,9 @@ TEST_F(WagLogTest, DeletingQsoFiveOfTenClosesTheNumbers) {
   FindRecord(QsoTable, 13, LongToKeyStr(5));
   ASSERT_EQ(ShellStatus, 0);
   DeleteRecord(QsoTable, 0);
-  ASSERT_TRUE(RenumberWagLog(WagRenumbering{}));
+  WagRenumbering how;
+  how.ContestNumber = 1;
+  ASSERT_TRUE(RenumberWagLog(how));
   const std::vector<Row> rows = Rows();
   ASSERT_EQ(rows.size(), 9u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -184,17 +187,18 @@ TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
     if (UsedRecords(QsoTable) == 0)
       for (int i = 0; i < 4; ++i) Save(("DL" + std::to_string(i) + "AB").c_str(), 400 - i);
     WagRenumbering how;
+    how.ContestNumber = 1;
     how.AfterSwapStep = [step](int n) {
       if (n == step) throw std::runtime_error("crash");
     };
     EXPECT_THROW(RenumberWagLog(how), std::runtime_error);
+    // Opening the log again completes or undoes the replacement.
     CloseContestLog();
-    RecoverWagLog(1);
     ASSERT_TRUE(OpenContestLog(1));
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(Exists("QZLK0001.OLD"));
-    EXPECT_FALSE(Exists("QZLKWORK.DAT"));
+    EXPECT_FALSE(Exists("QZLW0001.DAT"));
   }
 }
 

@@ -1,0 +1,227 @@
+// The WAG log window's entry fields under key and mouse events: where Enter,
+// leaving the call and Alt+keypad 1 put the focus, the frequency, name and
+// QTH row, the caption highlights and the one-field entry line.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "clock.h"
+#include "contestrecord.h"
+#include "contlogwag.h"
+#include "databasedir.h"
+#include "globalsettings.h"
+#include "qtmodal.h"
+#include "qvedit.h"
+
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kMaroon(128, 0, 0);
+const QColor kRed(255, 0, 0);
+
+QColor ColourOf(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+class WagEntryFieldsTest : public DatabaseDirTest {
+ protected:
+  void SetUp() override {
+    DatabaseDirTest::SetUp();
+    SetFixedClock({2013, 10, 19, 17, 0, 0, 0});
+    OwnCall = "DL1ABC";
+    ASSERT_TRUE(OpenContestFile());
+  }
+  void TearDown() override {
+    CloseContestFile();
+    ClearFixedClock();
+    OwnCall.clear();
+    DatabaseDirTest::TearDown();
+  }
+  // Runs the window of a new contest of a participant abroad (date and time
+  // from the clock, both RSTs typed) and hands it, shown and active, to
+  // `check`.
+  void Run(std::uint8_t oneField, const std::function<void(TContestLogWAG&)>& check) {
+    ClearRecordBuffer(ContestTable);
+    ContestRecord c;
+    c.ContestCode = 'W';
+    c.ContestName = "WAG 2013";
+    c.WagCategory = 'A';
+    c.Category = 3;
+    c.AutoDate = 0xFF;
+    c.AutoTime = 0xFF;
+    c.SentRstFree = 0xFF;
+    c.ReceivedRstFree = 0xFF;
+    c.SingleEntryField = oneField;
+    c.WriteTo(ContestBuffer);
+    AddRecord(ContestTable);
+    ASSERT_EQ(ShellStatus, 0);
+    c.ReadFrom(ContestBuffer);
+    bool ran = false;
+    ui_.AnswerModal([&](ModalDialog& modal) {
+      auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+      w.show();
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      w.PrepareNextWagQso();
+      check(w);
+      ran = true;
+      return mrCancel;
+    });
+    RunWagLog(nullptr, c.RecordId, 'A');
+    EXPECT_TRUE(ran);
+  }
+  static void Type(TqvEdit* field, const char* text) {
+    field->clear();
+    QTest::keyClicks(field, text);
+  }
+};
+
+TEST_F(WagEntryFieldsTest, EnterAndTheCallMoveTheFocusByTypableFields) {
+  Run(0, [](TContestLogWAG& w) {
+    ASSERT_EQ(QApplication::focusWidget(), w.eCall);
+    Type(w.eCall, "DL1AAA");
+    QTest::keyClick(w.eCall, Qt::Key_Return);
+    // Leaving the call skips the preset sent number for the received RST.
+    EXPECT_EQ(QApplication::focusWidget(), w.eRSTr1);
+    QTest::keyClick(w.eRSTr1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.eRSTr2);
+    // An incomplete entry is not saved; with date and time from the clock
+    // no field follows the number, so Enter starts again at the call, and
+    // the typed call stays.
+    QTest::keyClick(w.eRSTr2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.eCall);
+    EXPECT_EQ(w.eCall->text().toStdString(), "DL1AAA");
+    EXPECT_TRUE(w.btnListe->isEnabled());  // still entry mode, not the list
+
+    // With the frequency row shown Enter goes through frequency, name and QTH.
+    QTest::keyClick(&w, Qt::Key_F9);
+    ASSERT_TRUE(w.eFreq->isVisible());
+    const QWidget* const expected[] = {w.eRSTr1, w.eRSTr2, w.eFreq, w.eName, w.eQTH, w.eCall};
+    for (const QWidget* field : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      EXPECT_EQ(QApplication::focusWidget(), field) << field->objectName().toStdString();
+    }
+
+    // Tab from the call moves on to the exchange as Enter does; a field
+    // chosen by Alt with keypad 1 (the received number) is kept, and the
+    // shortcut types nothing.
+    QTest::keyClick(w.eCall, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.eRSTr1);
+    w.eCall->setFocus();
+    QTest::keyClick(w.eCall, Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.eRSTr2);
+    EXPECT_EQ(w.eCall->text().toStdString(), "DL1AAA");
+  });
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+TEST_F(WagEntryFieldsTest, F9TogglesTheFrequencyRowAndMovesTheCallRow) {
+  Run(0, [](TContestLogWAG& w) {
+    const int callTop = w.eCall->y(), rstTop = w.eRSTr2->y(), captionTop = w.leCall->y();
+    ASSERT_FALSE(w.eFreq->isVisible());
+    ASSERT_TRUE(w.lcallname->isVisible());
+    QTest::keyClick(&w, Qt::Key_F9);
+    for (const QWidget* field : {static_cast<QWidget*>(w.eFreq), static_cast<QWidget*>(w.eName),
+                                 static_cast<QWidget*>(w.eQTH), static_cast<QWidget*>(w.leFreq),
+                                 static_cast<QWidget*>(w.leName), static_cast<QWidget*>(w.leQTH)})
+      EXPECT_TRUE(field->isVisible());
+    EXPECT_FALSE(w.lcallname->isVisible());
+    EXPECT_EQ(w.eCall->y(), callTop - 8);
+    EXPECT_EQ(w.eRSTr2->y(), rstTop - 8);
+    EXPECT_EQ(w.leCall->y(), callTop - 5);
+    QTest::keyClick(&w, Qt::Key_F9);
+    EXPECT_FALSE(w.eFreq->isVisible());
+    EXPECT_FALSE(w.leQTH->isVisible());
+    EXPECT_TRUE(w.lcallname->isVisible());
+    EXPECT_EQ(w.eCall->y(), callTop);
+    EXPECT_EQ(w.leCall->y(), captionTop + 3);
+  });
+}
+
+TEST_F(WagEntryFieldsTest, CaptionsShowTheFocusedAndTheHoveredField) {
+  Run(0, [](TContestLogWAG& w) {
+    EXPECT_EQ(ColourOf(w.leCall), kRed);
+    EXPECT_EQ(ColourOf(w.leRSTr), kTeal);
+    w.eRSTr2->setFocus();
+    EXPECT_EQ(ColourOf(w.leRSTr), kRed);
+    EXPECT_EQ(ColourOf(w.leCall), kTeal);
+    // The mouse over another field marks its caption; over the focused
+    // field's twin it changes nothing; the next hover resets the first.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.eCall, &enter);
+    EXPECT_EQ(ColourOf(w.leCall), kMaroon);
+    QApplication::sendEvent(w.eRSTr1, &enter);
+    EXPECT_EQ(ColourOf(w.leRSTr), kRed);
+    EXPECT_EQ(ColourOf(w.leCall), kTeal);
+    QApplication::sendEvent(w.leRSTs, &enter);
+    EXPECT_EQ(ColourOf(w.leRSTs), kMaroon);
+  });
+}
+
+TEST_F(WagEntryFieldsTest, OneFieldEntryStartsOnTheEntryLine) {
+  Run(0xFF, [](TContestLogWAG& w) {
+    EXPECT_EQ(QApplication::focusWidget(), w.ewagcall);
+    EXPECT_EQ(ColourOf(w.lewagcall), kRed);
+    EXPECT_FALSE(w.eCall->isVisible());
+    Type(w.ewagcall, "DL1AAA 599 B01");
+    QTest::keyClick(w.ewagcall, Qt::Key_Tab);
+    EXPECT_EQ(w.EntryLineText, "DL1AAA 599 B01");
+  });
+}
+
+TEST_F(WagEntryFieldsTest, TheEntrysMultiplierIsRedWhenNewAndGreenWhereWorked) {
+  Run(0, [](TContestLogWAG& w) {
+    w.timerzeitTimer();
+    auto enter = [&](const char* call, const char* dok, bool save) {
+      Type(w.eCall, call);
+      QTest::keyClick(w.eCall, Qt::Key_Return);
+      QTest::keyClick(w.eRSTr1, Qt::Key_Return);
+      Type(w.eRSTr2, dok);
+      if (save) QTest::keyClick(w.eRSTr2, Qt::Key_Return);
+      else QTest::keyClick(w.eRSTr2, Qt::Key_Tab);
+    };
+    auto text = [](const QLineEdit* e) { return e->palette().color(QPalette::Text); };
+    enter("DL1AAA", "B01", true);
+    // B is worked: its slot is marked green and underlined.
+    enter("DK2BBB", "B02", false);
+    EXPECT_EQ(text(w.MultiplierEdit(1)), QColor(0, 128, 0));
+    EXPECT_TRUE(w.MultiplierEdit(1)->font().underline());
+    // V is new: it stands in slot 2 in red until the entry changes.
+    w.eRSTr2->setFocus();
+    Type(w.eRSTr2, "V01");
+    QTest::keyClick(w.eRSTr2, Qt::Key_Tab);
+    EXPECT_EQ(w.MultiplierEdit(2)->text().toStdString(), "V");
+    EXPECT_EQ(text(w.MultiplierEdit(2)), QColor(255, 0, 0));
+    EXPECT_FALSE(w.MultiplierEdit(1)->font().underline());
+    QTest::keyClick(&w, Qt::Key_Escape);  // a new entry withdraws it
+    EXPECT_EQ(w.MultiplierEdit(2)->text().toStdString(), ".");
+    EXPECT_NE(text(w.MultiplierEdit(2)), QColor(255, 0, 0));
+  });
+}
+
+TEST_F(WagEntryFieldsTest, TheNoteWithoutATypedCallNamesTheLastPartner) {
+  Run(0, [this](TContestLogWAG& w) {
+    w.timerzeitTimer();
+    Type(w.eCall, "DL1AAA");
+    QTest::keyClick(w.eCall, Qt::Key_Return);
+    QTest::keyClick(w.eRSTr1, Qt::Key_Return);
+    Type(w.eRSTr2, "B01");
+    QTest::keyClick(w.eRSTr2, Qt::Key_Return);
+    ASSERT_EQ(w.Score.QsosByBand[0], 1);
+    ASSERT_TRUE(w.eCall->text().isEmpty());
+    ui_.AnswerModal(mrOk);  // the note window
+    QTest::keyClick(&w, Qt::Key_F6);
+  });
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  std::ifstream note(dir_ / "WAG 2013.TXT");
+  std::string first;
+  ASSERT_TRUE(std::getline(note, first));
+  EXPECT_NE(first.find("DL1AAA"), std::string::npos) << first;
+}
+
+}  // namespace
