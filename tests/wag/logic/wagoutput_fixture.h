@@ -108,6 +108,7 @@ class WagOutputTest : public DatabaseDirTest {
   // Replaces the contest's QSO file by these records, in this order.
   void WriteLog(const std::vector<ContestQsoRecord>& qsos) {
     ASSERT_TRUE(OpenContestLog(contest_.RecordId));
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; FirstRecord(QsoTable, 4)) DeleteRecord(QsoTable, 0);
     for (const ContestQsoRecord& q : qsos) {
       ClearRecordBuffer(QsoTable);
       ContestQsoRecord copy = q;

@@ -358,10 +358,11 @@ WagOutputFacts Facts(char category) {
   return f;
 }
 
+// The lines on paper, or in a file when not `printer`.
 std::vector<std::string> PrintLines(void (*writer)(const WagOutputFacts&, OutputTarget&), const WagOutputFacts& f,
-                                    int kind = 0) {
-  RecordingSink sink(254, 100000);
-  OutputTarget t = WagTarget(sink, kind, 150, 40);
+                                    bool printer = true) {
+  RecordingSink sink = printer ? RecordingSink(254, 100000) : RecordingSink();
+  OutputTarget t = printer ? WagTarget(sink, 1, 150, 40) : WagTarget(sink, 0, 1, 1);
   writer(f, t);
   return sink.Texts();
 }
@@ -465,7 +466,7 @@ TEST(WagSummarySheetTest, LanguageAndLongTown) {
   WagOutputFacts f = Facts('A');
   f.PostcodeTown = std::string(70, 'x');
   f.Country = "Austria";
-  const auto english = PrintLines(WriteWagSummarySheet, f, 1);
+  const auto english = PrintLines(WriteWagSummarySheet, f);
   EXPECT_EQ(english[7], "Country:    Austria") << "category A is English";
   EXPECT_EQ(english[11], "Callsign: DL1ABC              Category: ");
   EXPECT_EQ(english[22], "          Final Score:  0 Multi x 0  Points = 0  Points");
@@ -473,12 +474,12 @@ TEST(WagSummarySheetTest, LanguageAndLongTown) {
   EXPECT_EQ(english[29], Pad("Date 19.10.2013 Call DL1ABC", 50) + "Sign _______________");
 
   f.Contest.WagCategory = 'D';
-  const auto german = PrintLines(WriteWagSummarySheet, f, 0);
+  const auto german = PrintLines(WriteWagSummarySheet, f, false);
   EXPECT_EQ(german[27], "Ort: " + std::string(70, 'x'));
   EXPECT_EQ(german[29], Pad("Datum:19.10.2013     Call:DL1ABC", 43)) << "no signature line in the file";
   f.Contest.WagCategory = 'D';
   f.German = false;
-  EXPECT_EQ(PrintLines(WriteWagSummarySheet, f, 0)[7], "Country:    Austria") << "English settings";
+  EXPECT_EQ(PrintLines(WriteWagSummarySheet, f, false)[7], "Country:    Austria") << "English settings";
 }
 
 }  // namespace
