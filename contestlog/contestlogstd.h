@@ -93,6 +93,25 @@ class TContestLogStd : public QDialog {
   void SwitchBand(char band);
   void FormKeyDown(int& key);
 
+  // The windows that the keys and buttons open: the edit dialog on the
+  // highlighted QSO of a list, the QSO list, the call search, the band log,
+  // the ADIF import and the QSOs by operator age.
+  void EditQso(TqvBrow* list);
+  void btnKorrekturClick();
+  void btnCallsucheClick();
+  void btnBandlisteClick();
+  void btnadifimportClick();
+  void ShowAgeOverview();
+
+  // The entry's multipliers, for the band and mode switches and the call
+  // field's change: WithdrawEntryMultipliers takes out what the entry added
+  // last and clears the marks; DetermineMultiplier evaluates a QSO record
+  // (a copy, never the QSO file's record buffer) against the stored log on
+  // the current band, writes its multiplier columns and keeps its new values
+  // as the entry's.
+  void WithdrawEntryMultipliers();
+  void DetermineMultiplier(ContestQsoRecord& qso);
+
   // Controls.
   QFrame* panelContLog;
   QFrame* panelEingabe;

@@ -15,6 +15,14 @@ void TContestLogStd::RenumberLog() {}
 void TContestLogStd::ShowBandScore() {}
 void TContestLogStd::SwitchBand(char) {}
 void TContestLogStd::FormKeyDown(int&) {}
+void TContestLogStd::EditQso(TqvBrow*) {}
+void TContestLogStd::btnKorrekturClick() {}
+void TContestLogStd::btnCallsucheClick() {}
+void TContestLogStd::btnBandlisteClick() {}
+void TContestLogStd::btnadifimportClick() {}
+void TContestLogStd::ShowAgeOverview() {}
+void TContestLogStd::WithdrawEntryMultipliers() {}
+void TContestLogStd::DetermineMultiplier(ContestQsoRecord&) {}
 
 // The totals come with the recount; the band of the last QSO is known now.
 void TContestLogStd::RescoreLog(bool) {
