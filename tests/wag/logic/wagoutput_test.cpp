@@ -360,9 +360,9 @@ WagOutputFacts Facts(char category) {
 
 // The lines on paper, or in a file when not `printer`.
 std::vector<std::string> PrintLines(void (*writer)(const WagOutputFacts&, OutputTarget&), const WagOutputFacts& f,
-                                    bool printer = true) {
+                                    bool printer = true, int kind = 0) {
   RecordingSink sink = printer ? RecordingSink(254, 100000) : RecordingSink();
-  OutputTarget t = printer ? WagTarget(sink, 1, 150, 40) : WagTarget(sink, 0, 1, 1);
+  OutputTarget t = printer ? WagTarget(sink, kind, 150, 40) : WagTarget(sink, kind, 1, 1);
   writer(f, t);
   return sink.Texts();
 }
@@ -466,7 +466,7 @@ TEST(WagSummarySheetTest, LanguageAndLongTown) {
   WagOutputFacts f = Facts('A');
   f.PostcodeTown = std::string(70, 'x');
   f.Country = "Austria";
-  const auto english = PrintLines(WriteWagSummarySheet, f);
+  const auto english = PrintLines(WriteWagSummarySheet, f, true, 1);
   EXPECT_EQ(english[7], "Country:    Austria") << "category A is English";
   EXPECT_EQ(english[11], "Callsign: DL1ABC              Category: ");
   EXPECT_EQ(english[22], "          Final Score:  0 Multi x 0  Points = 0  Points");
