@@ -521,6 +521,7 @@ void TContestLogStd::EntryToRecord() {
   context.ContestCode = code_;
   context.CurrentBand = CurrentBand;
   context.NameCaseStyle = NameCaseStyle;
+  context.Revised = CurrentBuildProfile().RevisedRoutines;
   ContestQsoRecord record = QsoDoor().Load();
   const EntryResult result = ApplyEntryToRecord(ReadEntryFields(), context, Entry, record);
   QsoDoor().Store(record);

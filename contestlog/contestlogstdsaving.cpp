@@ -224,6 +224,7 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   facts.ReceivedField1 = Text(*eRSTr2);
   facts.ReceivedField2 = Text(*eRSTr3);
   facts.NameShown = Shown(eName) && eName->isEnabled();
+  facts.NameExchange = RuleSet.ReceivedKinds[0] == ExchangeKind::Name;
   facts.Name = Text(*eName);
   facts.QthShown = Shown(eQTH) && eQTH->isEnabled();
   facts.Qth = Text(*eQTH);

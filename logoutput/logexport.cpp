@@ -59,6 +59,9 @@ class LogExport {
                                                                    : std::string();
   }
   bool InWindows(const ContestQsoRecord& q) const { return InTimeWindows(q.QsoDate, q.QsoTime, f_.Windows); }
+  // A QSO line outside the windows: blank points, or for 'O' no line.
+  bool LineOutsideWindows(const ContestQsoRecord& q) const { return !f_.RevisedQsoLines && !InWindows(q); }
+  bool NameColumn() const { return Code() == 'O' && !f_.RevisedQsoLines; }
 
   // The QSOs in date-and-time order, equal times in the order of entry.
   std::vector<const ContestQsoRecord*> ByDateTime() const {
@@ -202,7 +205,7 @@ class LogExport {
     if (IsTwoPartContest(Code())) {
       order = f_.NacHeader ? "QsoOrder     Date Time Band Mode Call SRst Sent Sent1 RRst Rcvd Rcvd1"
                            : "QsoOrder     Date Time Band Mode Call SRst Sent Sent2 RRst Rcvd Rcvd2";
-    } else if (Code() == 'O') {
+    } else if (NameColumn()) {
       order += " Name";
     }
     WriteDirectLine(t_, order);
@@ -294,7 +297,7 @@ class LogExport {
     for (const std::string& remark : e.Remarks) line(remark);
     std::int64_t written = 0;
     for (const ContestQsoRecord& q : f_.Qsos)
-      if (!q.BandChangeMark && !(Code() == 'O' && !InWindows(q))) ++written;
+      if (!q.BandChangeMark && !(Code() == 'O' && LineOutsideWindows(q))) ++written;
     line("[QSORecords;" + Num(written) + "]");
   }
 
@@ -326,7 +329,7 @@ class LogExport {
       if (HasName(n)) h += PadRightWith(r_.MultiplierNames[static_cast<std::size_t>(n)], ' ', colW_[n]) + sep;
     h += pointsW_ < 3 ? "P" : PadLeftBlanks("Pkt", pointsW_);
     if (Code() == 'I' || Code() == 'l') h += " Name/QTH";
-    if (Code() == 'O') h += " Name";
+    if (NameColumn()) h += " Name";
     WriteOutputLine(t_, h);
   }
 
@@ -387,7 +390,7 @@ class LogExport {
       ++running;
       PageTest();
       std::string p = PadLeftBlanks(PicTrim("#####", q.Points), pointsW_);
-      if (!InWindows(q)) {
+      if (LineOutsideWindows(q)) {
         if (Code() == 'O') continue;
         p = "     ";
       }
@@ -454,7 +457,7 @@ class LogExport {
     if (Code() == 'I' || Code() == 'l') {
       line += sep + nq.Name;
       if (!nq.Name.empty() && !nq.Qth.empty()) line += "/" + nq.Qth;
-    } else if (Code() == 'O') {
+    } else if (NameColumn()) {
       line += sep + nq.Name;
     }
   }
@@ -468,7 +471,7 @@ class LogExport {
     const std::string r = StfExchange(q.GetReceivedExchange());
     std::string line = d + " " + t + " " + BandField(q.Band) + " " + m + " " + c + " ";
     line += r_.SwlEntryFlag ? r + " " + FormatExportField(q.Call2, 9, false) + " " + s : s + " " + r;
-    if (Code() == 'O') AppendName(line, q, " ");
+    if (NameColumn()) AppendName(line, q, " ");
     return line;
   }
 

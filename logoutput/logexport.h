@@ -74,6 +74,9 @@ struct LogExportFacts {
   std::string OwnName, OwnCall, OwnLocator, SwlNumber;
   TimeWindows Windows{};
   bool NacHeader = false;      // "Operator" and the kivnac order line of two-part contests
+  // The revised QSO lines: no time-window test (every QSO listed with its
+  // points) and, for contest 'O', no name column or "Name" heading.
+  bool RevisedQsoLines = false;
   std::string Today;           // "dd.mm.yyyy"
   std::string Now;             // "hh:mm:ss"
   std::string Year;            // "yyyy"

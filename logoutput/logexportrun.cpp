@@ -59,7 +59,8 @@ LogExportFacts LoadLogExportFacts(const ContestRuleSet& rules, const TimeWindows
   f.OwnCall = OwnCall;
   f.OwnLocator = OwnLocator;
   f.SwlNumber = SwlNumber;
-  f.NacHeader = CurrentBuild() == KivBuild::Kivnac;
+  f.NacHeader = CurrentBuildProfile().NacExportHeader;
+  f.RevisedQsoLines = CurrentBuildProfile().RevisedRoutines;
   f.Today = TodayString("dd.mm.yyyy");
   f.Now = NowString("hh:mm:ss");
   f.Year = TodayString("yyyy");

@@ -129,15 +129,18 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
   if (!printer && !texts) return;
 
   // 1.-2. The periods that count.
+  // The revised dispatcher has no periods for contest 'O': its outputs
+  // cover the whole log.
   TimeWindows windows{};
+  const bool askSh = contestCode == 'O' && !CurrentBuildProfile().RevisedRoutines;
   if (CurrentBuildProfile().OutputTimeWindows && services.AskTimeWindows) {
-    if (contestCode == 'O')
+    if (askSh)
       ShowTitledNote("Contest SH", "Zeitraum angeben",
                      "Bei diesem Contest kann man im folgenden Dialog-Fenster Zeitbl\xF6"
                      "cke f\xFCr die zu wertenden QSO angeben. \r\n"
                      "Die Punktberechnung im Programm stimmt dann zwar nicht mehr, wird aber durch die "
                      "Auswertesoftware des Veranstalters nochmal korrekt durchgef\xFChrt.");
-    if (contestCode == 'E' || contestCode == 'O') windows = services.AskTimeWindows(contestCode);
+    if (contestCode == 'E' || askSh) windows = services.AskTimeWindows(contestCode);
   }
 
   // 3.-4. The printer or the file.

@@ -308,7 +308,7 @@ QGroupBox* TEingContestStd::BuildModeGroup() {
 
 // The group of the program's options.
 QGroupBox* TEingContestStd::BuildProgramGroup() {
-  auto* programGroup = new QGroupBox("Programm- Einstellungen", this);
+  auto* programGroup = groupProgramm = new QGroupBox("Programm- Einstellungen", this);
   auto* programLayout = new QGridLayout(programGroup);
   edatumauto = new QCheckBox("Datum automatisch setzen", programGroup);
   ezeitauto = new QCheckBox("Zeit automatisch setzen", programGroup);

@@ -119,6 +119,9 @@ class TEingContestStd : public QDialog {
   QCheckBox* eBandauto;
   QCheckBox* crstsnichtsperren;
   QCheckBox* cdoppelqso;
+  QGroupBox* groupProgramm;
+  // The DXCC menu option; only the revised dialog places it (else null).
+  QCheckBox* cPrefixmenue = nullptr;
   QGroupBox* grouputc;
   QRadioButton* rZeitOrt;
   QRadioButton* rZeitUTC;

@@ -1,4 +1,9 @@
 #include "kivoqrprevision.h"
 
-// No routine is revised yet.
-void InstallKivoqrpRevision() {}
+#include "contestconfigdialog.h"
+#include "dxccmenuoption.h"
+
+void InstallKivoqrpRevision() {
+  AfterOptionsLoadedStep = PlaceDxccMenuOption;
+  AfterDatesReadStep = ReadDxccMenuOption;
+}

@@ -6,6 +6,7 @@
 #include "contestruleset.h"
 #include "programbuild.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,15 @@ struct BuildProfile {
   // and "DSW/Paddel" captions.
   bool OlderLogWindow = false;
   bool ZeroPointsWarning = true;  // contest '5': "Drucken / E-Log" warns of a zero points total
+  // The older catalogue state of some contests' points and bonuses: 'R'
+  // scores by the older categories, 'G' takes "HT12" as its bonus DOK.
+  bool OlderContestRules = false;
+  bool PartyDnBonus = false;  // contest 'P': a DN call scores its field + 20, not 100
+  // Contest 'Y': where the own-DOK test stands (before the district test,
+  // after it, or not at all).
+  enum class OwnDokTest : std::uint8_t { First, Last, None };
+  OwnDokTest VfdbOwnDokTest = OwnDokTest::First;
+  bool NacExportHeader = false;  // exports: "Operator" and the order line of two-part contests
 };
 
 const BuildProfile& BuildProfileOf(KivBuild build);

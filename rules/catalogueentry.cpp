@@ -158,6 +158,23 @@ void ApplyCatalogueData(const CatalogueData& data, const ContestRuleInputs& inpu
   r.BandByTimeOffered = v.BandByTime ? 1 : 0;
 }
 
+void SendNameExchange(const ContestRuleInputs& inputs, ContestRuleBuild& build, bool withLocator) {
+  using K = ExchangeKind;
+  ContestRuleSet& r = build.Rules;
+  const std::string dok = SourceText(TextSource::OwnDok, inputs);
+  std::string name = FirstWord(inputs.OwnName);
+  if (name.empty()) name = inputs.OwnName;
+  const int room = (withLocator ? 9 : 16) - static_cast<int>(dok.size());
+  r.ReceivedKinds[0] = r.SentKinds[0] = K::Name;
+  r.ReceivedKinds[1] = r.SentKinds[1] = K::Dok;
+  r.SentTexts[0] = room > 0 ? Left(name, static_cast<std::size_t>(room)) : std::string();
+  r.SentTexts[1] = dok;
+  if (withLocator) {
+    r.ReceivedKinds[2] = r.SentKinds[2] = K::Locator;
+    r.SentTexts[2] = SourceText(TextSource::OwnLocator, inputs);
+  }
+}
+
 void SendExtraNumber(const ContestRuleInputs& inputs, ContestRuleBuild& build, int field,
                      std::string_view picture) {
   if (inputs.ExtraNumber > 0)

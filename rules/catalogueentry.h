@@ -149,6 +149,14 @@ void ApplyCatalogueData(const CatalogueData& data, const ContestRuleInputs& inpu
 void SendExtraNumber(const ContestRuleInputs& inputs, ContestRuleBuild& build, int field,
                      std::string_view picture);
 
+// The kivoqrp build's name exchange in sent and received fields 1 and 2:
+// the partner's name and the DOK, and with `withLocator` the locator in
+// field 3. The own name (its first word, or the whole name when that word is
+// empty) is cut so that RST, name, "/" DOK and "/" locator fill at most the
+// exchange text's 20 characters: 16 minus the own DOK's length, 9 minus it
+// with the locator.
+void SendNameExchange(const ContestRuleInputs& inputs, ContestRuleBuild& build, bool withLocator);
+
 // The text cut to a short string's 255 bytes.
 std::string ShortText(std::string_view text);
 // The text of a source for the inputs (Literal gives the empty text).

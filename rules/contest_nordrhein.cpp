@@ -43,12 +43,16 @@ const CatalogueData kNordrhein{
              {.From = 7}},
 };
 
+// The kivoqrp build exchanges the name in field 1.
+void NordrheinRule(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
+  if (inputs.Variant == RuleDataVariant::Kivoqrp) SendNameExchange(inputs, build, false);
+}
+
 }  // namespace
 
-// The kivoqrp build gives 'a' its name exchange in field 1 at this point
-// (RuleDataVariant::Kivoqrp); that form is not built yet.
 constinit const CatalogueEntry kNordrheinContest{
     .Code = 'a',
     .Data = &kNordrhein,
+    .Rule = NordrheinRule,
     .Points = {qsopoints::OnePoint, 3, 0},
 };

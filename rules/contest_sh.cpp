@@ -65,13 +65,28 @@ const CatalogueData kSh = [] {
   };
 }();
 
+// The kivoqrp build exchanges the name in field 1 (with the locator in
+// field 3 for categories 3, 5 and 7), lets categories 6 and 7 enter as SWL,
+// and lets the own DOK count.
+void ShRule(const ContestRuleInputs& inputs, ContestRuleBuild& build) {
+  if (inputs.Variant != RuleDataVariant::Kivoqrp) return;
+  ContestRuleSet& r = build.Rules;
+  const int c = inputs.Category;
+  const bool withLocator = c == 3 || c == 5 || c == 7;
+  r.ReceivedKinds = {};
+  r.SentKinds = {};
+  r.SentTexts = {};
+  SendNameExchange(inputs, build, withLocator);
+  r.ExchangeCaptions = {"Name", "DOK", withLocator ? "LOC" : ""};
+  r.SwlEntryFlag = c == 6 || c == 7 ? 1 : 0;
+  r.ExcludedOwnDok.clear();
+}
+
 }  // namespace
 
-// The kivoqrp build gives 'O' its name exchange in field 1 at this point
-// and leaves ExcludedOwnDok empty (RuleDataVariant::Kivoqrp); that form is
-// not built yet.
 constinit const CatalogueEntry kShContest{
     .Code = 'O',
     .Data = &kSh,
+    .Rule = ShRule,
     .Points = {qsopoints::ShQsoPoints, 3, 1},
 };

@@ -1,5 +1,7 @@
 #include "qsopoints.h"
 
+#include "buildprofile.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -126,7 +128,7 @@ std::int32_t FebruarPartyQsoPoints(const QsoPointsInput& in) {
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
     points = ec == std::errc() && end == field.data() + field.size() ? value : 0;
   }
-  if (StartsWith(in.Qso.Call, "DN")) return in.Build == KivBuild::Kivbb ? points + 20 : 100;
+  if (StartsWith(in.Qso.Call, "DN")) return BuildProfileOf(in.Build).PartyDnBonus ? points + 20 : 100;
   return points;
 }
 
@@ -164,7 +166,7 @@ std::int32_t HessenQsoPoints(const QsoPointsInput& in) {
 std::int32_t RheinlandPfalzQsoPoints(const QsoPointsInput& in) {
   const int c = in.Category;
   std::int32_t base = 0;
-  if (in.Build == KivBuild::Kivbb || in.Build == KivBuild::Kivmvp || in.Build == KivBuild::Kivparty)
+  if (BuildProfileOf(in.Build).OlderContestRules)
     base = c == 1 || c == 3 || c == 5 ? 5 : 1;
   else
     base = c == 3 || c == 6 || c == 9 || c >= 12 ? 1 : 5;
@@ -258,8 +260,10 @@ std::int32_t CwQsoPoints(const QsoPointsInput& in) { return Qso{in}.ClubCall(&Cl
 std::int32_t VfdbQsoPoints(const QsoPointsInput& in) {
   Qso x{in};
   if (x.ClubCall(&ClubCallLists::Vfdb)) return 10;
-  const bool ownTest = in.Build != KivBuild::Kivbb;
-  const bool ownLast = in.Build == KivBuild::Kivparty;
+  using OwnDokTest = BuildProfile::OwnDokTest;
+  const OwnDokTest order = BuildProfileOf(in.Build).VfdbOwnDokTest;
+  const bool ownTest = order != OwnDokTest::None;
+  const bool ownLast = order == OwnDokTest::Last;
   if (ownTest && !ownLast && x.NonEmptyOwnDokMatch()) return 0;
   if (x.DistrictDok()) return 5;
   if (ownLast && x.NonEmptyOwnDokMatch()) return 0;
@@ -305,7 +309,8 @@ std::int32_t ShQsoPoints(const QsoPointsInput& in) {
                                       [&](const ContestQsoRecord& f) { return f.DokText() == dok; }))
       points += 100;
   }
-  if (in.Build != KivBuild::Kivoqrp && q.DokPart1 == in.OwnDok) return 0;
+  // The revised rule lets a station of the own DOK score.
+  if (!BuildProfileOf(in.Build).RevisedRoutines && q.DokPart1 == in.OwnDok) return 0;
   return points;
 }
 
@@ -480,7 +485,8 @@ namespace {
 const PointsColumn* ColumnOf(char code, KivBuild build) {
   const CatalogueEntry* entry = FindCatalogueEntry(code);
   if (!entry || !entry->Points.Rule) return nullptr;
-  return build == KivBuild::Kivnac && !entry->Points.InKivnac ? nullptr : &entry->Points;
+  return BuildProfileOf(build).RuleData == RuleDataVariant::Kivnac && !entry->Points.InKivnac ? nullptr
+                                                                                              : &entry->Points;
 }
 
 }  // namespace

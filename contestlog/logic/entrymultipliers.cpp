@@ -304,7 +304,11 @@ std::array<std::int64_t, 256> EntryMultipliers::BandMultipliers() const {
 
 bool PrefixFileDxccSource::Find(const std::string& call, std::int32_t date, std::uint8_t& choiceMade,
                                 PrefixRecord& entity) {
-  if (FindDxccForCall(call, date, 0, choiceMade) != 0 || !PrefixBuffer) return false;
+  const bool offered = OfferDxccChoice;
+  if (offerChoice_) OfferDxccChoice = *offerChoice_;
+  const int status = FindDxccForCall(call, date, 0, choiceMade);
+  OfferDxccChoice = offered;
+  if (status != 0 || !PrefixBuffer) return false;
   entity.ReadFrom(PrefixBuffer);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,15 @@ class DxccSource {
 
 class PrefixFileDxccSource : public DxccSource {
  public:
+  PrefixFileDxccSource() = default;
+  // With a value, a look-up offers the choice dialog by that value alone and
+  // leaves OfferDxccChoice as it found it (the contest's DXCC menu option).
+  explicit PrefixFileDxccSource(std::optional<bool> offerChoice) : offerChoice_(offerChoice) {}
   bool Find(const std::string& call, std::int32_t date, std::uint8_t& choiceMade, PrefixRecord& entity) override;
   PrefixRecord Chosen() override;
+
+ private:
+  std::optional<bool> offerChoice_;
 };
 
 // Prefix, continent and SpecialPrefix of the entry record from its call's

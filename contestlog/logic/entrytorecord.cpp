@@ -42,7 +42,8 @@ struct FieldCheck {
   }
 
   void Dok(std::string_view text) const {
-    if (!DokRequiredForCall(record.Call, context.ContestCode)) return;
+    const bool everyPartner = context.Revised && context.ContestCode == 'K';
+    if (!everyPartner && !DokRequiredForCall(record.Call, context.ContestCode)) return;
     if (!IsValidDokExchange(text, context.ContestCode)) {
       record.DokPart1.clear();
       record.DokPart2.clear();
@@ -138,6 +139,27 @@ std::int32_t EntryTime(std::string_view completed) {
   return ParseTimePicture("hh:mm:ss", text);
 }
 
+std::string CutExchangeName(std::string_view name, std::string_view dok, std::string_view locator,
+                            const ContestRuleSet& rules) {
+  const auto& kinds = rules.ReceivedKinds;
+  if (kinds[0] != ExchangeKind::Name || kinds[1] != ExchangeKind::Dok) return std::string(name);
+  auto keep = [](std::string_view text, int room) { return room > 0 ? Cut(text, static_cast<std::size_t>(room)) : std::string(); };
+  std::string cut = keep(name, 16 - static_cast<int>(dok.size()));
+  if (kinds[2] == ExchangeKind::LocatorSquare || kinds[2] == ExchangeKind::Locator)
+    cut = keep(cut, 15 - static_cast<int>(dok.size()) - static_cast<int>(locator.size()));
+  return cut;
+}
+
+TypedExchangeName NameFromExchange(std::string_view field1, std::string_view field2, std::string_view field3,
+                                   std::string_view nameQth, const ContestRuleSet& rules) {
+  TypedExchangeName out;
+  out.EntryName = CutExchangeName(Cut(field1, 20), field2, field3, rules);
+  const std::size_t semicolon = nameQth.find(';');
+  const std::string_view qth = semicolon == std::string_view::npos ? nameQth : nameQth.substr(semicolon + 1);
+  out.NameQth = Cut(out.EntryName + ";" + std::string(qth), 30);
+  return out;
+}
+
 EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& context, EntryMemory& memory,
                                ContestQsoRecord& record) {
   EntryResult result;
@@ -158,8 +180,10 @@ EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& co
 
   // In the two-station entry the row beside the call is what was received.
   const bool swl = rules.SwlEntryFlag != 0;
-  const auto& sentRow = swl ? fields.ReceivedRow : fields.SentRow;
-  const auto& receivedRow = swl ? fields.SentRow : fields.ReceivedRow;
+  std::array<std::string, 4> sentRow = swl ? fields.ReceivedRow : fields.SentRow;
+  std::array<std::string, 4> receivedRow = swl ? fields.SentRow : fields.ReceivedRow;
+  if (context.Revised)
+    for (auto* row : {&sentRow, &receivedRow}) (*row)[1] = CutExchangeName((*row)[1], (*row)[2], (*row)[3], rules);
   record.SetSentExchange(RowExchange(sentRow, record.Mode));
   record.SetReceivedExchange(RowExchange(receivedRow, record.Mode));
 

@@ -39,6 +39,9 @@ struct EntryContext {
   char ContestCode = 0;
   char CurrentBand = 0;
   std::uint8_t NameCaseStyle = 0;
+  // The revised entry: the name exchange's length rule on both rows, and
+  // contest 'K' checks the DOK of every partner.
+  bool Revised = false;
 };
 
 // The name and QTH last typed, kept for an entry whose name and QTH fields
@@ -68,6 +71,26 @@ std::int32_t EntryDate(std::string_view completed);
 // Seconds of a completed time text ("hh:mm" or "hh:mm:ss"); -1 when it does
 // not read completely.
 std::int32_t EntryTime(std::string_view completed);
+
+// The name exchange's length rule: with the name in received field 1 and
+// the DOK in field 2, the name keeps at most 16 minus the DOK's length, and
+// with a locator in field 3 at most 15 minus both lengths, so that report,
+// name, DOK and locator fit the exchange text's 20 characters. Other field
+// kinds leave the name as it is.
+std::string CutExchangeName(std::string_view name, std::string_view dok, std::string_view locator,
+                            const ContestRuleSet& rules);
+
+// A name typed into received field 1 of the name exchange: the entry's
+// name (at most 20 characters, cut by the length rule with the texts of
+// fields 2 and 3) and the record's NameQth with that name before the QTH
+// part of `nameQth` (the text after its first ';', or all of it when it has
+// none), cut to 30.
+struct TypedExchangeName {
+  std::string EntryName;
+  std::string NameQth;
+};
+TypedExchangeName NameFromExchange(std::string_view field1, std::string_view field2, std::string_view field3,
+                                   std::string_view nameQth, const ContestRuleSet& rules);
 
 EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& context, EntryMemory& memory,
                                ContestQsoRecord& record);

@@ -60,7 +60,7 @@ std::vector<ContestQsoRecord> ReadQsoLog() {
 std::int32_t LogScoring::Points(const ContestQsoRecord& qso) {
   QsoPointsInput in{qso, s_.Context.Rules};
   in.ContestCode = s_.Context.ContestCode;
-  in.OwnDok = s_.OwnDok;
+  in.OwnDok = s_.Context.OwnDok;
   in.Category = s_.Category;
   in.FromDistrictU = s_.Context.FromDistrictU;
   in.OwnLocator = s_.OwnLocator;

@@ -39,8 +39,7 @@ class TableKeySearch : public QsoKeySearch {
 std::vector<ContestQsoRecord> ReadQsoLog();
 
 struct ScoringSetup {
-  ScoringContext Context;
-  std::string OwnDok;
+  ScoringContext Context;  // its OwnDok is the contest record's StationDok
   int Category = 0;
   std::string OwnLocator;
   const ClubCallLists* Clubs = nullptr;

@@ -73,6 +73,7 @@ std::string ExchangeCaptionByKind(ExchangeKind kind, int field, char code, bool 
     case ExchangeKind::UsState: return "US-State";
     case ExchangeKind::PlzArea: return "PLZ";
     case ExchangeKind::Ldk: return "LDK";
+    case ExchangeKind::Name: return "Name";
     case ExchangeKind::MemberNumber:
       switch (code) {
         case '7': return "DIG";

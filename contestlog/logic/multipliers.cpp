@@ -1,5 +1,7 @@
 #include "multipliers.h"
 
+#include "buildprofile.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -100,14 +102,22 @@ bool IsMultiplierDok(const ScoringContext& c, const std::string& dok) {
   if (!list.Entries[0].empty())
     listed = std::any_of(list.Entries.begin(), list.Entries.end(),
                          [&](const std::string& e) { return !e.empty() && e == dok; });
+  const bool revised = BuildProfileOf(c.Build).RevisedRoutines;
   if (list.DistrictLetters[0] != 0 && (list.Entries[0].empty() || !listed)) {
     listed = false;
     if (dok.size() == 3 && IsDigit(dok[1]) && IsDigit(dok[2]))
       for (char letter : list.DistrictLetters)
         if (letter != 0 && letter == dok[0]) {
-          listed = dok != "M26" && dok != "M29" && dok != "M36";
+          listed = revised || (dok != "M26" && dok != "M29" && dok != "M36");
           break;
         }
+  }
+  // The revised 'O' rule: a station of district M, or one whose own DOK is
+  // on the list, counts every valid DOK.
+  if (revised && c.ContestCode == 'O' && !listed) {
+    const bool ownListed = std::any_of(list.Entries.begin(), list.Entries.end(),
+                                       [&](const std::string& e) { return !e.empty() && e == c.OwnDok; });
+    if ((!c.OwnDok.empty() && c.OwnDok[0] == 'M') || ownListed) listed = IsValidDok(dok, c.ContestCode);
   }
   if (c.Rules.SpecialDoksCount && !listed && IsValidDok(dok, c.ContestCode)) {
     const bool regular = dok.size() == 3 && dok[0] >= 'A' && dok[0] <= 'Z' && IsDigit(dok[1]) && IsDigit(dok[2]);
@@ -138,8 +148,7 @@ bool IsCallMultiplier(const ScoringContext& c, const std::string& call) {
 int DokBonus(const ScoringContext& c, const std::string& dok) {
   switch (c.ContestCode) {
     case 'G': {
-      const bool older = c.Build == KivBuild::Kivbb || c.Build == KivBuild::Kivmvp || c.Build == KivBuild::Kivparty;
-      return dok == (older ? "HT12" : "HT13") ? 1 : 0;
+      return dok == (BuildProfileOf(c.Build).OlderContestRules ? "HT12" : "HT13") ? 1 : 0;
     }
     case '2':
       if (dok == "WN") return 5;

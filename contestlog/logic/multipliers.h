@@ -28,6 +28,7 @@ struct ScoringContext {
   char ContestCode = 0;
   std::uint8_t FromDistrictU = 0;  // the contest record's YesNo
   KivBuild Build = KivBuild::Kivmvp;
+  std::string OwnDok;  // the contest record's StationDok
   const MemberLookup* Members = nullptr;  // contest 'p'
 };
 

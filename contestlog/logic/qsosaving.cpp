@@ -177,7 +177,7 @@ CallbookUpdate CallbookUpdateOf(const ContestQsoRecord& saved, char contestCode,
     update.MemberNumber = facts.ReceivedField1;
   if (contestCode == 'i' && facts.ReceivedField1.size() > 2 && facts.ReceivedField1[0] == 'M')
     update.Fields.emplace_back(5, facts.ReceivedField1.substr(2));
-  if (facts.NameShown && !facts.Name.empty()) update.Fields.emplace_back(4, facts.Name);
+  if ((facts.NameShown || facts.NameExchange) && !facts.Name.empty()) update.Fields.emplace_back(4, facts.Name);
   if (facts.QthShown && !facts.Qth.empty()) update.Fields.emplace_back(15, facts.Qth);
   return update;
 }

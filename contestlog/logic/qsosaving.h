@@ -111,6 +111,7 @@ struct CallbookFacts {
   std::string ReceivedField1;  // eRSTr2
   std::string ReceivedField2;  // eRSTr3
   bool NameShown = false;      // the name field can take the focus
+  bool NameExchange = false;   // received field 1 carries the name
   std::string Name;
   bool QthShown = false;
   std::string Qth;

@@ -299,6 +299,30 @@ TEST(LogExportTest, QsosOutsideTheWindowsLoseTheirPointsOrTheirLine) {
   EXPECT_TRUE(Has(edi, "[QSORecords;2]"));
 }
 
+TEST(LogExportTest, RevisedLinesListEveryQsoWithItsPointsAndNoShName) {
+  LogExportFacts f = SmallLog();
+  f.Windows[0] = {true, 0, TimeFromHMS(12, 0, 0), 0, TimeFromHMS(12, 30, 0)};
+  f.RevisedQsoLines = true;
+  auto list = ExportLines(f, ExportElogList);
+  EXPECT_EQ(list[5], "        4 100623 1150 G4ABC    6    PR     599 003   599             7")
+      << "points outside the window";
+  EXPECT_TRUE(Has(list, "                                                  (    1) x      10"))
+      << "the total still counts the window";
+
+  f.Contest.ContestCode = 'O';
+  for (const bool revised : {false, true}) {
+    f.RevisedQsoLines = revised;
+    const auto stf = ExportLines(f, ExportStf);
+    EXPECT_EQ(Has(stf, "QsoOrder     Date Time Band Mode Call SRst Sent RRst Rcvd"), revised);
+    EXPECT_EQ(Has(stf, "QsoOrder     Date Time Band Mode Call SRst Sent RRst Rcvd Name"), !revised);
+    EXPECT_EQ(Joined(stf).find("J\xDCRGEN") == std::string::npos, revised) << "the name column";
+    list = ExportLines(f, ExportElogList);
+    EXPECT_EQ(list[2].ends_with(" Name"), !revised);
+    EXPECT_EQ(list[5].substr(0, 10), revised ? "        4 " : "     ") << "the late QSO";
+    EXPECT_TRUE(Has(ExportLines(f, ExportEdi), revised ? "[QSORecords;3]" : "[QSORecords;2]"));
+  }
+}
+
 TEST(LogExportTest, PrintedListBreaksPagesWithNumberedBoldTitles) {
   RecordingSink printer(254, 3000);  // 100 pixels a cm
   OutputTarget t;

@@ -226,6 +226,7 @@ TEST_F(DispatchTest, PeriodsAreAskedForContestsEAndOWhereTheBuildTakesThem) {
   } const cases[] = {
       {KivBuild::Kivmvp, 'E', true, 0}, {KivBuild::Kivmvp, 'O', true, 1}, {KivBuild::Kivmvp, 'V', false, 0},
       {KivBuild::Kivnac, 'E', false, 0}, {KivBuild::Kivnac, 'O', false, 0},
+      {KivBuild::Kivoqrp, 'E', true, 0}, {KivBuild::Kivoqrp, 'O', false, 0},
   };
   for (const Case& c : cases) {
     SetCurrentBuild(c.build);

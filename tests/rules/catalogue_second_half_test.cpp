@@ -127,6 +127,51 @@ TEST(CatalogueSecondHalf, KivoqrpCarriesItsOwnOqrpTitleAndWindow) {
   }
 }
 
+TEST(CatalogueSecondHalf, KivoqrpExchangesTheNameInShAndNordrhein) {
+  const struct {
+    char code;
+    int category;
+    std::string dok;
+    std::string name;
+    Kinds kinds;
+    Texts sent;
+    Texts captions;
+    std::uint8_t swl;
+  } cases[] = {
+      // 16 minus the DOK's length; 9 minus it with the locator.
+      {'O', 1, "N14", "Anna Maria", {K::Name, K::Dok, K::None}, {"Anna", "N14", ""}, {"Name", "DOK", ""}, 0},
+      {'O', 2, "N14", "Maximilianus-Alexander X", {K::Name, K::Dok, K::None},
+       {"Maximilianus-", "N14", ""}, {"Name", "DOK", ""}, 0},
+      {'O', 3, "N14", "Maximilianus", {K::Name, K::Dok, K::Locator}, {"Maximi", "N14", "JO31AB"},
+       {"Name", "DOK", "LOC"}, 0},
+      {'O', 6, "N14", "Anna", {K::Name, K::Dok, K::None}, {"Anna", "N14", ""}, {"Name", "DOK", ""}, 1},
+      {'O', 7, "N14", "Anna", {K::Name, K::Dok, K::Locator}, {"Anna", "N14", "JO31AB"},
+       {"Name", "DOK", "LOC"}, 1},
+      // A DOK that leaves no room gives no name; a leading blank takes the whole name.
+      {'O', 5, "ABCDEFGHI", "Anna", {K::Name, K::Dok, K::Locator}, {"", "ABCDEFGHI", "JO31AB"},
+       {"Name", "DOK", "LOC"}, 0},
+      {'a', 1, "G01", " Bert", {K::Name, K::Dok, K::None}, {" Bert", "G01", ""}, {"", "DOK", ""}, 0},
+  };
+  for (const auto& c : cases) {
+    ContestRuleInputs in = Inputs(c.code, c.category);
+    in.StationDok = c.dok;
+    in.OwnName = c.name;
+    const ContestRuleSet standard = Build(in).Rules;
+    in.Variant = RuleDataVariant::Kivoqrp;
+    const ContestRuleSet r = Build(in).Rules;
+    const std::string at = std::string(1, c.code) + " " + std::to_string(c.category);
+    EXPECT_EQ(r.ReceivedKinds, c.kinds) << at;
+    EXPECT_EQ(r.SentKinds, c.kinds) << at;
+    EXPECT_EQ(r.SentTexts, c.sent) << at;
+    EXPECT_EQ(r.ExchangeCaptions, c.captions) << at;
+    EXPECT_EQ(r.SwlEntryFlag, c.swl) << at;
+    EXPECT_TRUE(r.ExcludedOwnDok.empty()) << at;
+    // The other builds keep their exchange.
+    EXPECT_NE(standard.ReceivedKinds[0], K::Name) << at;
+  }
+  EXPECT_EQ(Rules('O', 1).ExcludedOwnDok, "N14");
+}
+
 TEST(CatalogueSecondHalf, ExtraNumberBecomesTheSentNumber) {
   const struct {
     char code;

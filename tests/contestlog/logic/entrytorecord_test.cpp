@@ -189,3 +189,69 @@ TEST_F(EntryRecordTest, NameAndQthAreRememberedWhileTheirFieldsAreClosed) {
 }
 
 }  // namespace
+
+TEST(EntryToRecord, NameExchangeLengthRule) {
+  using K = ExchangeKind;
+  const struct {
+    std::array<ExchangeKind, 3> kinds;
+    std::string name, dok, locator, cut;
+  } cases[] = {
+      {{K::Name, K::Dok, K::None}, "Maximilianus-Al", "V01", "", "Maximilianus-"},  // 16 - 3
+      {{K::Name, K::Dok, K::Locator}, "Maximilianus", "V01", "JO62QM", "Maximi"},  // 15 - 3 - 6
+      {{K::Name, K::Dok, K::LocatorSquare}, "Maximilianus", "V01", "JO62", "Maximili"},
+      {{K::Name, K::Dok, K::None}, "Anna", "ABCDEFGHIJKLMNOP", "", ""},  // no room left
+      {{K::Name, K::QsoNumber, K::None}, "Maximilianus-Alexander", "001", "", "Maximilianus-Alexander"},
+  };
+  for (const auto& c : cases) {
+    ContestRuleSet rules;
+    rules.ReceivedKinds = c.kinds;
+    EXPECT_EQ(CutExchangeName(c.name, c.dok, c.locator, rules), c.cut) << c.name << " " << c.dok;
+  }
+}
+
+TEST_F(EntryRecordTest, RevisedEntryCutsTheNameOnBothRowsAndChecksEveryDokInK) {
+  rules.ReceivedKinds = {ExchangeKind::Name, ExchangeKind::Dok, ExchangeKind::None};
+  fields.SentRow = {"599", "Hans-Joachim-Ulrich", "V01", ""};
+  fields.ReceivedRow = {"599", "Maximilianus-Al", "N14", ""};
+  context.Revised = true;
+  Apply();
+  EXPECT_EQ(record.GetSentExchange(), "599Hans-Joachim-/V01");
+  EXPECT_EQ(record.GetReceivedExchange(), "599Maximilianus-/N14");
+  EXPECT_EQ(record.GetReceivedExchange().size(), 20u);
+  context.Revised = false;
+  Apply();
+  EXPECT_EQ(record.GetReceivedExchange(), "599Maximilianus-Al/N") << "cut at 20 without the rule";
+
+  // Contest 'K': the DOK of a foreign partner is checked in the revised entry only.
+  rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+  context.ContestCode = 'K';
+  fields.Call = "G3XYZ";
+  for (const bool revised : {false, true}) {
+    context.Revised = revised;
+    for (const auto& [dok, stored] : {std::pair{"12", ""}, std::pair{"G01", "G01"}}) {
+      record.DokPart1 = "B01";
+      fields.ReceivedRow = {"599", dok, "", ""};
+      Apply();
+      EXPECT_EQ(record.DokPart1, revised ? stored : "B01") << revised << " " << dok;
+    }
+  }
+}
+
+TEST(EntryToRecord, NameTypedIntoTheExchangeReplacesTheNameOfNameQth) {
+  ContestRuleSet rules;
+  rules.ReceivedKinds = {ExchangeKind::Name, ExchangeKind::Dok, ExchangeKind::None};
+  const struct {
+    const char *field1, *dok, *nameQth, *entryName, *newNameQth;
+  } cases[] = {
+      {"Otto", "V01", "Hans;Bonn", "Otto", "Otto;Bonn"},
+      {"Otto", "V01", "", "Otto", "Otto;"},
+      {"Otto", "V01", "Bonn", "Otto", "Otto;Bonn"},
+      {"Maximilianus-Alexander", "V01", "X;Wuppertal-Elberfeld-Nord", "Maximilianus-",
+       "Maximilianus-;Wuppertal-Elberf"},
+  };
+  for (const auto& c : cases) {
+    const TypedExchangeName n = NameFromExchange(c.field1, c.dok, "", c.nameQth, rules);
+    EXPECT_EQ(n.EntryName, c.entryName) << c.field1;
+    EXPECT_EQ(n.NameQth, c.newNameQth) << c.field1;
+  }
+}

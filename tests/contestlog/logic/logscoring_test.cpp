@@ -44,7 +44,7 @@ class LogScoringTest : public DatabaseDirTest {
     s.Context.Rules.BandLetters[0] = 'b';
     s.Context.Rules.BandLetters[1] = 'c';
     s.Context.Build = KivBuild::Kivagcw;
-    s.OwnDok = "K01";
+    s.Context.OwnDok = "K01";
     s.Category = 1;
     return s;
   }

@@ -83,6 +83,7 @@ TEST(LogWindowSetup, ExchangeCaptionsByKind) {
       {ExchangeKind::MemberNumber, 1, 'n', false, "DIG"},
       {ExchangeKind::MemberCode, 1, 'i', true, "Naval"},
       {ExchangeKind::MemberCode, 1, 'p', true, ""},
+      {ExchangeKind::Name, 0, 'a', true, "Name"},
       {ExchangeKind::FreeText, 0, 'V', true, ""},
   };
   for (const auto& c : cases)

@@ -210,6 +210,16 @@ TEST(CallbookUpdate, LearnsThePartnerByContest) {
   EXPECT_EQ(u.MemberNumber, "M-123");
   qso.Call = "DL";
   EXPECT_EQ(CallbookUpdateOf(qso, 'V', facts).Key, "");  // too short to learn
+
+  // With the name in the exchange the closed name field's text is learnt,
+  // but never an empty one.
+  qso.Call = "DL1ABC";
+  facts.NameShown = false;
+  EXPECT_EQ(CallbookUpdateOf(qso, 'O', facts).Fields, (Fields{{6, "V01"}}));
+  facts.NameExchange = true;
+  EXPECT_EQ(CallbookUpdateOf(qso, 'O', facts).Fields, (Fields{{6, "V01"}, {4, "Hans"}}));
+  facts.Name.clear();
+  EXPECT_EQ(CallbookUpdateOf(qso, 'O', facts).Fields, (Fields{{6, "V01"}}));
 }
 
 TEST(ContestQ, FirstDashBecomesSlash) {
