@@ -17,6 +17,7 @@ class OutputSink {
   virtual int PageHeight() const { return INT_MAX; }
   virtual void NewPage() {}
   virtual void SetBold(bool /*bold*/) {}
+  virtual void SetUnderline(bool /*underline*/) {}
   // One line of Windows-1252 text, without its line end; on a printer its
   // left end at (x, y).
   virtual void WriteLine(const std::string& line, int x, int y) = 0;

@@ -15,6 +15,7 @@ class RecordingSink : public OutputSink {
     int X = 0, Y = 0;
     bool Bold = false;
     int Page = 1;
+    bool Underline = false;
   };
 
   RecordingSink() = default;
@@ -27,7 +28,8 @@ class RecordingSink : public OutputSink {
   int PageHeight() const override { return printer_ ? pageHeight_ : OutputSink::PageHeight(); }
   void NewPage() override { ++page_; }
   void SetBold(bool bold) override { bold_ = bold; }
-  void WriteLine(const std::string& line, int x, int y) override { lines_.push_back({line, x, y, bold_, page_}); }
+  void SetUnderline(bool underline) override { underline_ = underline; }
+  void WriteLine(const std::string& line, int x, int y) override { lines_.push_back({line, x, y, bold_, page_, underline_}); }
   bool Finish() override { return !failFinish_; }
 
   void FailFinish() { failFinish_ = true; }
@@ -44,6 +46,7 @@ class RecordingSink : public OutputSink {
   double pixelsPerInch_ = 1.0;
   int pageHeight_ = 0;
   bool bold_ = false;
+  bool underline_ = false;
   bool failFinish_ = false;
   int page_ = 1;
   std::vector<Line> lines_;

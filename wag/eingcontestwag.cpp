@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,12 +17,16 @@
 #include "lineeditcompletion.h"
 #include "messageboxes.h"
 #include "opdate.h"
+#include "outputfileviewer.h"
+#include "printersink.h"
 #include "qtmodal.h"
+#include "qtuiservice.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
 #include "radiogroup.h"
 #include "screentext.h"
 #include "wagconfig.h"
+#include "wagoutputdispatch.h"
 
 namespace {
 
@@ -225,6 +231,18 @@ void TEingContestWAG::BuildForm() {
 
   btnregeln->OnClick = [this] { btnregelnClick(); };
   btnDruck->OnClick = [this] { btnDruckClick(); };
+  druckwagpopup = new QMenu(this);
+  druckwagpopup->setObjectName("druckwagpopup");
+  for (const WagMenuEntry& e : WagOutputMenu()) {
+    if (e.Separator()) {
+      druckwagpopup->addSeparator();
+      continue;
+    }
+    QAction* action = druckwagpopup->addAction(FromCp1252(e.Caption));
+    action->setObjectName(QString::fromStdString(e.Name));
+    const int mode = e.Mode;
+    connect(action, &QAction::triggered, this, [this, mode] { ProduceWagOutput(mode); });
+  }
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   btnstart->OnClick = [this] { btnstartClick(); };
   btnOK->OnClick = [this] { btnOKClick(btnOK); };
@@ -437,7 +455,25 @@ void TEingContestWAG::btnDruckClick() {
   if (btnOKClick(btnDruck)) druckwagpopupShow();
 }
 
-void TEingContestWAG::druckwagpopupShow() {}
+void TEingContestWAG::druckwagpopupShow() {
+  const QPoint at = btnDruck->mapToGlobal(QPoint(0, 0));
+  PopupMenu(*druckwagpopup, at);
+}
+
+void TEingContestWAG::ProduceWagOutput(int mode) {
+  WagOutputServices services;
+  services.OpenPrinter = [] {
+    auto sink = std::make_unique<PrinterSink>(ApplicationPrinter(), 11);
+    PrinterOutput out;
+    if (!sink->Active()) return out;
+    out.Margin = sink->Margin(1.5);
+    out.LineHeight = sink->LineHeight();
+    out.Sink = std::move(sink);
+    return out;
+  };
+  services.ShowTextFile = [](const std::string& fileName) { ShowTextFile(fileName); };
+  ::ProduceWagOutput(mode, binding_.Contest().RecordId, binding_.Settings().OwnCall, services);
+}
 
 void TEingContestWAG::btnregelnClick() { binding_.ShowRules('W'); }
 

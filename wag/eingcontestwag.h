@@ -15,6 +15,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class TRadioGroup;
 class TqvBitBtn;
@@ -47,9 +48,10 @@ class TEingContestWAG : public QDialog {
   void eQSLwClick();
   void eqslrClick();
   void eNurCallClick();
-  // The print and export menu of the after-contest outputs; it offers
-  // nothing yet.
+  // The print and export menu, popped up at the button after a successful
+  // store; its items produce their outputs through ProduceWagOutput.
   void druckwagpopupShow();
+  void ProduceWagOutput(int mode);
 
   // Controls.
   TqvEdit* eName;
@@ -97,6 +99,7 @@ class TEingContestWAG : public QDialog {
   TqvBitBtn* btnstart;
   TqvBitBtn* btnOK;
   TqvBitBtn* btnAbbruch;
+  QMenu* druckwagpopup;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -31,6 +31,13 @@ void PrinterSink::SetBold(bool bold) {
   painter_.setFont(font);
 }
 
+void PrinterSink::SetUnderline(bool underline) {
+  if (!painter_.isActive()) return;
+  QFont font = painter_.font();
+  font.setUnderline(underline);
+  painter_.setFont(font);
+}
+
 void PrinterSink::WriteLine(const std::string& line, int x, int y) {
   if (!painter_.isActive()) return;
   painter_.drawText(x, y + painter_.fontMetrics().ascent(), FromCp1252(line));
@@ -41,7 +48,7 @@ bool PrinterSink::Finish() {
   return !failed_;
 }
 
-int PrinterSink::Margin() const { return static_cast<int>(PixelsPerInch() * 1.4 / 2.54); }
+int PrinterSink::Margin(double centimetres) const { return static_cast<int>(PixelsPerInch() * centimetres / 2.54); }
 
 int PrinterSink::LineHeight() const {
   return static_cast<int>(QFontMetrics(painter_.font(), &device_).boundingRect("XygW").height() * 1.1);

@@ -21,11 +21,13 @@ class PrinterSink : public OutputSink {
   int PageHeight() const override;
   void NewPage() override;
   void SetBold(bool bold) override;
+  void SetUnderline(bool underline) override;
   void WriteLine(const std::string& line, int x, int y) override;
   bool Finish() override;
 
-  // The list geometry: a left margin of 1.4 cm and 1.1 text heights a line.
-  int Margin() const;
+  // The list geometry: a left margin (1.4 cm unless given) and 1.1 text
+  // heights a line.
+  int Margin(double centimetres = 1.4) const;
   int LineHeight() const;
 
  private:

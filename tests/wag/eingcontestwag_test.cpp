@@ -183,11 +183,37 @@ TEST_F(WagDialogTest, PrintWithoutStreetWarnsAndStores) {
   binding.setupFile->Street.clear();
   StoreContest('D', 3);
   TEingContestWAG d(binding, true, false);
+  ui.AnswerPopup(-1);
   d.btnDruck->click();
   EXPECT_EQ(ui.Texts(UiEventKind::Information),
             std::vector<std::string>{"Die Adress-Angaben sind nicht vollst\xE4ndig."});
+  EXPECT_EQ(ui.Texts(UiEventKind::Popup).size(), 1u) << "the menu still opens";
   EXPECT_EQ(d.result(), 0);  // stays open for the menu
   EXPECT_EQ(binding.contests[1].TimeFrom, 15 * 3600);
+}
+
+// The output menu opens only after a store that succeeded.
+TEST_F(WagDialogTest, OutputMenuOnlyAfterASuccessfulStore) {
+  StoreContest('D', 3);
+  TEingContestWAG d(binding, true, false);
+  d.eName->SetValue("");
+  d.btnDruck->click();
+  EXPECT_TRUE(ui.Texts(UiEventKind::Popup).empty()) << "a refused input";
+  d.eName->SetValue("WAG 2013");
+  const ContestRecord stored = binding.contests[1];
+  binding.contests.erase(1);  // the rewrite fails
+  d.btnDruck->click();
+  EXPECT_TRUE(ui.Texts(UiEventKind::Popup).empty()) << "a failed store";
+  binding.contests[1] = stored;
+  ui.AnswerPopup(-1);
+  d.btnDruck->click();
+  EXPECT_EQ(ui.Texts(UiEventKind::Popup),
+            std::vector<std::string>{
+                "STF-Datei  (vom Veranstalter empfohlen)|E-Log Deckblatt|E-Log QSO-Liste|"
+                "ADIF- Exportdatei der QSO-Liste|Papierlog - Deckblatt|Papierlog - Duplikat-Checkliste|"
+                "Papierlog - Multi-Checkliste|Papierlog - Band-Logliste|Papierlog - Logbuch komplett|"
+                "Papierlog - alle"});
+  EXPECT_EQ(d.result(), 0);
 }
 
 TEST_F(WagDialogTest, UnwritableSetupIsReportedAndTheStoreGoesOn) {
