@@ -72,7 +72,8 @@ TContestLogStd::~TContestLogStd() { FormDestroy(); }
 void TContestLogStd::FormCreate() {
   SetupLogWindow();
   // Contest 'a' opens its name and QTH fields at once.
-  if (code_ == 'a') btnNameqthClick();
+  // The revised window leaves them closed: there the name is exchanged.
+  if (code_ == 'a' && !CurrentBuildProfile().RevisedRoutines) btnNameqthClick();
 }
 
 bool TContestLogStd::Shown(const QWidget* widget) const { return widget->isVisibleTo(this); }

@@ -306,6 +306,8 @@ class TContestLogStd : public QDialog {
   std::int32_t EntryBandNumber = 0;
   char EntryQslFlag = 0;
   bool AutoTime = false;
+  // Set only while the name field writes its text into a name exchange.
+  bool NameEchoGuard = false;
   char CurrentBand = 0;
   std::string CurrentBandName;
   std::int32_t CurrentBandPoints = 0;

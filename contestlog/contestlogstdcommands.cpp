@@ -465,6 +465,17 @@ void TContestLogStd::eRSTr2Change(QWidget* sender) {
     lbeam->setVisible(heading.has_value());
     lebeam->setVisible(heading.has_value());
   }
+  // A name typed into a name exchange is the entry's name and the name part
+  // of the record's NameQth; a change of the DOK or locator cuts it again.
+  if (RuleSet.ReceivedKinds[0] == ExchangeKind::Name) {
+    if (NameEchoGuard) return;
+    ContestQsoRecord record = BufferedQso();
+    const TypedExchangeName name = NameFromExchange(ToCp1252(eRSTr2->text()), ToCp1252(eRSTr3->text()),
+                                                    ToCp1252(eRSTr4->text()), record.NameQth, RuleSet);
+    Entry.Name = name.EntryName;
+    record.NameQth = name.NameQth;
+    StoreQso(record);
+  }
   ShowQsoRecordInEntry();
 }
 
@@ -500,7 +511,15 @@ void TContestLogStd::eCallChange() {
 }
 
 void TContestLogStd::eNameChange() {
-  if (code_ == 'a' && !eName->text().isEmpty()) eRSTr2->setText(eName->text());
+  if (eName->text().isEmpty()) return;
+  if (RuleSet.ReceivedKinds[0] == ExchangeKind::Name) {
+    // The guard keeps the name from coming back through the exchange.
+    NameEchoGuard = true;
+    eRSTr2->setText(eName->text());
+    NameEchoGuard = false;
+  } else if (code_ == 'a') {
+    eRSTr2->setText(eName->text());
+  }
 }
 
 void TContestLogStd::emodeChange() {

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "buildprofile.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
@@ -114,7 +116,10 @@ void TContestLogStd::RefreshEntryMultiplier() {
 
 bool TContestLogStd::DetermineQsoPrefix() {
   if (!scoring_ || !QsoBuffer) return true;
-  PrefixFileDxccSource dxcc;
+  // The revised window offers the DXCC choice by the contest's menu option.
+  std::optional<bool> offerChoice;
+  if (CurrentBuildProfile().RevisedRoutines) offerChoice = ContestDoor().Load().DxccMenuOption != 0;
+  PrefixFileDxccSource dxcc(offerChoice);
   return scoring_->DetermineQsoPrefix(dxcc, DxccChoiceMade);
 }
 

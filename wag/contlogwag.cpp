@@ -873,8 +873,9 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
   } else if (field == eQTH) {
     if (enter && complete()) saved = btnSpeichernClick();
   } else if (field == eFreq) {
+    // A frequency of no band takes the current band's default.
     const char band = ToBaender::CodeOfFrequency(qso.Frequency);
-    if (band == 0) {
+    if (band == ' ' || band == 0) {
       qso.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(Score.CurrentBand));
       qso.WriteTo(QsoBuffer);
     } else if (band != Score.CurrentBand) {
@@ -966,7 +967,7 @@ void TContestLogWAG::BrowBuildRow(RowRec& row) {
 }
 
 void TContestLogWAG::BrowSetHeaderFooter() {
-  const bool german = LanguageFlag != 1;
+  const bool german = LanguageFlag == 1;
   Brow->SetHeaderFooterText(WagListHeader(WagCategory, german), WagListFooter(german), {}, {});
 }
 

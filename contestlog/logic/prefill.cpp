@@ -6,6 +6,7 @@
 #include "entrychecks.h"
 #include "exchangetext.h"
 #include "locator.h"
+#include "textroutines.h"
 
 namespace {
 
@@ -92,6 +93,17 @@ std::optional<BeamDisplay> PrefillExchange(ContestQsoRecord& record, const Prefi
     const std::string area = Cut(stores.Callbook(baseCall, 6));
     if (!area.empty()) {
       fillKind(ExchangeKind::Area, area);
+      refresh(record);
+    }
+  }
+
+  // The partner's name in a name exchange: the callbook's, else the call
+  // data file's, converted from the DOS code page as every name read there.
+  if (kinds[0] == ExchangeKind::Name) {
+    std::string name = OemToAnsiUmlauts(Cut(stores.Callbook(baseCall, 4)));
+    if (name.empty()) name = OemToAnsiUmlauts(Cut(stores.CallData(baseCall, 5)));
+    if (!name.empty()) {
+      fillField(0, name);
       refresh(record);
     }
   }

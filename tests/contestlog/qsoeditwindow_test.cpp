@@ -219,8 +219,11 @@ TEST_F(AgeOverviewTest, WithoutAStartDateThereIsNoOverview) {
 
 TEST_F(AgeOverviewTest, ALogWithoutPointsHasNoBars) {
   StoreContestIfNeeded();
+  // The window scores its log when it opens: a QSO that does not count
+  // keeps 0 points.
   ContestQsoRecord q = Qso(1, "DL1ABC", "59930");
   q.Points = 0;
+  q.NotCounted = 1;
   AddQso(q);
   auto w = Open();
   ui.AnswerModal([](ModalDialog& modal) {

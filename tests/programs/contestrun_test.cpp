@@ -15,6 +15,7 @@
 #include "contestqsorecord.h"
 #include "datafileopen.h"
 #include "fillconfigdialog.h"
+#include "keystr.h"
 #include "opdate.h"
 #include "programfixture.h"
 #include "qvedit.h"
@@ -63,6 +64,7 @@ struct RunFacts {
   std::vector<std::string> messages;  // the boxes of typing and importing
   char band = 0;
   std::string mode;
+  bool sendsQsoNumber = false;  // the log keeps the order of entry
 };
 
 class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<KivBuild> {
@@ -176,6 +178,8 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
     facts.contestId = log.ContestNumber;
     facts.band = log.CurrentBand;
     facts.mode = log.CurrentMode;
+    const auto& sent = log.RuleSet.SentKinds;
+    facts.sendsQsoNumber = std::find(sent.begin(), sent.end(), ExchangeKind::QsoNumber) != sent.end();
     TypeQsos(log, facts);
     WriteAdif(log, facts);
     log.btnadifimportClick();
@@ -185,9 +189,13 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
   EXPECT_EQ(facts.typedCalls, (std::vector<std::string>{"DL1AAA", "DK2BBB"})) << ::testing::PrintToString(facts.messages);
   EXPECT_EQ(facts.messages.back(), "2 Datens\xE4tze importiert\r\n1 Calls doppelt");
 
+  // Closing renumbers the log in time order (the imported QSOs are the
+  // earlier ones) unless the QSO number was sent.
   const std::vector<ContestQsoRecord> stored = StoredLog(facts.contestId);
-  const char* calls[] = {"DL1AAA", "DK2BBB", "OK1CCC", "F5DDD"};
-  ASSERT_EQ(stored.size(), std::size(calls));
+  const std::vector<std::string> calls = facts.sendsQsoNumber
+                                             ? std::vector<std::string>{"DL1AAA", "DK2BBB", "OK1CCC", "F5DDD"}
+                                             : std::vector<std::string>{"OK1CCC", "F5DDD", "DL1AAA", "DK2BBB"};
+  ASSERT_EQ(stored.size(), calls.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {
     SCOPED_TRACE(calls[i]);
     const ContestQsoRecord& q = stored[i];
@@ -200,8 +208,10 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
     EXPECT_EQ(q.Mode, facts.mode.substr(0, 6));
     EXPECT_EQ(q.QsoDate, DateFromDMY(5, 2, 2013));
   }
-  EXPECT_EQ(stored[2].QsoTime, 8 * 3600 + 10 * 60);  // the file's time
-  EXPECT_EQ(stored[3].QsoTime, 8 * 3600 + 11 * 60);
+  for (const ContestQsoRecord& q : stored) {  // the file's times
+    if (q.Call == "OK1CCC") EXPECT_EQ(q.QsoTime, 8 * 3600 + 10 * 60);
+    if (q.Call == "F5DDD") EXPECT_EQ(q.QsoTime, 8 * 3600 + 11 * 60);
+  }
   EXPECT_TRUE(halts_.empty());
 }
 
@@ -224,9 +234,19 @@ TEST_P(ContestRunTest, TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
   ASSERT_TRUE(List().LoadCurrentRecord());
   ContestRecord contest;
   contest.ReadFrom(ContestBuffer);
-  EXPECT_EQ(contest.BandQsos[position], 4);
-  EXPECT_EQ(contest.BandPoints[position], points);
-  EXPECT_GT(points, 0);
+  // The totals stand in the extra record where the contest keeps them there.
+  std::int32_t qsos = contest.BandQsos[position];
+  std::int32_t bandPoints = contest.BandPoints[position];
+  if (contest.TotalsInExtraRecord) {
+    FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
+    ASSERT_EQ(ShellStatus, 0);
+    ContestExtraRecord extra;
+    extra.ReadFrom(ContestExtraBuffer);
+    qsos = extra.BandQsos[position];
+    bandPoints = extra.BandPoints[position];
+  }
+  EXPECT_EQ(qsos, 4);
+  EXPECT_EQ(bandPoints, points);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardPrograms, ContestRunTest,

@@ -12,13 +12,19 @@
 #include <functional>
 #include <string>
 
+#include "bandtable.h"
 #include "clock.h"
+#include "contestqsorecord.h"
 #include "contestrecord.h"
 #include "contlogwag.h"
 #include "databasedir.h"
+#include "datafileopen.h"
 #include "globalsettings.h"
+#include "language.h"
 #include "qtmodal.h"
+#include "qvbrow.h"
 #include "qvedit.h"
+#include "waglist.h"
 
 namespace {
 
@@ -225,3 +231,20 @@ TEST_F(WagEntryFieldsTest, TheNoteWithoutATypedCallNamesTheLastPartner) {
 }
 
 }  // namespace
+
+TEST_F(WagEntryFieldsTest, AFrequencyOfNoBandTakesTheBandsDefaultAndTheListSpeaksTheLanguage) {
+  for (const std::uint8_t language : {std::uint8_t{1}, std::uint8_t{0}}) {
+    LanguageFlag = language;
+    Run(0, [&](TContestLogWAG& w) {
+      const std::string header = w.Brow->HeaderText();
+      EXPECT_EQ(header, WagListHeader('A', language == 1)) << int(language);
+      QTest::keyClick(&w, Qt::Key_F9);
+      Type(w.eFreq, "1234");
+      w.WagFieldExit(w.eFreq);
+      ContestQsoRecord qso;
+      qso.ReadFrom(QsoBuffer);
+      EXPECT_NE(ToBaender::CodeOfFrequency(qso.Frequency), ' ') << qso.Frequency;
+    });
+  }
+  LanguageFlag = 1;
+}

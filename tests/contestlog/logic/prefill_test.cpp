@@ -115,6 +115,18 @@ TEST_F(PrefillTest, DoksAreForCallsThatOweOneAndAreasFromTheCallbookOnly) {
   EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(PrefillTest, TheNameExchangeTakesTheCallbooksOrTheCallDataName) {
+  const std::array<ExchangeKind, 3> kinds{K::Name, K::Dok, K::None};
+  stores.callbook = {{4, "Hans-J\x81rgen"}};  // DOS code page
+  stores.callData = {{5, "Otto"}};
+  EXPECT_EQ(Prefill('O', kinds, "DL1ABC", "599Egon"), (Row{"Hans-J\xFCr", "", ""}));
+  stores.callbook.clear();
+  EXPECT_EQ(Prefill('O', kinds, "DL1ABC"), (Row{"Otto", "", ""}));
+  stores.callData.clear();
+  EXPECT_EQ(Prefill('O', kinds, "DL1ABC", "599Egon"), (Row{"Egon", "", ""})) << "no name: the typed one stays";
+  EXPECT_EQ(refreshes, 0);
+}
+
 TEST_F(PrefillTest, ClubNumbersOfTheStoresGoIntoFieldAndSecondCall) {
   struct Case {
     char code;
