@@ -44,21 +44,11 @@ constexpr int kHelpCommand = 15;
 constexpr int kQsoNumberKey = 13;
 constexpr char kSlashedZero = '\xD8';
 
-ContestQsoRecord BufferedQso() {
-  ContestQsoRecord record;
-  if (QsoBuffer) record.ReadFrom(QsoBuffer);
-  return record;
-}
-
-void StoreQso(const ContestQsoRecord& record) {
-  if (QsoBuffer) record.WriteTo(QsoBuffer);
-}
-
 // The record buffer cleared and the record put into it.
 void ReplaceQso(const ContestQsoRecord& record) {
   if (!QsoTable) return;
   ClearRecordBuffer(QsoTable);
-  StoreQso(record);
+  QsoDoor().Store(record);
 }
 
 void SetBackground(QWidget& widget, const QColor& colour) {
@@ -232,7 +222,7 @@ void TContestLogStd::SwitchBand(char band) {
   WithdrawEntryMultipliers();
   CurrentBand = band;
   CurrentBandName = ToBaender::NameOfCode(band, false);
-  ContestQsoRecord entry = BufferedQso();
+  ContestQsoRecord entry = QsoDoor().Load();
   const QsoNumbers numbers = ReadNextNumbers(band, CurrentMode);
   if (QsoTable && Brow->GetKeyNr() > 0) {
     LastRecord(QsoTable, Brow->GetKeyNr());
@@ -260,7 +250,7 @@ void TContestLogStd::SwitchBand(char band) {
 void TContestLogStd::SwitchMode(const std::string& mode) {
   CurrentMode = mode.substr(0, 6);
   WithdrawEntryMultipliers();
-  ContestQsoRecord entry = BufferedQso();
+  ContestQsoRecord entry = QsoDoor().Load();
   const std::int32_t serial = ModeSerialAfterSwitch(CurrentMode);
   EntryModeSerial = serial;
   RescoreLog(false);
@@ -349,11 +339,11 @@ void TContestLogStd::listmodeDblClick() {
   if (code_ != 'j' && QsoBuffer) {
     // Fixed reports follow the mode.
     const ContestRecord contest = ContestDoor().Load();
-    ContestQsoRecord entry = BufferedQso();
+    ContestQsoRecord entry = QsoDoor().Load();
     const std::string report = DefaultReport(code_, entry.Mode, Shown(emode));
     if (contest.SentRstFree == 0) entry.SetSentExchange(WithReport(entry.GetSentExchange(), report));
     if (contest.ReceivedRstFree == 0) entry.SetReceivedExchange(WithReport(entry.GetReceivedExchange(), report));
-    StoreQso(entry);
+    QsoDoor().Store(entry);
   }
   ShowingExchange = true;
   ShowQsoRecordInEntry();
@@ -400,13 +390,13 @@ void TContestLogStd::panelEingabeClick() {
 
 void TContestLogStd::btnNotizClick() {
   bool lastLoaded = false;
-  if (QsoTable && BufferedQso().Call.empty()) {
+  if (QsoTable && QsoDoor().Load().Call.empty()) {
     // The note line names the last logged QSO.
     LastRecord(QsoTable, kQsoNumberKey);
     lastLoaded = ShellStatus == 0;
   }
   ContestRecord contest = ContestDoor().Load();
-  EditContestNote(ProgramDirectory + ContestNoteFileName(contest.ContestName), BufferedQso().Call, contest);
+  EditContestNote(ProgramDirectory + ContestNoteFileName(contest.ContestName), QsoDoor().Load().Call, contest);
   if (lastLoaded) btnClearClick();
 }
 
@@ -439,19 +429,19 @@ void TContestLogStd::btnweitereClick() {
 void TContestLogStd::eRSTr2Change(QWidget* sender) {
   if (ShowingExchange || !QsoBuffer) return;
   EntryToRecord();
-  ContestQsoRecord entry = BufferedQso();
+  ContestQsoRecord entry = QsoDoor().Load();
   // The multipliers of an exchange are evaluated for a German call while
   // no call is typed yet.
   PlaceholderCall = entry.Call.empty();
   if (PlaceholderCall) {
     entry.Call = "DL0";
-    StoreQso(entry);
+    QsoDoor().Store(entry);
   }
   RefreshEntryMultiplier();
   if (PlaceholderCall) {
-    entry = BufferedQso();
+    entry = QsoDoor().Load();
     entry.Call.clear();
-    StoreQso(entry);
+    QsoDoor().Store(entry);
   }
 
   lbeam->clear();
@@ -469,12 +459,12 @@ void TContestLogStd::eRSTr2Change(QWidget* sender) {
   // of the record's NameQth; a change of the DOK or locator cuts it again.
   if (RuleSet.ReceivedKinds[0] == ExchangeKind::Name) {
     if (NameEchoGuard) return;
-    ContestQsoRecord record = BufferedQso();
+    ContestQsoRecord record = QsoDoor().Load();
     const TypedExchangeName name = NameFromExchange(ToCp1252(eRSTr2->text()), ToCp1252(eRSTr3->text()),
                                                     ToCp1252(eRSTr4->text()), record.NameQth, RuleSet);
     Entry.Name = name.EntryName;
     record.NameQth = name.NameQth;
-    StoreQso(record);
+    QsoDoor().Store(record);
   }
   ShowQsoRecordInEntry();
 }
@@ -482,9 +472,9 @@ void TContestLogStd::eRSTr2Change(QWidget* sender) {
 void TContestLogStd::eCallChange() {
   if (FillingEntry || !QsoBuffer) return;
   EntryToRecord();
-  const ContestQsoRecord typed = BufferedQso();
+  const ContestQsoRecord typed = QsoDoor().Load();
   if (typed.Call.size() > 1 && DetermineQsoPrefix()) {
-    ContestQsoRecord entry = BufferedQso();
+    ContestQsoRecord entry = QsoDoor().Load();
     if (entry.Prefix != LastPrefix) {
       LastPrefix = entry.Prefix.substr(0, 6);
       // LDK fields are for calls that owe a DOK.

@@ -15,6 +15,7 @@
 #include "messageboxes.h"
 #include "prefill.h"
 #include "programdirectory.h"
+#include "recorddoor.h"
 #include "screentext.h"
 #include "shellerror.h"
 #include "textroutines.h"
@@ -23,16 +24,6 @@ namespace {
 
 constexpr int kCallKey = 1;
 constexpr int kCallKeyWidth = 10;
-
-ContestQsoRecord BufferedQso() {
-  ContestQsoRecord record;
-  if (QsoBuffer) record.ReadFrom(QsoBuffer);
-  return record;
-}
-
-void StoreQso(const ContestQsoRecord& record) {
-  if (QsoBuffer) record.WriteTo(QsoBuffer);
-}
 
 // The callbook and call data records of a call, found by their key 1.
 class WindowStores : public PrefillStores {
@@ -76,13 +67,13 @@ void TContestLogStd::PrefillExchange() {
   WindowStores stores(*this);
   // The entry's multipliers are evaluated on the record buffer.
   auto refresh = [this](ContestQsoRecord& record) {
-    StoreQso(record);
+    QsoDoor().Store(record);
     RefreshEntryMultiplier();
-    record = BufferedQso();
+    record = QsoDoor().Load();
   };
-  ContestQsoRecord record = BufferedQso();
+  ContestQsoRecord record = QsoDoor().Load();
   const std::optional<BeamDisplay> beam = ::PrefillExchange(record, facts, stores, refresh);
-  StoreQso(record);
+  QsoDoor().Store(record);
   if (beam) {
     lbeam->setText(FromCp1252(beam->Text));
     if (beam->Visible) {

@@ -24,28 +24,13 @@
 #include "qsosaving.h"
 #include "qvbrow.h"
 #include "qvedit.h"
+#include "recorddoor.h"
 #include "screentext.h"
 #include "shellerror.h"
 #include "textroutines.h"
 #include "uiservice.h"
 
 namespace {
-
-ContestQsoRecord BufferedQso() {
-  ContestQsoRecord record;
-  if (QsoBuffer) record.ReadFrom(QsoBuffer);
-  return record;
-}
-
-void StoreQso(const ContestQsoRecord& record) {
-  if (QsoBuffer) record.WriteTo(QsoBuffer);
-}
-
-ContestRecord BufferedContestRecord() {
-  ContestRecord contest;
-  if (ContestBuffer) contest.ReadFrom(ContestBuffer);
-  return contest;
-}
 
 std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
 
@@ -76,7 +61,7 @@ std::string WriteFailureText() {
 }  // namespace
 
 ClockFacts TContestLogStd::Clock() const {
-  const ContestRecord contest = BufferedContestRecord();
+  const ContestRecord contest = ContestDoor().Load();
   ClockFacts clock;
   clock.AutoDate = contest.AutoDate != 0;
   clock.AutoTime = contest.AutoTime != 0 || AutoTime;
@@ -87,13 +72,13 @@ ClockFacts TContestLogStd::Clock() const {
 
 void TContestLogStd::CheckDuplicate() {
   if (!QsoBuffer) return;
-  ContestQsoRecord entry = BufferedQso();
+  ContestQsoRecord entry = QsoDoor().Load();
   if (entry.Call != LastCheckedCall) {
     LastCheckedCall = entry.Call.substr(0, 14);
     if (entry.PrefixFixed == 0) {
       entry.Prefix.clear();
       entry.MatchedPrefix.clear();
-      StoreQso(entry);
+      QsoDoor().Store(entry);
     }
     if (!entry.Call.empty()) {
       const std::string baseCall = BaseCall(entry.Call, true);
@@ -101,11 +86,11 @@ void TContestLogStd::CheckDuplicate() {
       if (entry.NameQth.empty()) {
         FindRecord(QsoTable, 6, PadString(baseCall, 14));
         const bool earlier = ShellStatus == 0;
-        const std::string earlierNameQth = earlier ? BufferedQso().NameQth : std::string();
-        StoreQso(entry);
+        const std::string earlierNameQth = earlier ? QsoDoor().Load().NameQth : std::string();
+        QsoDoor().Store(entry);
         if (earlier) {
           entry.NameQth = earlierNameQth;
-          StoreQso(entry);
+          QsoDoor().Store(entry);
         }
       }
       if (FindDuplicate(entry, RuleSet.DupeRule, code_, CurrentBand, CurrentMode)) {
@@ -114,7 +99,7 @@ void TContestLogStd::CheckDuplicate() {
         DxccChoiceMade = 0;
         // The tentative multipliers of the entry go out with its exchange.
         entry.SetReceivedExchange(PadString(entry.GetReceivedExchange().substr(0, 3), 3));
-        StoreQso(entry);
+        QsoDoor().Store(entry);
         RefreshEntryMultiplier();
         Entry = {};
         PrepareNextQso();
@@ -124,7 +109,7 @@ void TContestLogStd::CheckDuplicate() {
       LookUpPartnerName(baseCall);
     }
   }
-  if (BufferedQso().PrefixFixed == 0 && !DetermineQsoPrefix()) {
+  if (QsoDoor().Load().PrefixFixed == 0 && !DetermineQsoPrefix()) {
     Ui().Beep();
     ShowInputError("Ung\xFCltige Daten!", PickLanguageText("Pr\xE4" "fix unbekannt", "prefix not found"));
   }
@@ -159,7 +144,7 @@ void TContestLogStd::LookUpPartnerName(const std::string& baseCall) {
 
 bool TContestLogStd::CheckDuplicateBeforeSave() {
   if (!QsoBuffer) return false;
-  const SaveCheck check = CheckBeforeSave(BufferedQso(), RuleSet, code_);
+  const SaveCheck check = CheckBeforeSave(QsoDoor().Load(), RuleSet, code_);
   switch (check.Refusal) {
     case SaveRefusal::None:
       return true;
@@ -183,7 +168,7 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   EntryToRecord();
   // The handler is public: it stores nothing that its own check refuses.
   if (!CheckDuplicateBeforeSave()) return;
-  const ContestQsoRecord entry = BufferedQso();
+  const ContestQsoRecord entry = QsoDoor().Load();
   LastQsoDate = entry.QsoDate;
   LastQsoTime = entry.QsoTime;
   LastFrequency = entry.Frequency;
@@ -193,26 +178,26 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   numbers.BandSerial = EntryBandSerial;
   numbers.ModeSerial = EntryModeSerial;
   numbers.BandNumber = EntryBandNumber;
-  StoreQso(RecordToAdd(entry, numbers, EntryQslFlag));
+  QsoDoor().Store(RecordToAdd(entry, numbers, EntryQslFlag));
   AddRecord(QsoTable);
   if (ShellStatus != 0) {
     // Nothing else is written: the entry stays for the operator.
     ShowErrorNote(WriteFailureText());
-    StoreQso(entry);
+    QsoDoor().Store(entry);
     return;
   }
 
-  const ContestQsoRecord added = BufferedQso();
+  const ContestQsoRecord added = QsoDoor().Load();
   const std::int32_t points = Scoring() ? Scoring()->Points(added) : 0;
   const SavedQso saved = CompleteSavedQso(added, RuleSet, points, Clock(), fromImport);
-  StoreQso(saved.Record);
+  QsoDoor().Store(saved.Record);
   ModifyRecord(QsoTable);
   if (ShellStatus != 0) {
     // The QSO stands as it was added; the totals count what is stored.
     ShowErrorNote(WriteFailureText());
-    StoreQso(added);
+    QsoDoor().Store(added);
   }
-  const ContestQsoRecord stored = BufferedQso();
+  const ContestQsoRecord stored = QsoDoor().Load();
   // The stored QSO joins the totals and lists; the entry's marks go.
   if (Scoring()) Scoring()->QsoSaved(stored);
   TakeScoringState();
@@ -229,7 +214,7 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
 
   ShowScoreSummary();
   if (Brow->GetKeyNr() > 0) {
-    StoreQso(stored);
+    QsoDoor().Store(stored);
     Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), CurrentRef(QsoTable));
   }
   PrepareNextQso();
@@ -270,7 +255,7 @@ void TContestLogStd::PrepareNextQso() {
   lbeam->clear();
   RescoreLog(false);
 
-  const ContestRecord contest = BufferedContestRecord();
+  const ContestRecord contest = ContestDoor().Load();
   NextEntryFacts facts;
   facts.Rules = &RuleSet;
   facts.ContestCode = code_;
@@ -299,7 +284,7 @@ void TContestLogStd::PrepareNextQso() {
   Entry = {};
   if (QsoTable) {
     ClearRecordBuffer(QsoTable);
-    StoreQso(next.Record);
+    QsoDoor().Store(next.Record);
   }
 
   ShowingExchange = true;
@@ -315,7 +300,7 @@ void TContestLogStd::PrepareNextQso() {
 
 void TContestLogStd::ShowQsoRecordInEntry() {
   if (!QsoBuffer) return;
-  ContestQsoRecord record = BufferedQso();
+  ContestQsoRecord record = QsoDoor().Load();
   const bool swl = RuleSet.SwlEntryFlag != 0;
 
   FillingEntry = true;
@@ -375,7 +360,7 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   Show(*eQTH, qth);
   if (ToBaender::CodeOfFrequency(record.Frequency) != CurrentBand) {
     record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
-    StoreQso(record);
+    QsoDoor().Store(record);
   }
   eFreq->SetValue(record.Frequency);
   lcallname->setText(FromCp1252(Entry.Name));
@@ -385,14 +370,14 @@ void TContestLogStd::ShowQsoRecordInEntry() {
 
 void TContestLogStd::timerzeitTimer() {
   if (!QsoBuffer) return;
-  const ContestRecord contest = BufferedContestRecord();
+  const ContestRecord contest = ContestDoor().Load();
   const ClockTick tick = DecideClockTick(RuleSet, contest.BandByTime != 0, CurrentBand, Clock());
   if (tick.Band != 0) {
     EntryToRecord();
-    if (BufferedQso().Call.empty()) SwitchBand(tick.Band);
+    if (QsoDoor().Load().Call.empty()) SwitchBand(tick.Band);
     ShowQsoRecordInEntry();
   }
-  ContestQsoRecord record = BufferedQso();
+  ContestQsoRecord record = QsoDoor().Load();
   if (tick.Date) {
     record.QsoDate = *tick.Date;
     Show(*eDatum, DateText(record.QsoDate));
@@ -403,5 +388,5 @@ void TContestLogStd::timerzeitTimer() {
     Show(*ezeit, TimeText(record.QsoTime));
     lZeit->setText(FromCp1252(TimeText(record.QsoTime)));
   }
-  if (tick.Date || tick.Time) StoreQso(record);
+  if (tick.Date || tick.Time) QsoDoor().Store(record);
 }
