@@ -16,27 +16,13 @@
 #include "datafileopen.h"
 #include "fillconfigdialog.h"
 #include "keystr.h"
+#include "logtyping.h"
 #include "opdate.h"
 #include "programfixture.h"
 #include "qvedit.h"
 #include "stdcontestwindows.h"
 
 namespace {
-
-// Types into a field with key events and ends it with Enter, which leaves
-// the field as the operator does.
-void TypeAndEnter(TContestLogStd& log, TqvEdit& field, const QString& text) {
-  field.setFocus(Qt::TabFocusReason);
-  log.SetActiveControl(&field);
-  field.clear();
-  QTest::keyClicks(&field, text);
-  QTest::keyClick(&field, Qt::Key_Return);
-  if (log.EnterPressed == 1) {
-    // The focus did not move (no active window): the field is left here.
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&field, &out);
-  }
-}
 
 // A received value that the field's kind takes; n numbers the QSO.
 std::string ValueOfKind(ExchangeKind kind, int n) {

@@ -1,17 +1,14 @@
 // Every output a program's contest offers, written from the configuration
 // dialog into the data folder after a log. The log window cannot store
 // QSOs yet: its stand-in writes the QSO records with the record writers.
-#include <QPrinter>
-
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "contestqsorecord.h"
 #include "fillconfigdialog.h"
 #include "opdate.h"
+#include "outputmenu.h"
 #include "programfixture.h"
-#include "qtuiservice.h"
 #include "qvbitbtn.h"
 
 namespace {
@@ -47,38 +44,6 @@ struct LoggingWindows : RecordingWindows {
   }
 };
 
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// ADIF read back on its own terms: after <EOH>, fields <NAME:length> whose
-// value is exactly `length` bytes, records ended by <EOR>.
-std::vector<std::map<std::string, std::string>> ReadAdif(const std::string& text) {
-  std::vector<std::map<std::string, std::string>> records;
-  std::map<std::string, std::string> record;
-  std::size_t at = text.find("<EOH>");
-  if (at == std::string::npos) return records;
-  at += 5;
-  while ((at = text.find('<', at)) != std::string::npos) {
-    const std::size_t close = text.find('>', at);
-    const std::string tag = text.substr(at + 1, close - at - 1);
-    at = close + 1;
-    if (tag == "EOR") {
-      records.push_back(record);
-      record.clear();
-      continue;
-    }
-    const std::size_t colon = tag.find(':');
-    const std::size_t length = std::stoul(tag.substr(colon + 1));
-    record[tag.substr(0, colon)] = text.substr(at, length);
-    at += length;
-  }
-  return records;
-}
-
 // EDI read back: the header keys up to [QSORecords;n] and the n QSO lines.
 struct Edi {
   std::map<std::string, std::string> keys;
@@ -112,35 +77,14 @@ class OutputsEndToEndTest : public ProgramTest, public ::testing::WithParamInter
   // In the dialog: every item of the menu once, its answers scripted by its
   // caption; the files written, by caption.
   void ProduceEverything(TEingContestStd& dialog) {
-    ui_.AnswerPopup(-1);
-    dialog.btnDruck->click();
-    const auto popups = ui_.Texts(UiEventKind::Popup);
-    ASSERT_FALSE(popups.empty());
-    std::vector<std::string> items;
-    std::stringstream list(popups.back());
-    for (std::string item; std::getline(list, item, '|');) items.push_back(item);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const std::string& caption = items[i];
-      const std::filesystem::path file = dir_ / "out" / ("item" + std::to_string(i));
-      ui_.AnswerPopup(static_cast<int>(i));
-      if (caption.rfind("Papierlog", 0) == 0) {
-        ApplicationPrinter().setOutputFormat(QPrinter::PdfFormat);
-        ApplicationPrinter().setOutputFileName(QString::fromStdString(file.string() + ".pdf"));
-        ui_.AnswerPrinter(true);
-        files_[caption] = file.string() + ".pdf";
-      } else {
-        ui_.AnswerSaveFile(file.string());
-        files_[caption] = file.string();
-        if (caption.rfind("ADIF", 0) == 0) ui_.AnswerYesNo(true);
-        if (caption.rfind("EDI", 0) == 0) ui_.AnswerModal(mrOk);  // the EDI header
-        const bool shown = caption.rfind("STF", 0) == 0 || caption == "E-Log Deckblatt" ||
-                           caption == "E-Log QSO-Liste" || caption == "E-Log Band-Liste" ||
-                           (caption == "E-Log Gesamtdatei" && (dialog.Code() == 'P' || dialog.Code() == '5'));
-        if (shown) ui_.AnswerModal(mrCancel);  // the text-file window
-      }
-      dialog.btnDruck->click();
-      ASSERT_EQ(ui_.PendingAnswers(), 0u) << caption;
-    }
+    files_ = ProduceEveryOutput(ui_, *dialog.btnDruck, dir_ / "out", [&](const std::string& caption) {
+      if (caption.rfind("ADIF", 0) == 0) ui_.AnswerYesNo(true);
+      if (caption.rfind("EDI", 0) == 0) ui_.AnswerModal(mrOk);  // the EDI header
+      const bool shown = caption.rfind("STF", 0) == 0 || caption == "E-Log Deckblatt" ||
+                         caption == "E-Log QSO-Liste" || caption == "E-Log Band-Liste" ||
+                         (caption == "E-Log Gesamtdatei" && (dialog.Code() == 'P' || dialog.Code() == '5'));
+      if (shown) ui_.AnswerModal(mrCancel);  // the text-file window
+    });
   }
 
   LoggingWindows logging_;
@@ -149,7 +93,6 @@ class OutputsEndToEndTest : public ProgramTest, public ::testing::WithParamInter
 
 TEST_P(OutputsEndToEndTest, EveryOfferedOutputIsWritten) {
   const KivBuild build = GetParam();
-  std::filesystem::create_directories(dir_ / "out");
   auto produce = [this](ModalDialog& d) {
     ProduceEverything(dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(d).Dialog()));
     return static_cast<int>(mrCancel);
@@ -171,13 +114,13 @@ TEST_P(OutputsEndToEndTest, EveryOfferedOutputIsWritten) {
   }
   for (const auto& [caption, file] : files_) {
     if (caption.rfind("ADIF", 0) == 0) {
-      const auto records = ReadAdif(Bytes(file));
+      const auto records = ReadAdif(FileBytes(file));
       ASSERT_EQ(records.size(), 3u);
       EXPECT_EQ(records[1].at("CALL"), "OK1XYZ");
       EXPECT_EQ(records[2].at("PTS"), "4");
     }
     if (caption.rfind("EDI", 0) == 0 && caption.find("EDI-Datei") == 0) {
-      const Edi edi = ReadEdi(Bytes(file));
+      const Edi edi = ReadEdi(FileBytes(file));
       EXPECT_EQ(edi.declared, 3);
       EXPECT_EQ(edi.qsos.size(), 3u);
       EXPECT_EQ(edi.keys.at("CQSOs"), "3;1");

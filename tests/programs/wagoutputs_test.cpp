@@ -1,66 +1,29 @@
 // kivwag from "Neu" to the files: a multi-operator station logs on 80 m,
 // changes to 40 m and logs again, closes the log, and the after-contest
 // dialog writes every output of its menu; the ADIF file is read back.
-#include <QPrinter>
+#include <QCheckBox>
+#include <QRadioButton>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "clock.h"
 #include "contlogwag.h"
 #include "eingcontestwag.h"
+#include "outputmenu.h"
 #include "programfixture.h"
 #include "qtmodal.h"
-#include "qtuiservice.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
 #include "radiogroup.h"
 #include "wagwindows.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
-
 namespace {
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// ADIF read back on its own terms: after <EOH>, fields <NAME:length> whose
-// value is exactly `length` bytes, records ended by <EOR>.
-std::vector<std::map<std::string, std::string>> ReadAdif(const std::string& text) {
-  std::vector<std::map<std::string, std::string>> records;
-  std::map<std::string, std::string> record;
-  std::size_t at = text.find("<EOH>");
-  if (at == std::string::npos) return records;
-  at += 5;
-  while ((at = text.find('<', at)) != std::string::npos) {
-    const std::size_t close = text.find('>', at);
-    const std::string tag = text.substr(at + 1, close - at - 1);
-    at = close + 1;
-    if (tag == "EOR") {
-      records.push_back(record);
-      record.clear();
-      continue;
-    }
-    const std::size_t colon = tag.find(':');
-    const std::size_t length = std::stoul(tag.substr(colon + 1));
-    record[tag.substr(0, colon)] = text.substr(at, length);
-    at += length;
-  }
-  return records;
-}
 
 using WagOutputsEndToEndTest = ProgramTest;
 
 TEST_F(WagOutputsEndToEndTest, EveryOutputOfAMultiOperatorLogIsWritten) {
   InstallWagModule();
   SetFixedClock({2013, 10, 19, 15, 10, 0, 0});
-  std::filesystem::create_directories(dir_ / "out");
   std::map<std::string, std::string> files;
   ui_.AnswerModal([](ModalDialog& modal) {
        auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
@@ -99,32 +62,10 @@ TEST_F(WagOutputsEndToEndTest, EveryOutputOfAMultiOperatorLogIsWritten) {
       })
       .AnswerModal([&](ModalDialog& modal) {
         auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
-        ui_.AnswerPopup(-1);
-        d.btnDruck->click();
-        const auto popups = ui_.Texts(UiEventKind::Popup);
-        EXPECT_FALSE(popups.empty());
-        if (popups.empty()) return static_cast<int>(mrCancel);
-        std::vector<std::string> items;
-        std::stringstream list(popups.back());
-        for (std::string item; std::getline(list, item, '|');) items.push_back(item);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-          const std::string& caption = items[i];
-          const std::filesystem::path file = dir_ / "out" / ("item" + std::to_string(i));
-          ui_.AnswerPopup(static_cast<int>(i));
-          if (caption.rfind("Papierlog", 0) == 0) {
-            ApplicationPrinter().setOutputFormat(QPrinter::PdfFormat);
-            ApplicationPrinter().setOutputFileName(QString::fromStdString(file.string() + ".pdf"));
-            ui_.AnswerPrinter(true);
-            files[caption] = file.string() + ".pdf";
-          } else {
-            ui_.AnswerSaveFile(file.string());
-            files[caption] = file.string();
-            if (caption.rfind("ADIF", 0) == 0) ui_.AnswerYesNo(true);
-            if (caption == "E-Log Deckblatt") ui_.AnswerModal(mrCancel);  // the text-file window
-          }
-          d.btnDruck->click();
-          EXPECT_EQ(ui_.PendingAnswers(), 0u) << caption;
-        }
+        files = ProduceEveryOutput(ui_, *d.btnDruck, dir_ / "out", [&](const std::string& caption) {
+          if (caption.rfind("ADIF", 0) == 0) ui_.AnswerYesNo(true);
+          if (caption == "E-Log Deckblatt") ui_.AnswerModal(mrCancel);  // the text-file window
+        });
         d.btnOK->click();
         return d.result();
       });
@@ -136,7 +77,7 @@ TEST_F(WagOutputsEndToEndTest, EveryOutputOfAMultiOperatorLogIsWritten) {
     EXPECT_TRUE(std::filesystem::exists(file)) << caption;
     EXPECT_GT(std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0u, 0u) << caption;
   }
-  const auto records = ReadAdif(FileText(files.at("ADIF- Exportdatei der QSO-Liste")));
+  const auto records = ReadAdif(FileBytes(files.at("ADIF- Exportdatei der QSO-Liste")));
   ASSERT_EQ(records.size(), 3u) << "the band change is no QSO of the file";
   EXPECT_EQ(records[0].at("CALL"), "OK1XYZ");
   EXPECT_EQ(records[0].at("BAND"), "80m");
@@ -144,7 +85,7 @@ TEST_F(WagOutputsEndToEndTest, EveryOutputOfAMultiOperatorLogIsWritten) {
   EXPECT_EQ(records[0].at("TIME_ON"), "1511");
   EXPECT_EQ(records[2].at("CALL"), "F5ABC");
   EXPECT_EQ(records[2].at("BAND"), "40m");
-  const std::string stf = FileText(files.at("STF-Datei  (vom Veranstalter empfohlen)"));
+  const std::string stf = FileBytes(files.at("STF-Datei  (vom Veranstalter empfohlen)"));
   EXPECT_NE(stf.find("Category     Multi operator\r\n"), std::string::npos);
   EXPECT_NE(stf.find("\r\nEndQSOList\r\n"), std::string::npos);
   const auto notes = ui_.Texts(UiEventKind::Information);

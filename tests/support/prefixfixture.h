@@ -26,7 +26,7 @@
 
 namespace prefixfixture {
 
-PrefixRecord Entry(const std::string& key, const std::string& dxcc, int number,
+inline PrefixRecord Entry(const std::string& key, const std::string& dxcc, int number,
                    const std::string& name, const std::string& continent = "EU",
                    const std::string& cq = "14") {
   PrefixRecord r;
@@ -40,7 +40,7 @@ PrefixRecord Entry(const std::string& key, const std::string& dxcc, int number,
   return r;
 }
 
-void Add(DataTable* table, std::uint8_t* buffer, const PrefixRecord& r) {
+inline void Add(DataTable* table, std::uint8_t* buffer, const PrefixRecord& r) {
   std::memset(buffer, 0, PrefixRecord::Size);
   r.WriteTo(buffer);
   AddRecord(table);
@@ -49,7 +49,7 @@ void Add(DataTable* table, std::uint8_t* buffer, const PrefixRecord& r) {
 
 // The fixture's prefix file: ranges, wildcards, qualifier forms, redirects,
 // validity dates, variants and a wildcard circle.
-std::vector<PrefixRecord> HandWrittenPrefixes() {
+inline std::vector<PrefixRecord> HandWrittenPrefixes() {
   std::vector<PrefixRecord> v;
   v.push_back(Entry("DL", "DL", 230, "Germany"));
   v.push_back(Entry("DA9", "DL", 230, "Germany"));
