@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "adifreadback.h"
 #include "buildprofile.h"
 #include "databasedir.h"
 #include "datatable.h"
@@ -183,34 +184,8 @@ TEST(LogExportTest, EachKindWritesItsFileByteForByte) {
   for (const Case& c : cases) EXPECT_EQ(ExportFile(SmallLog(), c.kind, c.file), Joined(c.lines)) << c.file;
 }
 
-// An ADI reader of its own: header up to <EOH>, then fields <NAME:length>
-// whose value is exactly `length` bytes, records ended by <EOR>.
-std::vector<std::map<std::string, std::string>> ReadAdi(const std::string& text) {
-  std::vector<std::map<std::string, std::string>> records;
-  std::map<std::string, std::string> record;
-  std::size_t at = text.find("<EOH>");
-  EXPECT_NE(at, std::string::npos);
-  at += 5;
-  while ((at = text.find('<', at)) != std::string::npos) {
-    const std::size_t close = text.find('>', at);
-    const std::string tag = text.substr(at + 1, close - at - 1);
-    at = close + 1;
-    if (tag == "EOR") {
-      records.push_back(record);
-      record.clear();
-      continue;
-    }
-    const std::size_t colon = tag.find(':');
-    const std::size_t length = std::stoul(tag.substr(colon + 1));
-    record[tag.substr(0, colon)] = text.substr(at, length);
-    at += length;
-    EXPECT_TRUE(at >= text.size() || text[at] == ' ') << "value of " << tag << " runs on";
-  }
-  return records;
-}
-
 TEST(LogExportTest, AdifFieldsReadBackWithTheirLengths) {
-  const auto records = ReadAdi(ExportFile(SmallLog(), ExportAdif, "small.ADI"));
+  const auto records = ReadAdif(ExportFile(SmallLog(), ExportAdif, "small.ADI"));
   ASSERT_EQ(records.size(), 3u) << "the band change record gives no line";
   EXPECT_EQ(records[0].at("NAME"), "J\xFCrgen");
   EXPECT_EQ(records[0].at("QTH"), "K\xF6ln");
@@ -222,7 +197,7 @@ TEST(LogExportTest, AdifFieldsReadBackWithTheirLengths) {
 
   LogExportFacts whole = SmallLog();
   whole.AdifSplitReport = false;
-  const auto unsplit = ReadAdi(ExportFile(whole, ExportAdif, "whole-exchange.ADI"));
+  const auto unsplit = ReadAdif(ExportFile(whole, ExportAdif, "whole-exchange.ADI"));
   EXPECT_EQ(unsplit[1].at("RST_SENT"), "59 002");
   EXPECT_EQ(unsplit[1].at("RST_RCVD"), "59 1234");
   EXPECT_EQ(unsplit[1].count("STX"), 0u);

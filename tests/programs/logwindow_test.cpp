@@ -10,6 +10,7 @@
 #include "opdate.h"
 #include "qvedit.h"
 #include "fillconfigdialog.h"
+#include "logtyping.h"
 #include "lookupfiles.h"
 #include "prefixrecord.h"
 #include "programfixture.h"
@@ -75,21 +76,6 @@ TEST_F(LogWindowProgramTest, ContestStartenOpensTheLogWindowAndClosesIntoTheAfte
   FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
   EXPECT_EQ(ShellStatus, 0);
   EXPECT_TRUE(halts_.empty());
-}
-
-// Types into a field with key events and ends it with Enter, which leaves
-// the field as the operator does.
-void TypeAndEnter(TContestLogStd& log, TqvEdit& field, const QString& text) {
-  field.setFocus(Qt::TabFocusReason);
-  log.SetActiveControl(&field);
-  field.clear();
-  QTest::keyClicks(&field, text);
-  QTest::keyClick(&field, Qt::Key_Return);
-  if (log.EnterPressed == 1) {
-    // The focus did not move (no active window): the field is left here.
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&field, &out);
-  }
 }
 
 struct TypedQso {

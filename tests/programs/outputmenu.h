@@ -1,5 +1,5 @@
 // The output menu of an after-contest dialog walked item by item, and the
-// files it writes read back.
+// files it writes read back (ADIF by adifreadback.h).
 #pragma once
 
 #include <QAbstractButton>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "adifreadback.h"
 #include "qtuiservice.h"
 #include "scriptedui.h"
 
@@ -23,31 +24,6 @@ inline std::string FileBytes(const std::filesystem::path& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// ADIF read back on its own terms: after <EOH>, fields <NAME:length> whose
-// value is exactly `length` bytes, records ended by <EOR>.
-inline std::vector<std::map<std::string, std::string>> ReadAdif(const std::string& text) {
-  std::vector<std::map<std::string, std::string>> records;
-  std::map<std::string, std::string> record;
-  std::size_t at = text.find("<EOH>");
-  if (at == std::string::npos) return records;
-  at += 5;
-  while ((at = text.find('<', at)) != std::string::npos) {
-    const std::size_t close = text.find('>', at);
-    const std::string tag = text.substr(at + 1, close - at - 1);
-    at = close + 1;
-    if (tag == "EOR") {
-      records.push_back(record);
-      record.clear();
-      continue;
-    }
-    const std::size_t colon = tag.find(':');
-    const std::size_t length = std::stoul(tag.substr(colon + 1));
-    record[tag.substr(0, colon)] = text.substr(at, length);
-    at += length;
-  }
-  return records;
 }
 
 // Opens the menu behind `menu` once to read its items, then chooses each

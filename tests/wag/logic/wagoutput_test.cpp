@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "adifreadback.h"
 #include "recordingsink.h"
 #include "scriptedui.h"
 #include "wagchecklists.h"
@@ -122,32 +123,6 @@ const std::vector<std::string> kSumLines = {
     "Dieses ContestLog wurde mit KIV WAG erstellt. (www.velmar.de)",
 };
 
-// The ADI form read back on its own terms: after <EOH>, fields
-// <NAME:length>value until <EOR>; the length counts the bytes of the value.
-std::vector<std::map<std::string, std::string>> ReadAdi(const std::string& text) {
-  std::vector<std::map<std::string, std::string>> records;
-  std::size_t at = text.find("<EOH>");
-  if (at == std::string::npos) return records;
-  at += 5;
-  std::map<std::string, std::string> record;
-  while ((at = text.find('<', at)) != std::string::npos) {
-    const std::size_t close = text.find('>', at);
-    const std::string tag = text.substr(at + 1, close - at - 1);
-    at = close + 1;
-    if (tag == "EOR") {
-      records.push_back(record);
-      record.clear();
-      continue;
-    }
-    const std::size_t colon = tag.find(':');
-    const std::size_t length = std::stoul(tag.substr(colon + 1));
-    record[tag.substr(0, colon)] = text.substr(at, length);
-    at += length;
-    EXPECT_EQ(text[at], ' ') << tag << ": the value ends where its length says";
-  }
-  return records;
-}
-
 class WagDispatchTest : public WagOutputTest {
  protected:
   void Produce(int mode, const std::string& ownCall = "DL1ABC") {
@@ -214,7 +189,7 @@ TEST_F(WagDispatchTest, AdifReadsBackWithByteLengths) {
   WriteLog({WagQso("DL9\xC4" "A", "19.10.2013", "", "CW", 'i', 1, 1, "DL", 1, "599V01", "599B05")});
   ui_.AnswerSaveFile(Path("x.ADI")).AnswerYesNo(true);
   Produce(WagAdif);
-  const auto records = ReadAdi(FileBytes(Path("x.ADI")));
+  const auto records = ReadAdif(FileBytes(Path("x.ADI")));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].at("CALL"), "DL9\xC4" "A");
   EXPECT_EQ(records[0].at("BAND"), "10m");
