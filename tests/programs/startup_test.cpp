@@ -71,7 +71,7 @@ TEST_F(StartupTest, CaptionOfEachProgram) {
     Window().resize(1024, 720);
     Window().FormResize();
     const std::string file = std::string(BuildName(build)) + "_mainwindow.png";
-    EXPECT_TRUE(Window().grab().save(QString::fromStdString((previous_ / file).string())));
+    EXPECT_TRUE(Window().grab().save(QString::fromStdString(std::string(KIV_TEST_OUTPUT_DIR "/") + file)));
     Stop();
   }
   EXPECT_TRUE(halts_.empty());
