@@ -18,6 +18,7 @@
 
 #include "bandtable.h"
 #include "catalogue.h"
+#include "configform.h"
 #include "contestconfigcheck.h"
 #include "contestconfigstore.h"
 #include "contestextrafields.h"
@@ -39,34 +40,7 @@ ConfigDialogStep AfterDatesReadStep;
 
 namespace {
 
-const char* const kMissingHeading = "Eingabedaten unvollst\xE4ndig!";
 constexpr std::uint8_t kYes = 0xFF;
-
-std::string Text(TqvEdit& edit) {
-  std::string text;
-  edit.GetValue(text);
-  return text;
-}
-
-TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false) {
-  auto* edit = new TqvEdit(parent);
-  if (maxLength > 0) edit->setMaxLength(maxLength);
-  if (upperCase) edit->SetCharCase(ecUpperCase);
-  return edit;
-}
-
-TqvBitBtn* MakeButton(QWidget* parent, const char* caption) {
-  auto* button = new TqvBitBtn(parent);
-  button->SetCaption(caption);
-  return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(FromCp1252(text), parent); }
-
-void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field) {
-  grid->addWidget(MakeLabel(parent, caption), row, 0);
-  grid->addWidget(field, row, 1);
-}
 
 }  // namespace
 
@@ -164,22 +138,8 @@ void TEingContestStd::showEvent(QShowEvent* event) {
 // The group of the contest: name, dates and times, its rules.
 QGroupBox* TEingContestStd::BuildContestGroup() {
   auto* contestGroup = new QGroupBox("Contest", this);
-  auto* contestGrid = new QGridLayout(contestGroup);
-  eName = MakeEdit(contestGroup, kContestNameWidth);
-  eDatumvon = MakeEdit(contestGroup, 10);
-  eDatumbis = MakeEdit(contestGroup, 10);
-  eDatumvon->SetPictureMask("DD.MM.YYYY");
-  eDatumbis->SetPictureMask("DD.MM.YYYY");
-  eZeitvon = MakeEdit(contestGroup, 5);
-  eZeitvon->SetPictureMask("HH:MM");
-  eZeitbis = MakeEdit(contestGroup, 5);
-  btnregeln = MakeButton(contestGroup, "Regeln");
-  AddRow(contestGrid, 0, contestGroup, "Contest-Name:", eName);
-  contestGrid->addWidget(btnregeln, 0, 2);
-  AddRow(contestGrid, 1, contestGroup, "Datum von:", eDatumvon);
-  AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
-  AddRow(contestGrid, 3, contestGroup, "Zeit von:", eZeitvon);
-  AddRow(contestGrid, 4, contestGroup, "Zeit bis:", eZeitbis);
+  QGridLayout* contestGrid = AddContestPeriodFields(contestGroup, kContestNameWidth, "Zeit von:", "Zeit bis:",
+                                                    {eName, eDatumvon, eDatumbis, eZeitvon, eZeitbis, btnregeln});
   contestGrid->setColumnStretch(1, 1);
   for (TqvEdit* edit : {eName, eDatumvon, eDatumbis, eZeitvon, eZeitbis}) edit->setMinimumWidth(140);
   return contestGroup;
@@ -327,22 +287,16 @@ QGroupBox* TEingContestStd::BuildProgramGroup() {
   programLayout->addWidget(eBandauto, 4, 0, 1, 4);
   programLayout->addWidget(crstsnichtsperren, 5, 0, 1, 4);
   programLayout->addWidget(cdoppelqso, 6, 0, 1, 4);
-  programLayout->addWidget(MakeLabel(programGroup, "Vorgaben f\xFCr QSL-Druck:"), 7, 0);
-  programLayout->addWidget(MakeLabel(programGroup, "QSL s"), 7, 1);
-  programLayout->addWidget(eQSLw, 7, 2);
-  programLayout->addWidget(MakeLabel(programGroup, "QSL r"), 7, 3);
-  programLayout->addWidget(eqslr, 7, 4);
+  AddQslDefaultsRow(programLayout, 7, programGroup, eQSLw, eqslr);
   return programGroup;
 }
 
 // The group of the computer's clock.
 QGroupBox* TEingContestStd::BuildClockGroup() {
-  grouputc = new QGroupBox("Computerzeit", this);
-  auto* clockLayout = new QVBoxLayout(grouputc);
-  rZeitOrt = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), grouputc);
-  rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
-  clockLayout->addWidget(rZeitOrt);
-  clockLayout->addWidget(rZeitUTC);
+  const ClockChoice clock = MakeClockGroup(this);
+  grouputc = clock.Group;
+  rZeitOrt = clock.Local;
+  rZeitUTC = clock.Utc;
   return grouputc;
 }
 
@@ -465,8 +419,8 @@ void TEingContestStd::FormCreate() {
   eBandauto->setChecked(rules.BandByTimeOffered != 0 && contest.BandByTime != 0);
   eaktrstr->setChecked(contest.ReceivedRstFree == 0);
   eaktrsts->setChecked(contest.SentRstFree == 0);
-  eQSLw->SetValue(contest.QslSentDefault == 0 ? std::string() : std::string(1, contest.QslSentDefault));
-  eqslr->SetValue(contest.QslReceivedDefault == 0 ? std::string() : std::string(1, contest.QslReceivedDefault));
+  eQSLw->SetValue(QslDefaultText(contest.QslSentDefault));
+  eqslr->SetValue(QslDefaultText(contest.QslReceivedDefault));
   // 9. The category of a stored contest cannot be changed.
   const int storedCategory = contest.Category;
   if (storedCategory > 0) eteilnahmeart->setEnabled(false);
@@ -517,11 +471,8 @@ void TEingContestStd::FormCreate() {
   // 17.
   setWindowTitle(FromCp1252("\"" + rules.ContestName + "\"  Contest-Konfiguration"));
   if (afterLog_) {
-    btnstart->SetDefault(false);
-    btnOK->SetDefault(true);
+    KeepOnlyClose(*btnstart, *btnOK, *btnAbbruch);
     SetActiveControl(btnOK);
-    btnstart->setVisible(false);
-    btnAbbruch->setVisible(false);
     setWindowTitle(FromCp1252("\"" + rules.ContestName + "\""));
   }
   // 18.
@@ -601,7 +552,7 @@ void TEingContestStd::eteilnahmeartClick() {
     probe.Category = eteilnahmeart->ItemIndex() + 1;
     const ContestRuleBuild build = BuildContestRuleSet(probe);
     if (build.ResetCategory) {
-      for (const std::string& text : build.InputErrors) ShowInputError(kMissingHeading, text);
+      for (const std::string& text : build.InputErrors) ShowInputError(kMissingInputHeading, text);
       eteilnahmeart->SetItemIndex(-1);
       return;
     }
@@ -630,7 +581,7 @@ void TEingContestStd::eteilnahmeartClick() {
 
 void TEingContestStd::Refuse(QWidget& coloured, QWidget& focused, const std::string& text) {
   MarkRefused(coloured);
-  if (!text.empty()) ShowInputError(kMissingHeading, text);
+  if (!text.empty()) ShowInputError(kMissingInputHeading, text);
   SetActiveControl(&focused);
 }
 
@@ -726,15 +677,15 @@ void TEingContestStd::btnOKClick(QObject* sender) {
   }
   if (result.Setup && !binding_.WriteSetup(*result.Setup))
     ShowErrorNote("Name und Anschrift konnten nicht in der Setup-Datei gespeichert werden.");
-  if (result.AddressIncomplete) ShowInputError(kMissingHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
+  if (result.AddressIncomplete) ShowInputError(kMissingInputHeading, "Die Adress-Angaben sind nicht vollst\xE4ndig.");
   if (result.ExtraRefusal) {
-    ShowInputError(kMissingHeading, *result.ExtraRefusal);
+    ShowInputError(kMissingInputHeading, *result.ExtraRefusal);
     SetActiveControl(ConfigFieldsOf(code_).Kind == ExtraFieldKind::Station ? static_cast<QWidget*>(memogroupzusatz3)
                                                                              : eJahre);
     if (result.Outcome == StoreOutcome::ExtraRefused) return;
   }
   if (result.Outcome == StoreOutcome::AskToStart &&
-      !AskYesNo("Contest", kMissingHeading, result.StartQuestion, false)) {
+      !AskYesNo("Contest", kMissingInputHeading, result.StartQuestion, false)) {
     SetActiveControl(eJahre);
     return;
   }
@@ -817,22 +768,11 @@ void TEingContestStd::eCallExit() {
 void TEingContestStd::rZeitOrtClick() { ClearRefused(*grouputc); }
 
 void TEingContestStd::FormKeyDown(int& key) {
-  if (key != 27) return;
-  key = 0;
-  if (AskYesNoText("\xC4nderungen \xFC" "bernehmen?"))
-    btnOKClick(btnOK);
-  else
-    done(mrCancel);
+  AskOnEscape(*this, key, [this] { btnOKClick(btnOK); });
 }
 
 void TEingContestStd::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    int key = 27;
-    FormKeyDown(key);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!TakeEscape(*event, [this](int& key) { FormKeyDown(key); })) QDialog::keyPressEvent(event);
 }
 
 bool TEingContestStd::eventFilter(QObject* watched, QEvent* event) {

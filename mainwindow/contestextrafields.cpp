@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "contestconfigcheck.h"
+#include "configform.h"
 #include "contestconfigdialog.h"
 #include "messageboxes.h"
 #include "opstring.h"
@@ -15,14 +16,6 @@
 #include "screentext.h"
 
 namespace {
-
-const char* const kMissingHeading = "Eingabedaten unvollst\xE4ndig!";
-
-std::string FieldText(TqvEdit& edit) {
-  std::string text;
-  edit.GetValue(text);
-  return text;
-}
 
 void SetupNumberField(TEingContestStd& dialog, const ConfigFields& fields, char code) {
   ContestRecord& contest = dialog.Binding().Contest();
@@ -106,7 +99,7 @@ void SetupStation(TEingContestStd& dialog, const ConfigFields& fields, char code
 
 ExtraFieldInput ReadExtraFieldInput(TEingContestStd& dialog) {
   ExtraFieldInput input;
-  input.Text = FieldText(*dialog.eJahre);
+  input.Text = Text(*dialog.eJahre);
   input.Group = dialog.rZusatz21->isChecked()   ? 0
                 : dialog.rZusatz22->isChecked() ? 1
                 : dialog.rZusatz23->isChecked() ? 2
@@ -135,7 +128,7 @@ bool CheckExtraFields(TEingContestStd& dialog, char contestCode) {
   const std::optional<std::string> refusal =
       CheckExtraField(fields, contestCode, ReadExtraFieldInput(dialog), dialog.Binding().Contest());
   if (!refusal) return true;
-  ShowInputError(kMissingHeading, *refusal);
+  ShowInputError(kMissingInputHeading, *refusal);
   if (fields.Kind == ExtraFieldKind::Station)
     dialog.SetActiveControl(dialog.memogroupzusatz3);
   else

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "configform.h"
 #include "contestconfigdialog.h"
 #include "helpcontext.h"
 #include "lineeditcompletion.h"
@@ -30,36 +31,8 @@
 
 namespace {
 
-const char* const kMissingHeading = "Eingabedaten unvollst\xE4ndig!";
 const char* const kCaption = "\"WORKED ALL GERMANY\" Contest-Konfiguration";
 const char* const kAfterLogCaption = "\"WORKED ALL GERMANY\"";
-
-std::string Text(TqvEdit& edit) {
-  std::string text;
-  edit.GetValue(text);
-  return text;
-}
-
-TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false) {
-  auto* edit = new TqvEdit(parent);
-  if (maxLength > 0) edit->setMaxLength(maxLength);
-  if (upperCase) edit->SetCharCase(ecUpperCase);
-  return edit;
-}
-
-TqvBitBtn* MakeButton(QWidget* parent, const char* caption) {
-  auto* button = new TqvBitBtn(parent);
-  button->SetCaption(caption);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(FromCp1252(text), parent); }
-
-void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field) {
-  grid->addWidget(MakeLabel(parent, caption), row, 0);
-  grid->addWidget(field, row, 1);
-}
 
 std::vector<std::string> ItemsOf(const TRadioGroup& group) {
   std::vector<std::string> items;
@@ -97,22 +70,8 @@ void TEingContestWAG::BuildForm() {
   outer->addLayout(columns);
 
   auto* contestGroup = new QGroupBox("Contest", this);
-  auto* contestGrid = new QGridLayout(contestGroup);
-  eName = MakeEdit(contestGroup, 25);
-  eDatumvon = MakeEdit(contestGroup, 10);
-  eDatumbis = MakeEdit(contestGroup, 10);
-  eDatumvon->SetPictureMask("DD.MM.YYYY");
-  eDatumbis->SetPictureMask("DD.MM.YYYY");
-  eZeitvon = MakeEdit(contestGroup, 5);
-  eZeitvon->SetPictureMask("HH:MM");
-  eZeitbis = MakeEdit(contestGroup, 5);
-  btnregeln = MakeButton(contestGroup, "Regeln");
-  AddRow(contestGrid, 0, contestGroup, "Contest-Name:", eName);
-  contestGrid->addWidget(btnregeln, 0, 2);
-  AddRow(contestGrid, 1, contestGroup, "Datum von:", eDatumvon);
-  AddRow(contestGrid, 2, contestGroup, "Datum bis:", eDatumbis);
-  AddRow(contestGrid, 3, contestGroup, "Zeit von (UTC):", eZeitvon);
-  AddRow(contestGrid, 4, contestGroup, "Zeit bis (UTC):", eZeitbis);
+  AddContestPeriodFields(contestGroup, 25, "Zeit von (UTC):", "Zeit bis (UTC):",
+                         {eName, eDatumvon, eDatumbis, eZeitvon, eZeitbis, btnregeln});
   left->addWidget(contestGroup);
 
   auto* stationGroup = new QGroupBox("Teilnehmer", this);
@@ -176,19 +135,13 @@ void TEingContestWAG::BuildForm() {
   optionGrid->addWidget(eNurCall, 2, 0, 1, 5);
   optionGrid->addWidget(eaktrsts, 3, 0, 1, 5);
   optionGrid->addWidget(eaktrstr, 4, 0, 1, 5);
-  optionGrid->addWidget(MakeLabel(optionGroup, "Vorgaben f\xFCr QSL-Druck:"), 5, 0);
-  optionGrid->addWidget(MakeLabel(optionGroup, "QSL s"), 5, 1);
-  optionGrid->addWidget(eQSLw, 5, 2);
-  optionGrid->addWidget(MakeLabel(optionGroup, "QSL r"), 5, 3);
-  optionGrid->addWidget(eqslr, 5, 4);
+  AddQslDefaultsRow(optionGrid, 5, optionGroup, eQSLw, eqslr);
   right->addWidget(optionGroup);
 
-  grouputc = new QGroupBox("Computerzeit", this);
-  auto* clockLayout = new QVBoxLayout(grouputc);
-  rZeitOrt = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), grouputc);
-  rZeitUTC = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), grouputc);
-  clockLayout->addWidget(rZeitOrt);
-  clockLayout->addWidget(rZeitUTC);
+  const ClockChoice clock = MakeClockGroup(this);
+  grouputc = clock.Group;
+  rZeitOrt = clock.Local;
+  rZeitUTC = clock.Utc;
   right->addWidget(grouputc);
 
   GroupBox1 = new QGroupBox("Auswertung", this);
@@ -224,6 +177,8 @@ void TEingContestWAG::BuildForm() {
   btnAbbruch = MakeButton(this, "Abbrechen");
   btnAbbruch->ModalResult = mrCancel;
   for (TqvBitBtn* button : {btnDruck, BitBtn1, btnstart, btnOK, btnAbbruch}) buttons->addWidget(button);
+  // Enter presses no button but the default one.
+  for (TqvBitBtn* button : {btnregeln, btnDruck, BitBtn1, btnstart, btnOK, btnAbbruch}) button->setAutoDefault(false);
   btnstart->SetDefault(true);
   left->addStretch();
   right->addStretch();
@@ -292,8 +247,8 @@ void TEingContestWAG::FormCreate() {
   eNurCall->setChecked(contest.SingleEntryField != 0);
   eaktrstr->setChecked(contest.ReceivedRstFree == 0);
   eaktrsts->setChecked(contest.SentRstFree == 0);
-  eQSLw->SetValue(contest.QslSentDefault == 0 ? std::string() : std::string(1, contest.QslSentDefault));
-  eqslr->SetValue(contest.QslReceivedDefault == 0 ? std::string() : std::string(1, contest.QslReceivedDefault));
+  eQSLw->SetValue(QslDefaultText(contest.QslSentDefault));
+  eqslr->SetValue(QslDefaultText(contest.QslReceivedDefault));
 
   eteilnahmeart->SetItemIndex(contest.Category == 0 ? 2 : contest.Category - 1);
   if (contest.WagCategory != 'E' && eteilnahmeart->Count() >= 7) {
@@ -324,11 +279,8 @@ void TEingContestWAG::FormCreate() {
     eLand->SetValue(setup->Country);
   }
   if (AfterLogMode) {
-    btnstart->SetDefault(false);
-    btnOK->SetDefault(true);
+    KeepOnlyClose(*btnstart, *btnOK, *btnAbbruch);
     SetActiveControl(btnOK);
-    btnstart->setVisible(false);
-    btnAbbruch->setVisible(false);
     setWindowTitle(FromCp1252(kAfterLogCaption));
   }
 }
@@ -413,7 +365,7 @@ bool TEingContestWAG::btnOKClick(QObject* sender) {
       case WagField::Licence: field = elizenz; break;
     }
     if (outcome.Refusal->Coloured) TEingContestStd::MarkRefused(*field);
-    if (!outcome.Refusal->Text.empty()) ShowInputError(kMissingHeading, outcome.Refusal->Text);
+    if (!outcome.Refusal->Text.empty()) ShowInputError(kMissingInputHeading, outcome.Refusal->Text);
     SetActiveControl(field);
     return false;
   }
@@ -425,7 +377,7 @@ bool TEingContestWAG::btnOKClick(QObject* sender) {
   if (setup) {
     ApplyWagAddress(*setup, outcome.Station);
     written = binding_.WriteSetup(*setup);
-    if (sender == btnDruck && WagAddressIncomplete(*setup)) ShowInputError(kMissingHeading, kWagAddressIncomplete);
+    if (sender == btnDruck && WagAddressIncomplete(*setup)) ShowInputError(kMissingInputHeading, kWagAddressIncomplete);
   }
   if (!written) ShowErrorNote(kWagAddressNotWritten);
 
@@ -480,12 +432,7 @@ void TEingContestWAG::btnregelnClick() { binding_.ShowRules('W'); }
 void TEingContestWAG::BitBtn1Click() { ShowHelpContext(1); }
 
 void TEingContestWAG::FormKeyDown(int& key) {
-  if (key != 27) return;
-  key = 0;
-  if (AskYesNoText("\xC4nderungen \xFC" "bernehmen?"))
-    btnOKClick(btnOK);
-  else
-    done(mrCancel);
+  AskOnEscape(*this, key, [this] { btnOKClick(btnOK); });
 }
 
 void TEingContestWAG::rZeitOrtClick() { TEingContestStd::ClearRefused(*grouputc); }
@@ -507,13 +454,7 @@ void TEingContestWAG::eNurCallClick() {
 }
 
 void TEingContestWAG::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    int key = 27;
-    FormKeyDown(key);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!TakeEscape(*event, [this](int& key) { FormKeyDown(key); })) QDialog::keyPressEvent(event);
 }
 
 bool TEingContestWAG::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,107 @@
+#include "configform.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "messageboxes.h"
+#include "qtmodal.h"
+#include "qvbitbtn.h"
+#include "qvedit.h"
+#include "screentext.h"
+
+std::string Text(TqvEdit& edit) {
+  std::string text;
+  edit.GetValue(text);
+  return text;
+}
+
+TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase) {
+  auto* edit = new TqvEdit(parent);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  if (upperCase) edit->SetCharCase(ecUpperCase);
+  return edit;
+}
+
+TqvBitBtn* MakeButton(QWidget* parent, const char* caption) {
+  auto* button = new TqvBitBtn(parent);
+  button->SetCaption(caption);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(FromCp1252(text), parent); }
+
+void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field) {
+  grid->addWidget(MakeLabel(parent, caption), row, 0);
+  grid->addWidget(field, row, 1);
+}
+
+QGridLayout* AddContestPeriodFields(QGroupBox* group, int nameWidth, const char* timeFromCaption,
+                                    const char* timeToCaption, const ContestPeriodControls& made) {
+  auto* grid = new QGridLayout(group);
+  made.Name = MakeEdit(group, nameWidth);
+  made.DateFrom = MakeEdit(group, 10);
+  made.DateTo = MakeEdit(group, 10);
+  made.DateFrom->SetPictureMask("DD.MM.YYYY");
+  made.DateTo->SetPictureMask("DD.MM.YYYY");
+  made.TimeFrom = MakeEdit(group, 5);
+  made.TimeFrom->SetPictureMask("HH:MM");
+  made.TimeTo = MakeEdit(group, 5);
+  made.Rules = MakeButton(group, "Regeln");
+  AddRow(grid, 0, group, "Contest-Name:", made.Name);
+  grid->addWidget(made.Rules, 0, 2);
+  AddRow(grid, 1, group, "Datum von:", made.DateFrom);
+  AddRow(grid, 2, group, "Datum bis:", made.DateTo);
+  AddRow(grid, 3, group, timeFromCaption, made.TimeFrom);
+  AddRow(grid, 4, group, timeToCaption, made.TimeTo);
+  return grid;
+}
+
+ClockChoice MakeClockGroup(QWidget* parent) {
+  ClockChoice clock;
+  clock.Group = new QGroupBox("Computerzeit", parent);
+  auto* layout = new QVBoxLayout(clock.Group);
+  clock.Local = new QRadioButton(FromCp1252("Computer l\xE4uft mit Ortszeit"), clock.Group);
+  clock.Utc = new QRadioButton(FromCp1252("Computer l\xE4uft mit UTC-Zeit"), clock.Group);
+  layout->addWidget(clock.Local);
+  layout->addWidget(clock.Utc);
+  return clock;
+}
+
+void AddQslDefaultsRow(QGridLayout* grid, int row, QWidget* parent, TqvEdit* sent, TqvEdit* received) {
+  grid->addWidget(MakeLabel(parent, "Vorgaben f\xFCr QSL-Druck:"), row, 0);
+  grid->addWidget(MakeLabel(parent, "QSL s"), row, 1);
+  grid->addWidget(sent, row, 2);
+  grid->addWidget(MakeLabel(parent, "QSL r"), row, 3);
+  grid->addWidget(received, row, 4);
+}
+
+std::string QslDefaultText(char letter) { return letter == 0 ? std::string() : std::string(1, letter); }
+
+void AskOnEscape(QDialog& dialog, int& key, const std::function<void()>& store) {
+  if (key != 27) return;
+  key = 0;
+  if (AskYesNoText("\xC4nderungen \xFC" "bernehmen?"))
+    store();
+  else
+    dialog.done(mrCancel);
+}
+
+bool TakeEscape(QKeyEvent& event, const std::function<void(int&)>& keyDown) {
+  if (event.key() != Qt::Key_Escape) return false;
+  int key = 27;
+  keyDown(key);
+  event.accept();
+  return true;
+}
+
+void KeepOnlyClose(TqvBitBtn& start, TqvBitBtn& close, TqvBitBtn& cancel) {
+  start.SetDefault(false);
+  close.SetDefault(true);
+  start.setVisible(false);
+  cancel.setVisible(false);
+}

@@ -1,0 +1,71 @@
+// The building blocks that the contest configuration dialogs share: fields,
+// buttons and captioned rows, the contest's name and period, the computer's
+// clock, the QSL print defaults, and the answers to Escape and to a run
+// after the log. Each dialog keeps its own layout around them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QDialog;
+class QGridLayout;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QRadioButton;
+class QWidget;
+class TqvBitBtn;
+class TqvEdit;
+
+// Heading of the message that refuses an input.
+inline constexpr const char* kMissingInputHeading = "Eingabedaten unvollst\xE4ndig!";
+
+// The field's value (Windows-1252).
+std::string Text(TqvEdit& edit);
+// A field that takes at most `maxLength` characters (0: any number), in
+// capitals where `upperCase`.
+TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false);
+TqvBitBtn* MakeButton(QWidget* parent, const char* caption);
+// `text` is Windows-1252.
+QLabel* MakeLabel(QWidget* parent, const char* text);
+// The caption in column 0 of `row`, the field in column 1.
+void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field);
+
+// The contest's name with the button of its rules beside it, then the dates
+// (DD.MM.YYYY) and times (the first HH:MM) from and to, one a row. The
+// controls are made into the dialog's own members; returns the group's grid.
+struct ContestPeriodControls {
+  TqvEdit*& Name;
+  TqvEdit*& DateFrom;
+  TqvEdit*& DateTo;
+  TqvEdit*& TimeFrom;
+  TqvEdit*& TimeTo;
+  TqvBitBtn*& Rules;
+};
+QGridLayout* AddContestPeriodFields(QGroupBox* group, int nameWidth, const char* timeFromCaption,
+                                    const char* timeToCaption, const ContestPeriodControls& made);
+
+// "Computerzeit": whether the computer's clock runs on local time or on UTC.
+struct ClockChoice {
+  QGroupBox* Group;
+  QRadioButton* Local;
+  QRadioButton* Utc;
+};
+ClockChoice MakeClockGroup(QWidget* parent);
+
+// The QSL print defaults in columns 0 to 4 of `row`: the caption, then
+// "QSL s" and the sent field, "QSL r" and the received field.
+void AddQslDefaultsRow(QGridLayout* grid, int row, QWidget* parent, TqvEdit* sent, TqvEdit* received);
+// A stored QSL default as its field shows it: the letter, or empty for none.
+std::string QslDefaultText(char letter);
+
+// Escape (key 27) asks whether to keep the changes: yes runs `store`, no
+// closes the dialog as cancelled. The key is taken (set to 0); others pass.
+void AskOnEscape(QDialog& dialog, int& key, const std::function<void()>& store);
+// Hands an Escape press to the dialog's key handler as key 27; false for
+// any other key, which the caller passes on.
+bool TakeEscape(QKeyEvent& event, const std::function<void(int&)>& keyDown);
+
+// After the log the dialog only closes: "Beenden" becomes the default,
+// "Contest starten" and "Abbrechen" are hidden.
+void KeepOnlyClose(TqvBitBtn& start, TqvBitBtn& close, TqvBitBtn& cancel);
