@@ -1,17 +1,18 @@
-// The building blocks that the contest configuration dialogs share: fields,
-// buttons and captioned rows, the contest's name and period, the computer's
-// clock, the QSL print defaults, and the answers to Escape and to a run
-// after the log. Each dialog keeps its own layout around them.
+// The pieces that the contest configuration dialogs share: the contest's
+// name and period, the computer's clock, the QSL print defaults, and the
+// answers to Escape and to a run after the log. Each dialog keeps its own
+// layout around them.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "formfields.h"
+
 class QDialog;
 class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QRadioButton;
 class QWidget;
 class TqvBitBtn;
@@ -19,17 +20,6 @@ class TqvEdit;
 
 // Heading of the message that refuses an input.
 inline constexpr const char* kMissingInputHeading = "Eingabedaten unvollst\xE4ndig!";
-
-// The field's value (Windows-1252).
-std::string Text(TqvEdit& edit);
-// A field that takes at most `maxLength` characters (0: any number), in
-// capitals where `upperCase`.
-TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false);
-TqvBitBtn* MakeButton(QWidget* parent, const char* caption);
-// `text` is Windows-1252.
-QLabel* MakeLabel(QWidget* parent, const char* text);
-// The caption in column 0 of `row`, the field in column 1.
-void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field);
 
 // The contest's name with the button of its rules beside it, then the dates
 // (DD.MM.YYYY) and times (the first HH:MM) from and to, one a row. The

@@ -20,6 +20,7 @@
 #include "contestrecord.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "formfields.h"
 #include "globalsettings.h"
 #include "helplauncher.h"
 #include "keystr.h"
@@ -48,15 +49,6 @@ constexpr int kBandNumberKey = 8;
 constexpr int kBandNumberDownKey = 12;
 constexpr int kHelpCommand = 15;
 const char* const kLogNotOpened = "Das Contest-Logbuch konnte nicht ge\xF6" "ffnet werden.";
-
-QLabel* MakeLabel(QWidget* parent, const char* text = "") { return new QLabel(FromCp1252(text), parent); }
-
-TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false) {
-  auto* edit = new TqvEdit(parent);
-  if (maxLength > 0) edit->setMaxLength(maxLength);
-  if (upperCase) edit->SetCharCase(ecUpperCase);
-  return edit;
-}
 
 QToolButton* SpeedButton(QWidget* parent, const char* caption) {
   auto* button = new QToolButton(parent);

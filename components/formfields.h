@@ -1,0 +1,22 @@
+// Fields, buttons, labels and captioned grid rows as the forms of the
+// windows make them.
+#pragma once
+
+#include <string>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+class TqvBitBtn;
+class TqvEdit;
+
+// The field's value (Windows-1252).
+std::string Text(TqvEdit& edit);
+// A field that takes at most `maxLength` characters (0: any number), in
+// capitals where `upperCase`.
+TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false);
+TqvBitBtn* MakeButton(QWidget* parent, const char* caption);
+// `text` is Windows-1252.
+QLabel* MakeLabel(QWidget* parent, const char* text = "");
+// The caption in column 0 of `row`, the field in column 1.
+void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field);
