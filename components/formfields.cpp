@@ -7,7 +7,7 @@
 #include "qvedit.h"
 #include "screentext.h"
 
-std::string Text(TqvEdit& edit) {
+std::string FieldText(TqvEdit& edit) {
   std::string text;
   edit.GetValue(text);
   return text;

@@ -11,7 +11,7 @@ class TqvBitBtn;
 class TqvEdit;
 
 // The field's value (Windows-1252).
-std::string Text(TqvEdit& edit);
+std::string FieldText(TqvEdit& edit);
 // A field that takes at most `maxLength` characters (0: any number), in
 // capitals where `upperCase`.
 TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false);

@@ -598,15 +598,15 @@ ConfigStoreInput TEingContestStd::ReadStoreInput(QObject* sender) {
   }
   in.ContestCode = code_;
   in.AfterLog = afterLog_;
-  in.Name = Text(*eName);
-  in.Call = Text(*eCall);
-  in.Swl = Text(*eSWL);
-  in.Dok = Text(*eDOK);
-  in.Locator = Text(*eLoc);
-  in.DateFrom = Text(*eDatumvon);
-  in.DateTo = Text(*eDatumbis);
-  in.TimeFrom = Text(*eZeitvon);
-  in.TimeTo = Text(*eZeitbis);
+  in.Name = FieldText(*eName);
+  in.Call = FieldText(*eCall);
+  in.Swl = FieldText(*eSWL);
+  in.Dok = FieldText(*eDOK);
+  in.Locator = FieldText(*eLoc);
+  in.DateFrom = FieldText(*eDatumvon);
+  in.DateTo = FieldText(*eDatumbis);
+  in.TimeFrom = FieldText(*eZeitvon);
+  in.TimeTo = FieldText(*eZeitbis);
   in.LocalClock = rZeitOrt->isChecked();
   in.UtcClock = rZeitUTC->isChecked();
   in.CategoryEnabled = eteilnahmeart->isEnabled();
@@ -617,13 +617,13 @@ ConfigStoreInput TEingContestStd::ReadStoreInput(QObject* sender) {
   in.BandByTime = eBandauto->isChecked();
   in.SentRstFixed = eaktrsts->isChecked();
   in.ReceivedRstFixed = eaktrstr->isChecked();
-  in.QslSent = Text(*eQSLw);
-  in.QslReceived = Text(*eqslr);
-  in.OwnName = Text(*ecname);
-  in.Street = Text(*eStrasse);
-  in.PostCode = Text(*ePLZ);
-  in.Town = Text(*eOrt);
-  in.Country = Text(*eLand);
+  in.QslSent = FieldText(*eQSLw);
+  in.QslReceived = FieldText(*eqslr);
+  in.OwnName = FieldText(*ecname);
+  in.Street = FieldText(*eStrasse);
+  in.PostCode = FieldText(*ePLZ);
+  in.Town = FieldText(*eOrt);
+  in.Country = FieldText(*eLand);
   in.StartSsb = rssb->isChecked();
   in.StartFm = rFM->isChecked();
   in.StartPr = rPR->isChecked();
@@ -668,7 +668,7 @@ void TEingContestStd::btnOKClick(QObject* sender) {
   if (result.DatesRead) {
     TqvEdit* const fields[] = {eDatumvon, eDatumbis, eZeitvon, eZeitbis};
     for (int i = 0; i < 4; ++i)
-      if (Text(*fields[i]) != result.DateTimeTexts[i]) fields[i]->SetValue(result.DateTimeTexts[i]);
+      if (FieldText(*fields[i]) != result.DateTimeTexts[i]) fields[i]->SetValue(result.DateTimeTexts[i]);
     if (AfterDatesReadStep) AfterDatesReadStep(*this);
   }
   if (result.Refusal) {
@@ -729,17 +729,17 @@ void TEingContestStd::eQSLwClick() { eQSLw->selectAll(); }
 
 void TEingContestStd::eqslrClick() { eqslr->selectAll(); }
 
-void TEingContestStd::eDatumvonEnter() { rememberedDateFrom_ = Text(*eDatumvon); }
-void TEingContestStd::eDatumbisEnter() { rememberedDateTo_ = Text(*eDatumbis); }
-void TEingContestStd::eZeitvonEnter() { rememberedTimeFrom_ = Text(*eZeitvon); }
-void TEingContestStd::eZeitbisEnter() { rememberedTimeTo_ = Text(*eZeitbis); }
+void TEingContestStd::eDatumvonEnter() { rememberedDateFrom_ = FieldText(*eDatumvon); }
+void TEingContestStd::eDatumbisEnter() { rememberedDateTo_ = FieldText(*eDatumbis); }
+void TEingContestStd::eZeitvonEnter() { rememberedTimeFrom_ = FieldText(*eZeitvon); }
+void TEingContestStd::eZeitbisEnter() { rememberedTimeTo_ = FieldText(*eZeitbis); }
 
 void TEingContestStd::DateTimeExit(TqvEdit& field, const std::string& remembered, std::uint8_t bit, bool isDate) {
   if (isDate)
     CompleteDateInput(field);
   else
     CompleteTimeInput(field);
-  if (Text(field) != remembered) binding_.Contest().ChangedByHand |= bit;
+  if (FieldText(field) != remembered) binding_.Contest().ChangedByHand |= bit;
 }
 
 void TEingContestStd::eDatumvonExit() { DateTimeExit(*eDatumvon, rememberedDateFrom_, ChangedDateFrom, true); }
@@ -751,7 +751,7 @@ void TEingContestStd::eDOKChange() {
   ClearRefused(*eDOK);
   // A question answered ahead by the own DOK looks at the new one.
   if (ConfigFieldsOf(code_).YesDokLetter != 0) {
-    binding_.Contest().StationDok = CutText(Text(*eDOK), 6);
+    binding_.Contest().StationDok = CutText(FieldText(*eDOK), 6);
     SetupExtraFields(*this, code_);
   }
 }
@@ -759,10 +759,10 @@ void TEingContestStd::eDOKChange() {
 void TEingContestStd::eCallExit() {
   const int field = ConfigFieldsOf(code_).CallDataField;
   if (field == 0 || binding_.Contest().ExtraNumber != 0) return;
-  const std::optional<std::string> found = binding_.CallDataField(PadString(Text(*eCall), 10), field);
+  const std::optional<std::string> found = binding_.CallDataField(PadString(FieldText(*eCall), 10), field);
   std::string number = found ? TrimBlanks(*found) : std::string();
   if (number.empty()) number = "0";
-  if (TrimBlanks(Text(*eJahre)) == "0") eJahre->SetValue(number);
+  if (TrimBlanks(FieldText(*eJahre)) == "0") eJahre->SetValue(number);
 }
 
 void TEingContestStd::rZeitOrtClick() { ClearRefused(*grouputc); }

@@ -99,7 +99,7 @@ void SetupStation(TEingContestStd& dialog, const ConfigFields& fields, char code
 
 ExtraFieldInput ReadExtraFieldInput(TEingContestStd& dialog) {
   ExtraFieldInput input;
-  input.Text = Text(*dialog.eJahre);
+  input.Text = FieldText(*dialog.eJahre);
   input.Group = dialog.rZusatz21->isChecked()   ? 0
                 : dialog.rZusatz22->isChecked() ? 1
                 : dialog.rZusatz23->isChecked() ? 2

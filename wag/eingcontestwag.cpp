@@ -321,21 +321,21 @@ bool TEingContestWAG::btnOKClick(QObject* sender) {
   CompleteTimeInput(*eZeitvon);
   CompleteTimeInput(*eZeitbis);
   WagStoreInput input;
-  input.Name = Text(*eName);
-  input.Town = Text(*eOrt);
-  input.Street = Text(*eStrasse);
-  input.Country = Text(*eLand);
-  input.OwnerName = Text(*ecname);
-  input.Dok = Text(*eDOK);
-  input.Call = Text(*eCall);
-  input.Swl = Text(*eSWL);
-  input.DateFrom = Text(*eDatumvon);
-  input.DateTo = Text(*eDatumbis);
-  input.TimeFrom = Text(*eZeitvon);
-  input.TimeTo = Text(*eZeitbis);
-  input.Licence = Text(*elizenz);
-  input.QslSent = Text(*eQSLw);
-  input.QslReceived = Text(*eqslr);
+  input.Name = FieldText(*eName);
+  input.Town = FieldText(*eOrt);
+  input.Street = FieldText(*eStrasse);
+  input.Country = FieldText(*eLand);
+  input.OwnerName = FieldText(*ecname);
+  input.Dok = FieldText(*eDOK);
+  input.Call = FieldText(*eCall);
+  input.Swl = FieldText(*eSWL);
+  input.DateFrom = FieldText(*eDatumvon);
+  input.DateTo = FieldText(*eDatumbis);
+  input.TimeFrom = FieldText(*eZeitvon);
+  input.TimeTo = FieldText(*eZeitbis);
+  input.Licence = FieldText(*elizenz);
+  input.QslSent = FieldText(*eQSLw);
+  input.QslReceived = FieldText(*eqslr);
   input.CategoryIndex = ekategorie->ItemIndex();
   input.ParticipationIndex = eteilnahmeart->ItemIndex();
   input.AutoDate = edatumauto->isChecked();
@@ -438,7 +438,7 @@ void TEingContestWAG::FormKeyDown(int& key) {
 void TEingContestWAG::rZeitOrtClick() { TEingContestStd::ClearRefused(*grouputc); }
 
 void TEingContestWAG::elizenzEnter() {
-  if (Text(*elizenz) == kLicencePlaceholder) elizenz->SetValue("");
+  if (FieldText(*elizenz) == kLicencePlaceholder) elizenz->SetValue("");
 }
 
 void TEingContestWAG::eQSLwClick() { eQSLw->setSelection(0, 10); }
