@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "benchcontest.h"
+#include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
@@ -36,17 +38,6 @@
 #include "tablepool.h"
 
 namespace {
-
-int Divisor() {
-  static const int divisor = [] {
-    const char* text = std::getenv("BENCH_DIVISOR");
-    const int d = text ? std::atoi(text) : 1;
-    return d >= 1 ? d : 1;
-  }();
-  return divisor;
-}
-
-int Scaled(int count) { return count / Divisor() > 0 ? count / Divisor() : 1; }
 
 const int kSaves = Scaled(200);
 
@@ -84,36 +75,16 @@ class Folder {
   std::filesystem::path previous_;
 };
 
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::abort();
-  }
-}
-
 // A contest of two bands and two modes with a DOK received, its QSO file
 // filled with `qsos` QSOs without flushing: up to 2,340 DOKs, each QSO with
 // the points that the contest's rule gives it (so that the opening's rescore
 // has nothing to rewrite).
 std::int32_t StoreContest(int qsos) {
-  Check(OpenContestFile() && OpenContestExtraFile(), "contest files");
-  ContestRecord contest;
-  contest.ContestCode = 'V';
-  contest.ContestName = "Bench";
-  contest.StationCall = "DL1XYZ";
+  ContestRecord contest = BenchContest();
   contest.AutoDate = contest.AutoTime = 255;
-  ClearRecordBuffer(ContestTable);
-  contest.WriteTo(ContestBuffer);
-  AddRecord(ContestTable);
-  Check(ShellStatus == 0, "contest");
-  contest.ReadFrom(ContestBuffer);
-  ContestExtraRecord extra;
-  extra.RecordId = contest.RecordId;
-  ClearRecordBuffer(ContestExtraTable);
-  extra.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
+  const std::int32_t id = StoreBenchContest(contest);
 
-  Check(OpenContestLog(contest.RecordId), "QSO file");
+  Check(OpenContestLog(id), "QSO file");
   SetFlushAfterChange(QsoTable, false);
   for (int i = 0; i < qsos; ++i) {
     ContestQsoRecord q;
@@ -135,7 +106,7 @@ std::int32_t StoreContest(int qsos) {
   Check(ShellStatus == 0, "fill");
   SetFlushAfterChange(QsoTable, true);
   CloseContestLog();
-  return contest.RecordId;
+  return id;
 }
 
 void BM_LogWindowSave(benchmark::State& state) {
@@ -149,13 +120,8 @@ void BM_LogWindowSave(benchmark::State& state) {
     ScriptedUi ui;
     SetShellExitHook([](int) { std::abort(); });
     Check(StartDatabase(), "database");
-    ContestRuleSet rules;
-    rules.ModeNames[0] = "CW";
-    rules.BandLetters[0] = 'b';
-    rules.BandLetters[1] = 'c';
-    rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+    ContestRuleSet rules = BenchRules();
     rules.MultiplierKindSet = {MkDok};
-    rules.DupeRule = DupeRule::BandAndMode;
     const std::int32_t id = StoreContest(stored);
     {
       auto window = std::make_unique<TContestLogStd>(id, rules);
