@@ -7,7 +7,6 @@
 // divides the number of records, for a quick run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "enginefile.h"
+#include "qtbenchmarks.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -122,11 +122,4 @@ void BM_AdifImport(benchmark::State& state) {
 BENCHMARK(BM_ReadAdif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifImport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -32,6 +32,7 @@
 #include "datatable.h"
 #include "enginefile.h"
 #include "opdate.h"
+#include "qtbenchmarks.h"
 #include "qvedit.h"
 #include "scriptedui.h"
 #include "shellerror.h"
@@ -173,11 +174,4 @@ void BM_LogWindowSave(benchmark::State& state) {
 
 BENCHMARK(BM_LogWindowSave)->ArgName("stored")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
