@@ -7,7 +7,6 @@
 // divides the number of records, for a quick run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +17,8 @@
 
 #include "adifimport.h"
 #include "adifreader.h"
+#include "benchcontest.h"
+#include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
 #include "contestrecord.h"
@@ -25,17 +26,14 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "enginefile.h"
+#include "qtbenchmarks.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
 
 namespace {
 
-int Records() {
-  const char* text = std::getenv("BENCH_DIVISOR");
-  const int divisor = text && std::atoi(text) >= 1 ? std::atoi(text) : 1;
-  return 10000 / divisor > 0 ? 10000 / divisor : 1;
-}
+int Records() { return Scaled(10000); }
 
 std::string Field(const std::string& name, const std::string& value) {
   return "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
@@ -61,32 +59,6 @@ void CountSyncs(const EngineFile&, std::int64_t position, std::size_t) {
   if (position < 0) ++syncs;
 }
 
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::abort();
-  }
-}
-
-std::int32_t StoreContest() {
-  Check(OpenContestFile() && OpenContestExtraFile(), "contest files");
-  ContestRecord contest;
-  contest.ContestCode = 'V';
-  contest.ContestName = "Bench";
-  contest.StationCall = "DL1XYZ";
-  ClearRecordBuffer(ContestTable);
-  contest.WriteTo(ContestBuffer);
-  AddRecord(ContestTable);
-  Check(ShellStatus == 0, "contest");
-  contest.ReadFrom(ContestBuffer);
-  ContestExtraRecord extra;
-  extra.RecordId = contest.RecordId;
-  ClearRecordBuffer(ContestExtraTable);
-  extra.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
-  return contest.RecordId;
-}
-
 void BM_ReadAdif(benchmark::State& state) {
   const std::string adif = AdifLog(Records());
   for (auto _ : state) benchmark::DoNotOptimize(ReadAdif(adif));
@@ -108,14 +80,9 @@ void BM_AdifImport(benchmark::State& state) {
       ScriptedUi ui;
       SetShellExitHook([](int) { std::abort(); });
       Check(StartDatabase(), "database");
-      ContestRuleSet rules;
-      rules.ModeNames[0] = "CW";
-      rules.BandLetters[0] = 'b';
-      rules.BandLetters[1] = 'c';
-      rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+      ContestRuleSet rules = BenchRules();
       rules.ExchangeCaptions = {"DOK", "", ""};
-      rules.DupeRule = DupeRule::BandAndMode;
-      const std::int32_t id = StoreContest();
+      const std::int32_t id = StoreBenchContest(BenchContest());
       {
         auto window = std::make_unique<TContestLogStd>(id, rules);
         window->PrepareNextQso();
@@ -155,11 +122,4 @@ void BM_AdifImport(benchmark::State& state) {
 BENCHMARK(BM_ReadAdif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifImport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

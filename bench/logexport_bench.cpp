@@ -5,23 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchsize.h"
+#include "countingsink.h"
 #include "logexport.h"
 #include "opdate.h"
 
 namespace {
-
-int Divisor() {
-  const char* text = std::getenv("BENCH_DIVISOR");
-  const int d = text ? std::atoi(text) : 1;
-  return d > 0 ? d : 1;
-}
-
-class CountingSink : public OutputSink {
- public:
-  void WriteLine(const std::string& line, int, int) override { bytes += line.size() + 2; }
-  bool Finish() override { return true; }
-  std::size_t bytes = 0;
-};
 
 LogExportFacts GeneratedLog(int count) {
   LogExportFacts f;
@@ -55,7 +44,7 @@ LogExportFacts GeneratedLog(int count) {
 }
 
 void BM_LogExport(benchmark::State& state) {
-  const LogExportFacts facts = GeneratedLog(10000 / Divisor());
+  const LogExportFacts facts = GeneratedLog(10000 / BenchDivisor());
   for (auto _ : state) {
     CountingSink sink;
     OutputTarget t;

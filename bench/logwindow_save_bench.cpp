@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "benchcontest.h"
+#include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
@@ -30,23 +32,13 @@
 #include "datatable.h"
 #include "enginefile.h"
 #include "opdate.h"
+#include "qtbenchmarks.h"
 #include "qvedit.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
 
 namespace {
-
-int Divisor() {
-  static const int divisor = [] {
-    const char* text = std::getenv("BENCH_DIVISOR");
-    const int d = text ? std::atoi(text) : 1;
-    return d >= 1 ? d : 1;
-  }();
-  return divisor;
-}
-
-int Scaled(int count) { return count / Divisor() > 0 ? count / Divisor() : 1; }
 
 const int kSaves = Scaled(200);
 
@@ -84,36 +76,16 @@ class Folder {
   std::filesystem::path previous_;
 };
 
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::abort();
-  }
-}
-
 // A contest of two bands and two modes with a DOK received, its QSO file
 // filled with `qsos` QSOs without flushing: up to 2,340 DOKs, each QSO with
 // the points that the contest's rule gives it (so that the opening's rescore
 // has nothing to rewrite).
 std::int32_t StoreContest(int qsos) {
-  Check(OpenContestFile() && OpenContestExtraFile(), "contest files");
-  ContestRecord contest;
-  contest.ContestCode = 'V';
-  contest.ContestName = "Bench";
-  contest.StationCall = "DL1XYZ";
+  ContestRecord contest = BenchContest();
   contest.AutoDate = contest.AutoTime = 255;
-  ClearRecordBuffer(ContestTable);
-  contest.WriteTo(ContestBuffer);
-  AddRecord(ContestTable);
-  Check(ShellStatus == 0, "contest");
-  contest.ReadFrom(ContestBuffer);
-  ContestExtraRecord extra;
-  extra.RecordId = contest.RecordId;
-  ClearRecordBuffer(ContestExtraTable);
-  extra.WriteTo(ContestExtraBuffer);
-  AddRecord(ContestExtraTable);
+  const std::int32_t id = StoreBenchContest(contest);
 
-  Check(OpenContestLog(contest.RecordId), "QSO file");
+  Check(OpenContestLog(id), "QSO file");
   SetFlushAfterChange(QsoTable, false);
   for (int i = 0; i < qsos; ++i) {
     ContestQsoRecord q;
@@ -135,7 +107,7 @@ std::int32_t StoreContest(int qsos) {
   Check(ShellStatus == 0, "fill");
   SetFlushAfterChange(QsoTable, true);
   CloseContestLog();
-  return contest.RecordId;
+  return id;
 }
 
 void BM_LogWindowSave(benchmark::State& state) {
@@ -149,13 +121,8 @@ void BM_LogWindowSave(benchmark::State& state) {
     ScriptedUi ui;
     SetShellExitHook([](int) { std::abort(); });
     Check(StartDatabase(), "database");
-    ContestRuleSet rules;
-    rules.ModeNames[0] = "CW";
-    rules.BandLetters[0] = 'b';
-    rules.BandLetters[1] = 'c';
-    rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
+    ContestRuleSet rules = BenchRules();
     rules.MultiplierKindSet = {MkDok};
-    rules.DupeRule = DupeRule::BandAndMode;
     const std::int32_t id = StoreContest(stored);
     {
       auto window = std::make_unique<TContestLogStd>(id, rules);
@@ -207,11 +174,4 @@ void BM_LogWindowSave(benchmark::State& state) {
 
 BENCHMARK(BM_LogWindowSave)->ArgName("stored")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -12,21 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "benchsize.h"
 #include "contestqsorecord.h"
 #include "datafilekeys.h"
 
 namespace {
 
 constexpr int kKeys = 27;
-
-int Scaled(int count) {
-  static const int divisor = [] {
-    const char* text = std::getenv("BENCH_DIVISOR");
-    const int d = text ? std::atoi(text) : 1;
-    return d >= 1 ? d : 1;
-  }();
-  return count / divisor > 0 ? count / divisor : 1;
-}
 
 using Bytes = std::array<std::uint8_t, ContestQsoRecord::Size>;
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchsize.h"
 #include "contestqsorecord.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
@@ -23,15 +24,6 @@
 #include "tablepool.h"
 
 namespace {
-
-int Scaled(int count) {
-  static const int divisor = [] {
-    const char* text = std::getenv("BENCH_DIVISOR");
-    const int d = text ? std::atoi(text) : 1;
-    return d >= 1 ? d : 1;
-  }();
-  return count / divisor > 0 ? count / divisor : 1;
-}
 
 void BM_RenumberLog(benchmark::State& state) {
   const int count = Scaled(static_cast<int>(state.range(0)));

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchsize.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
@@ -20,12 +21,6 @@
 #include "databaseerror.h"
 
 namespace {
-
-int Divisor() {
-  const char* text = std::getenv("BENCH_DIVISOR");
-  const int d = text ? std::atoi(text) : 1;
-  return d >= 1 ? d : 1;
-}
 
 ScoringSetup DokContest() {
   ScoringSetup s;
@@ -58,7 +53,7 @@ void BM_FullRescore(benchmark::State& state) {
   ProgramDirectory = dir + "/";
   if (!StartDatabase() || !OpenContestLog(1)) std::abort();
   SetFlushAfterChange(QsoTable, false);
-  const int count = 10000 / Divisor();
+  const int count = 10000 / BenchDivisor();
   for (int i = 1; i <= count; ++i) {
     std::memset(QsoBuffer, 0, ContestQsoRecord::Size);
     QsoNumber(i).WriteTo(QsoBuffer);
@@ -89,7 +84,7 @@ BENCHMARK(BM_FullRescore)->Unit(benchmark::kMillisecond);
 // One saved QSO joining the window's lists and totals of a log of the given
 // size; flat in the size of the log.
 void BM_SaveJoinsTally(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0)) / Divisor();
+  const int count = static_cast<int>(state.range(0)) / BenchDivisor();
   const ScoringSetup setup = DokContest();
   MultiplierTally tally(setup.Context);
   for (int i = 1; i <= count; ++i) tally.Add(QsoNumber(i));

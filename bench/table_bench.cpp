@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "benchsize.h"
 #include "datatable.h"
 #include "enginefile.h"
 #include "keystr.h"
@@ -39,17 +40,6 @@ constexpr int kRecordLength = 216;
 constexpr int kKeys = 27;
 constexpr std::uint8_t kKeyLengths[kKeys] = {8, 22, 14, 5, 6, 14, 1, 6, 21, 7, 6, 6, 5, 2,
                                              2, 2,  2,  8, 6, 6,  9, 7, 7, 6, 3, 3, 7};
-int Divisor() {
-  static const int divisor = [] {
-    const char* text = std::getenv("BENCH_DIVISOR");
-    const int d = text ? std::atoi(text) : 1;
-    return d >= 1 ? d : 1;
-  }();
-  return divisor;
-}
-
-int Scaled(int count) { return count / Divisor() > 0 ? count / Divisor() : 1; }
-
 const int kInserts = Scaled(10000);
 const int kFinds = Scaled(100000);
 // The table sizes of the find, walk and rebuild runs (before scaling).
@@ -450,7 +440,7 @@ void SqliteSizes(benchmark::internal::Benchmark* b) {
 
 // The flushed-save runs vary from run to run with the disk: three runs at
 // full size, one in a quick divided run.
-const int kRepeats = Divisor() == 1 ? 3 : 1;
+const int kRepeats = BenchDivisor() == 1 ? 3 : 1;
 
 BENCHMARK(BM_TableAddFlushEach)->Iterations(1)->Repetitions(kRepeats)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteInsertTransactionEach)->ArgName("wal")->Arg(0)->Arg(1)->Iterations(1)->Repetitions(kRepeats)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -6,31 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchsize.h"
+#include "countingsink.h"
 #include "opdate.h"
 #include "wagchecklists.h"
 #include "waglogexport.h"
 
 namespace {
-
-int Divisor() {
-  const char* text = std::getenv("BENCH_DIVISOR");
-  const int d = text ? std::atoi(text) : 1;
-  return d > 0 ? d : 1;
-}
-
-class CountingSink : public OutputSink {
- public:
-  explicit CountingSink(bool printer) : printer_(printer) {}
-  bool IsPrinter() const override { return printer_; }
-  double PixelsPerInch() const override { return printer_ ? 600 : 1; }
-  int PageHeight() const override { return printer_ ? 7000 : OutputSink::PageHeight(); }
-  void WriteLine(const std::string& line, int, int) override { bytes += line.size() + 2; }
-  bool Finish() override { return true; }
-  std::size_t bytes = 0;
-
- private:
-  bool printer_;
-};
 
 WagOutputFacts GeneratedLog(int count) {
   WagOutputFacts f;
@@ -61,7 +43,7 @@ WagOutputFacts GeneratedLog(int count) {
 }
 
 void BM_WagLogExport(benchmark::State& state) {
-  const WagOutputFacts facts = GeneratedLog(10000 / Divisor());
+  const WagOutputFacts facts = GeneratedLog(10000 / BenchDivisor());
   for (auto _ : state) {
     CountingSink sink(false);
     OutputTarget t = WagTarget(sink, static_cast<int>(state.range(0)), 1, 1);
@@ -72,7 +54,7 @@ void BM_WagLogExport(benchmark::State& state) {
 BENCHMARK(BM_WagLogExport)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 void BM_WagBandList(benchmark::State& state) {
-  const WagOutputFacts facts = GeneratedLog(10000 / Divisor());
+  const WagOutputFacts facts = GeneratedLog(10000 / BenchDivisor());
   for (auto _ : state) {
     CountingSink sink(true);
     OutputTarget t = WagTarget(sink, 0, 350, 100);

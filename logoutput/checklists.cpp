@@ -7,7 +7,8 @@
 #include "globalsettings.h"
 #include "opdate.h"
 #include "opstring.h"
-#include "summarysheet.h"
+#include "qsocolumns.h"
+#include "storedrecords.h"
 #include "textroutines.h"
 
 namespace {
@@ -114,7 +115,7 @@ class BandList {
   BandList(const CheckListFacts& facts, OutputTarget& target) : f_(facts), r_(facts.Rules), t_(target) {}
 
   void Run() {
-    ComputeWidths();
+    w_ = MeasureQsoColumns(r_, f_.ByDateTime);
     Header();
     for (char letter : r_.BandLetters)
       if (letter != 0) Band(letter);
@@ -123,39 +124,20 @@ class BandList {
  private:
   bool HasName(int n) const { return !r_.MultiplierNames[static_cast<std::size_t>(n)].empty(); }
 
-  void ComputeWidths() {
-    for (int n = 0; n < 3; ++n) colW_[n] = static_cast<int>(r_.MultiplierNames[static_cast<std::size_t>(n)].size());
-    auto raise = [](int& w, const std::string& s) { w = std::max(w, static_cast<int>(TrimBlanks(s).size())); };
-    for (const ContestQsoRecord& q : f_.ByDateTime) {
-      raise(rcvdW_, q.GetReceivedExchange());
-      raise(sentW_, q.GetSentExchange());
-      raise(callW_, q.Call);
-      raise(pointsW_, FormatLongByPicture("#####", q.Points));
-      raise(colW_[0], q.MultiText1);
-      raise(colW_[1], q.MultiText2);
-      if (HasName(2)) raise(colW_[2], q.Call2);
-    }
-    rcvdW_ = std::max(rcvdW_ + 2, 9);
-    sentW_ = std::max(sentW_ + 2, 9);
-    callW_ = std::max(callW_ + 2, 8);
-    for (int& w : colW_) w += 2;
-    pointsW_ = std::max(pointsW_, 1);
-  }
-
   void Header() {
     t_.Y = t_.TopPosition();
     t_.X = t_.Margin;
     const std::string title = r_.ContestName + "  Band List   ";
     WriteListTitle(t_, r_.SwlEntryFlag ? PadString(title + f_.SwlNumber, 77) : PadString(title + f_.OwnCall, 65));
     WriteOutputLine(t_, " ");
-    std::string h = "DATE   UTC  " + PadString("CALL ", callW_) + " BAND MODE ";
+    std::string h = "DATE   UTC  " + PadString("CALL ", w_.Call) + " BAND MODE ";
     if (r_.SwlEntryFlag)
-      h += PadString("SENT  ", sentW_) + " CALL2     " + PadString("SENT2 ", rcvdW_) + " ";
+      h += PadString("SENT  ", w_.Sent) + " CALL2     " + PadString("SENT2 ", w_.Received) + " ";
     else
-      h += PadString("SENT  ", sentW_) + " " + PadString("RCVD  ", rcvdW_) + " ";
+      h += PadString("SENT  ", w_.Sent) + " " + PadString("RCVD  ", w_.Received) + " ";
     for (int n = 0; n < 3; ++n)
-      if (HasName(n)) h += PadString(r_.MultiplierNames[static_cast<std::size_t>(n)], colW_[n]) + " ";
-    h += pointsW_ < 3 ? "P" : PadLeftBlanks("Pkt", pointsW_);
+      if (HasName(n)) h += PadString(r_.MultiplierNames[static_cast<std::size_t>(n)], w_.Multiplier[n]) + " ";
+    h += w_.Points < 3 ? "P" : PadLeftBlanks("Pkt", w_.Points);
     WriteOutputLine(t_, h);
   }
 
@@ -188,18 +170,18 @@ class BandList {
     for (const ContestQsoRecord& q : f_.ByBand) {
       if (q.Band != letter || q.BandChangeMark != 0) continue;
       std::string s = PadString(q.QsoDate < 1 ? std::string(6, ' ') : FormatDatePicture("ddmmyy", q.QsoDate), 6) + " " +
-                      FormatTimePicture("hhmm", q.QsoTime) + " " + PadString(q.Call, callW_) + " " +
+                      FormatTimePicture("hhmm", q.QsoTime) + " " + PadString(q.Call, w_.Call) + " " +
                       PadString(band, 4) + " " + PadString(q.Mode, 4) + " ";
-      const std::string sent = Exchange(q.GetSentExchange(), sentW_);
-      const std::string rcvd = Exchange(q.GetReceivedExchange(), rcvdW_);
+      const std::string sent = Exchange(q.GetSentExchange(), w_.Sent);
+      const std::string rcvd = Exchange(q.GetReceivedExchange(), w_.Received);
       if (r_.SwlEntryFlag)
         s += sent + " " + PadString(q.Call2, 9) + " " + rcvd + " ";
       else
         s += sent + " " + rcvd + " ";
       const std::string* texts[3] = {&q.MultiText1, &q.MultiText2, &q.Call2};
       for (int n = 0; n < 3; ++n)
-        if (HasName(n)) s += PadString(PadString(*texts[n], 8), colW_[n]) + " ";
-      s += PadLeftBlanks(TrimBlanks(FormatLongByPicture("#####", q.Points)), pointsW_);
+        if (HasName(n)) s += PadString(PadString(*texts[n], 8), w_.Multiplier[n]) + " ";
+      s += PadLeftBlanks(TrimBlanks(FormatLongByPicture("#####", q.Points)), w_.Points);
       Line(s);
     }
   }
@@ -207,20 +189,8 @@ class BandList {
   const CheckListFacts& f_;
   const ContestRuleSet& r_;
   OutputTarget& t_;
-  int rcvdW_ = 0, sentW_ = 0, callW_ = 0, pointsW_ = 0;
-  int colW_[3] = {0, 0, 0};
+  QsoColumnWidths w_;
 };
-
-OutputTarget ListTarget(int kind, OutputSink& sink, std::int32_t margin, std::int32_t lineHeight) {
-  OutputTarget target;
-  target.Sink = &sink;
-  target.Kind = kind;
-  target.Form = FileLineForm::Margin;
-  target.Margin = margin;
-  target.LineHeight = lineHeight;
-  target.PixelsPerInch = sink.PixelsPerInch();
-  return target;
-}
 
 }  // namespace
 
@@ -250,12 +220,12 @@ CheckListFacts LoadCheckListFacts(const ContestRuleSet& rules) {
 
 bool StdMultiCheckList(int kind, OutputSink& sink, std::int32_t margin, std::int32_t lineHeight,
                        const ContestRuleSet& rules) {
-  OutputTarget target = ListTarget(kind, sink, margin, lineHeight);
+  OutputTarget target = MakeOutputTarget(sink, kind, margin, lineHeight);
   return WriteMultiCheckList(LoadCheckListFacts(rules), target);
 }
 
 bool StdBandList(int kind, OutputSink& sink, std::int32_t margin, std::int32_t lineHeight,
                  const ContestRuleSet& rules) {
-  OutputTarget target = ListTarget(kind, sink, margin, lineHeight);
+  OutputTarget target = MakeOutputTarget(sink, kind, margin, lineHeight);
   return WriteBandList(LoadCheckListFacts(rules), target);
 }

@@ -8,6 +8,7 @@
 #include "dxcc.h"
 #include "opdate.h"
 #include "opstring.h"
+#include "qsocolumns.h"
 #include "textroutines.h"
 
 namespace {
@@ -44,7 +45,7 @@ class LogExport {
 
   void Run() {
     ComputeTotals();
-    ComputeWidths();
+    w_ = MeasureQsoColumns(r_, f_.Qsos);
     WriteHeader();
     WriteQsos();
   }
@@ -101,27 +102,6 @@ class LogExport {
         if (InWindows(q)) p_ += static_cast<std::uint16_t>(q.Points);
     }
     s_ = ScoreByRule(r_, p_, ComputeBandSummary(r_, c_, f_.Extra).Multipliers, f_.Extra);
-  }
-
-  void ComputeWidths() {
-    colW_[0] = static_cast<int>(r_.MultiplierNames[0].size());
-    colW_[1] = static_cast<int>(r_.MultiplierNames[1].size());
-    colW_[2] = static_cast<int>(r_.MultiplierNames[2].size());
-    auto raise = [](int& w, const std::string& s) { w = std::max(w, static_cast<int>(TrimBlanks(s).size())); };
-    for (const ContestQsoRecord& q : f_.Qsos) {
-      raise(rcvdW_, q.GetReceivedExchange());
-      raise(sentW_, q.GetSentExchange());
-      raise(callW_, q.Call);
-      raise(pointsW_, Pic("#####", q.Points));
-      raise(colW_[0], q.MultiText1);
-      raise(colW_[1], q.MultiText2);
-      if (HasName(2)) raise(colW_[2], q.Call2);
-    }
-    rcvdW_ = std::max(rcvdW_ + 2, 9);
-    sentW_ = std::max(sentW_ + 2, 9);
-    callW_ = std::max(callW_ + 2, 8);
-    for (int& w : colW_) w += 2;
-    pointsW_ = std::max(pointsW_, 1);
   }
 
   // ---- header -------------------------------------------------------------
@@ -318,16 +298,17 @@ class LogExport {
       WriteOutputLine(t_, "");
     }
     if (kind_ == ExportCabrillo) return;
-    std::string h = "Nr   DATE  " + sep + "UTC " + sep + PadRightWith("CALL ", ' ', callW_) + sep + "BAND" + sep +
+    std::string h = "Nr   DATE  " + sep + "UTC " + sep + PadRightWith("CALL ", ' ', w_.Call) + sep + "BAND" + sep +
                     "MODE  " + sep;
     if (r_.SwlEntryFlag) {
-      h += PadRightWith("SENT  ", ' ', sentW_) + sep + "CALL2    " + sep + PadRightWith("SENT2 ", ' ', rcvdW_) + sep;
+      h += PadRightWith("SENT  ", ' ', w_.Sent) + sep + "CALL2    " + sep + PadRightWith("SENT2 ", ' ', w_.Received) +
+           sep;
     } else {
-      h += PadRightWith("SENT  ", ' ', sentW_) + sep + PadRightWith("RCVD  ", ' ', rcvdW_) + sep;
+      h += PadRightWith("SENT  ", ' ', w_.Sent) + sep + PadRightWith("RCVD  ", ' ', w_.Received) + sep;
     }
     for (int n = 0; n < 3; ++n)
-      if (HasName(n)) h += PadRightWith(r_.MultiplierNames[static_cast<std::size_t>(n)], ' ', colW_[n]) + sep;
-    h += pointsW_ < 3 ? "P" : PadLeftBlanks("Pkt", pointsW_);
+      if (HasName(n)) h += PadRightWith(r_.MultiplierNames[static_cast<std::size_t>(n)], ' ', w_.Multiplier[n]) + sep;
+    h += w_.Points < 3 ? "P" : PadLeftBlanks("Pkt", w_.Points);
     if (Code() == 'I' || Code() == 'l') h += " Name/QTH";
     if (NameColumn()) h += " Name";
     WriteOutputLine(t_, h);
@@ -389,7 +370,7 @@ class LogExport {
     for (const ContestQsoRecord& q : f_.Qsos) {
       ++running;
       PageTest();
-      std::string p = PadLeftBlanks(PicTrim("#####", q.Points), pointsW_);
+      std::string p = PadLeftBlanks(PicTrim("#####", q.Points), w_.Points);
       if (LineOutsideWindows(q)) {
         if (Code() == 'O') continue;
         p = "     ";
@@ -428,23 +409,23 @@ class LogExport {
     const std::string sep = kind_ == ExportCsv ? ";" : " ";
     const std::string d = DateField(q, running);
     const std::string t = FormatTimePicture(kind_ == ExportCabrillo || kind_ == ExportCsv ? "hh:mm" : "hhmm", q.QsoTime);
-    const std::string c = PadString(q.Call, callW_);
+    const std::string c = PadString(q.Call, w_.Call);
     const std::string b = BandField(q.Band);
     const std::string m = FormatExportField(q.Mode, 6, Trimmed());
-    const std::string s = ExchangeField(q.GetSentExchange(), sentW_);
-    const std::string r = ExchangeField(q.GetReceivedExchange(), rcvdW_);
+    const std::string s = ExchangeField(q.GetSentExchange(), w_.Sent);
+    const std::string r = ExchangeField(q.GetReceivedExchange(), w_.Received);
     std::string line = d + sep + t + sep + c + sep + b + sep + m + sep;
     if (r_.SwlEntryFlag) {
       line += r + sep + FormatExportField(q.Call2, 9, Trimmed()) + sep + s + sep;
     } else {
       line += s + sep + r + sep;
     }
-    if (HasName(0)) line += PadString(q.MultiText1, colW_[0]) + sep;
-    if (HasName(1)) line += PadString(q.MultiText2, colW_[1]) + sep;
+    if (HasName(0)) line += PadString(q.MultiText1, w_.Multiplier[0]) + sep;
+    if (HasName(1)) line += PadString(q.MultiText2, w_.Multiplier[1]) + sep;
     if (HasName(2)) {
       std::string k3 = q.Call2;
       if (Code() == 'k') k3 = IsInSpecialCallList(r_, q.Call) ? q.Call : std::string();
-      line += PadString(k3, colW_[2]) + sep;
+      line += PadString(k3, w_.Multiplier[2]) + sep;
     }
     line += p;
     AppendName(line, q, sep);
@@ -465,7 +446,7 @@ class LogExport {
   std::string StfLine(const ContestQsoRecord& q) const {
     const std::string d = q.QsoDate < 1 ? "    -   " : FormatDatePicture("yyyymmdd", q.QsoDate);
     const std::string t = FormatTimePicture("hhmm", q.QsoTime);
-    std::string c = TrimBlanks(q.Call).empty() ? PadString("-", callW_) : PadString(q.Call, callW_);
+    std::string c = TrimBlanks(q.Call).empty() ? PadString("-", w_.Call) : PadString(q.Call, w_.Call);
     std::string m = TrimBlanks(q.Mode).empty() ? " - " : FormatExportField(q.Mode, 6, false);
     const std::string s = StfExchange(q.GetSentExchange());
     const std::string r = StfExchange(q.GetReceivedExchange());
@@ -590,8 +571,7 @@ class LogExport {
   OutputTarget& t_;
   int kind_;
   std::int64_t m_ = 0, p_ = 0, c1_ = 0, c2_ = 0, c3_ = 0, s_ = 0;
-  int rcvdW_ = 0, sentW_ = 0, callW_ = 0, pointsW_ = 0;
-  int colW_[3] = {0, 0, 0};
+  QsoColumnWidths w_;
 };
 
 }  // namespace

@@ -2,15 +2,13 @@
 
 #include "buildprofile.h"
 #include "datafileopen.h"
-#include "datatable.h"
 #include "globalsettings.h"
 #include "logexport.h"
 #include "opdate.h"
 #include "opstring.h"
 #include "programbuild.h"
 #include "programdirectory.h"
-#include "setuprecord.h"
-#include "shellerror.h"
+#include "storedrecords.h"
 #include "uiservice.h"
 
 namespace {
@@ -34,26 +32,12 @@ LogExportFacts LoadLogExportFacts(const ContestRuleSet& rules, const TimeWindows
   f.Windows = windows;
   if (ContestBuffer) f.Contest.ReadFrom(ContestBuffer);
   if (ContestExtraBuffer) f.Extra.ReadFrom(ContestExtraBuffer);
-  if (QsoTable) {
-    FirstRecord(QsoTable, 4);
-    while (ShellStatus == 0) {
-      ContestQsoRecord q;
-      q.ReadFrom(QsoBuffer);
-      f.Qsos.push_back(std::move(q));
-      NextRecord(QsoTable, 4);
-    }
-  }
-  if (OpenSetupFile()) {
-    FirstRecord(SetupTable, 1);
-    if (ShellStatus == 0) {
-      SetupRecord setup;
-      setup.ReadFrom(SetupBuffer);
-      f.Street = setup.Street;
-      f.PostcodeTown = setup.PostcodeTown;
-      f.Country = setup.Country;
-      f.SetupDok = setup.OwnDok;
-    }
-    CloseSetupFile();
+  f.Qsos = QsosInKeyOrder(4);
+  if (const std::optional<SetupRecord> setup = ReadSetupRecord()) {
+    f.Street = setup->Street;
+    f.PostcodeTown = setup->PostcodeTown;
+    f.Country = setup->Country;
+    f.SetupDok = setup->OwnDok;
   }
   f.OwnName = OwnName;
   f.OwnCall = OwnCall;
@@ -91,12 +75,7 @@ bool StdLogExport(int kind, OutputSink& sink, const std::string& fileName, std::
       if (auto kept = ReadEdiStationData(EdiStationDataFileName())) ApplyEdiStationData(facts.Edi, *kept);
     if (editEdiHeader) editEdiHeader(facts.Edi, rules.ProgramTitle, c.ContestCode, profile.EdiStationDataFile);
   }
-  OutputTarget target;
-  target.Sink = &sink;
-  target.Kind = kind;
-  target.Margin = margin;
-  target.LineHeight = lineHeight;
-  target.PixelsPerInch = sink.PixelsPerInch();
+  OutputTarget target = MakeOutputTarget(sink, kind, margin, lineHeight);
   WriteLogExport(facts, target);
   if (kind == ExportEdi && profile.EdiStationDataFile) WriteEdiStationData(EdiStationDataFileName(), facts.Edi);
   if (!sink.Finish()) {

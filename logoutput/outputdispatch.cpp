@@ -1,14 +1,12 @@
 #include "outputdispatch.h"
 
-#include <filesystem>
-
 #include "buildprofile.h"
 #include "checklists.h"
 #include "datafileopen.h"
 #include "messageboxes.h"
+#include "outputdestination.h"
 #include "programbuild.h"
 #include "summarysheet.h"
-#include "textfilesink.h"
 #include "uiservice.h"
 
 namespace {
@@ -144,16 +142,11 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
   }
 
   // 3.-4. The printer or the file.
-  std::unique_ptr<OutputSink> sink;
-  std::int32_t margin = 1, lineHeight = 1;
-  std::string fileName;
+  OutputDestination destination;
   if (printer) {
-    if (!Ui().ChoosePrinter() || !services.OpenPrinter) return;
-    PrinterOutput p = services.OpenPrinter(PrinterPointSize(code, contest.Category));
-    if (!p.Sink) return;
-    sink = std::move(p.Sink);
-    margin = p.Margin;
-    lineHeight = p.LineHeight;
+    destination = OpenPrinterDestination([&] {
+      return services.OpenPrinter ? services.OpenPrinter(PrinterPointSize(code, contest.Category)) : PrinterOutput{};
+    });
   } else {
     const std::string callName = OwnCallFileName(ownCall);
     ShowTitledNote("Contest", "Dateiausgabe:", texts->InfoBefore + callName + texts->InfoAfter);
@@ -161,30 +154,17 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
     request.filter = texts->FilterLabel + callName + texts->Extension;
     request.fileName = DefaultOutputFileName(code, ownCall, rules, contest.Category);
     request.defaultExtension = texts->DefaultExtension;
-    const std::optional<std::string> chosen = Ui().ChooseSaveFile(request);
-    if (!chosen) return;
-    fileName = *chosen;
-    auto file = std::make_unique<TextFileSink>(fileName);
-    if (!file->Opened()) {
-      ShowErrorNote("Die Datei " + fileName + " konnte nicht erstellt werden.");
-      return;
-    }
-    sink = std::move(file);
+    destination = OpenFileDestination(request);
   }
+  if (!destination.Sink) return;
 
   // 5. The QSO file. The writers read the stored records from the buffers.
-  if (!OpenContestLog(contest.RecordId)) {
-    sink->Finish();
-    if (!printer) {
-      std::error_code ec;
-      std::filesystem::remove(fileName, ec);
-    }
-    ShowErrorNote("Die QSO-Datei des Contests konnte nicht ge\xF6" "ffnet werden.");
-    return;
-  }
+  if (!OpenContestLogFor(contest.RecordId, destination)) return;
 
   // 6. The writers; StdLogExport ends the output itself.
-  OutputSink& out = *sink;
+  OutputSink& out = *destination.Sink;
+  const std::string& fileName = destination.FileName;
+  const std::int32_t margin = destination.Margin, lineHeight = destination.LineHeight;
   bool failed = false;
   bool finished = false;
   auto logExport = [&](int kind) {
@@ -230,8 +210,7 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
   // file shown, the QSO file closed.
   if (!finished && !out.Finish()) {
     failed = true;
-    ShowErrorNote(printer ? std::string("Der Druckauftrag konnte nicht abgeschlossen werden.")
-                          : "Die Datei " + fileName + " konnte nicht geschrieben werden.");
+    ShowOutputNotEnded(destination);
   }
   if (!printer && code != OcElogCover && !failed)
     ShowOutputNote("Dateiausgabe:", "Datei " + fileName + " wurde erstellt.");

@@ -15,6 +15,7 @@
 #include "contestrecord.h"
 #include "contestruleset.h"
 #include "logexport.h"
+#include "outputdestination.h"
 #include "outputsink.h"
 #include "outputtarget.h"
 
@@ -90,13 +91,6 @@ std::string DefaultOutputFileName(int code, const std::string& ownCall, const Co
                                   std::uint8_t category);
 // The printer font size of a code.
 int PrinterPointSize(int code, std::uint8_t category);
-
-// A printer ready for an output: the sink and its list geometry.
-struct PrinterOutput {
-  std::unique_ptr<OutputSink> Sink;
-  std::int32_t Margin = 1;
-  std::int32_t LineHeight = 1;
-};
 
 // What the dispatcher needs from the windows around it.
 struct LogOutputServices {

@@ -3,6 +3,18 @@
 #include "opstring.h"
 #include "textroutines.h"
 
+OutputTarget MakeOutputTarget(OutputSink& sink, int kind, std::int32_t margin, std::int32_t lineHeight,
+                              FileLineForm form) {
+  OutputTarget target;
+  target.Sink = &sink;
+  target.Kind = kind;
+  target.Form = form;
+  target.Margin = margin;
+  target.LineHeight = lineHeight;
+  target.PixelsPerInch = sink.PixelsPerInch();
+  return target;
+}
+
 void WriteOutputLine(OutputTarget& target, const std::string& text, bool resetX, bool advanceY) {
   if (resetX) target.X = target.Margin;
   if (target.ToPrinter()) {

@@ -38,6 +38,12 @@ struct OutputTarget {
   bool Fits(int lines) const { return !ToPrinter() || Sink->PageHeight() >= Y + lines * LineHeight; }
 };
 
+// A target over the sink, its print position at (0, 0) on page 1: the
+// margin and line height of a printer (1 and 1 for a file) and the sink's
+// resolution.
+OutputTarget MakeOutputTarget(OutputSink& sink, int kind, std::int32_t margin, std::int32_t lineHeight,
+                              FileLineForm form = FileLineForm::Margin);
+
 // The file margin of the writers.
 inline constexpr std::string_view kFileMargin = "     ";
 

@@ -7,13 +7,11 @@
 #include "bandsummary.h"
 #include "bandtable.h"
 #include "buildprofile.h"
-#include "datafileopen.h"
-#include "datatable.h"
 #include "language.h"
 #include "opdate.h"
 #include "opstring.h"
 #include "programbuild.h"
-#include "shellerror.h"
+#include "storedrecords.h"
 #include "textroutines.h"
 
 namespace {
@@ -542,19 +540,6 @@ void WriteSummarySheet(const SummaryFacts& facts, OutputTarget& target) {
   SummarySheet(facts, target).Run();
 }
 
-std::vector<ContestQsoRecord> QsosInKeyOrder(int keyNumber) {
-  std::vector<ContestQsoRecord> out;
-  if (!QsoTable) return out;
-  FirstRecord(QsoTable, keyNumber);
-  while (ShellStatus == 0) {
-    ContestQsoRecord q;
-    q.ReadFrom(QsoBuffer);
-    out.push_back(std::move(q));
-    NextRecord(QsoTable, keyNumber);
-  }
-  return out;
-}
-
 void StdSummarySheet(int kind, OutputSink& sink, std::int32_t margin, std::int32_t lineHeight,
                      const ContestRuleSet& rules, const TimeWindows& windows) {
   const BuildProfile& profile = CurrentBuildProfile();
@@ -563,11 +548,6 @@ void StdSummarySheet(int kind, OutputSink& sink, std::int32_t margin, std::int32
   facts.ByDateTime = QsosInKeyOrder(1);
   facts.German = LanguageFlag != 0;
   facts.PeriodLines = profile.ScoringPeriodLines;
-  OutputTarget target;
-  target.Sink = &sink;
-  target.Kind = kind;
-  target.Margin = margin;
-  target.LineHeight = lineHeight;
-  target.PixelsPerInch = sink.PixelsPerInch();
+  OutputTarget target = MakeOutputTarget(sink, kind, margin, lineHeight);
   WriteSummarySheet(facts, target);
 }

@@ -48,9 +48,6 @@ struct SummaryFacts {
 
 void WriteSummarySheet(const SummaryFacts& facts, OutputTarget& target);
 
-// The QSOs of the open QSO file in the order of the key.
-std::vector<ContestQsoRecord> QsosInKeyOrder(int keyNumber);
-
 // Gathers the facts from the buffers, the open QSO file, the setup file and
 // the settings and writes the sheet into the sink (not finished).
 void StdSummarySheet(int kind, OutputSink& sink, std::int32_t margin, std::int32_t lineHeight,

@@ -14,7 +14,7 @@
 #include "programbuild.h"
 #include "qtmodal.h"
 #include "screentext.h"
-#include "summarysheet.h"
+#include "storedrecords.h"
 #include "timerange.h"
 
 namespace {

@@ -191,6 +191,14 @@ TEST_F(DispatchTest, FileOutputsReportShowAndFail) {
   EXPECT_EQ(ui_.Texts(UiEventKind::Information).back(), "Die Datei /dev/full konnte nicht geschrieben werden.");
 }
 
+TEST_F(DispatchTest, PrintJobThatCannotBeEndedIsSaid) {
+  printer_.FailFinish();
+  ui_.AnswerPrinter(true);
+  Produce(OcPaperMultiCheck);
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information),
+            std::vector<std::string>{"Der Druckauftrag konnte nicht abgeschlossen werden."});
+}
+
 TEST_F(DispatchTest, UnopenableLogIsSaidAndItsEmptyFileRemoved) {
   facts_.Contest.RecordId = 0;
   ui_.AnswerSaveFile(Path("d.STF"));

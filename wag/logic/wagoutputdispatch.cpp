@@ -1,10 +1,8 @@
 #include "wagoutputdispatch.h"
 
-#include <filesystem>
-
 #include "datafileopen.h"
 #include "messageboxes.h"
-#include "textfilesink.h"
+#include "outputdestination.h"
 #include "uiservice.h"
 #include "wagchecklists.h"
 #include "waglogexport.h"
@@ -44,50 +42,29 @@ void ProduceWagOutput(int mode, std::int32_t contestId, const std::string& ownCa
   const bool printer = mode <= WagPaperAll;
 
   // The printer or the file.
-  std::unique_ptr<OutputSink> sink;
-  std::int32_t margin = 1, lineHeight = 1;
-  std::string fileName;
+  OutputDestination destination;
   if (printer) {
-    if (!Ui().ChoosePrinter() || !services.OpenPrinter) return;
-    PrinterOutput p = services.OpenPrinter();
-    if (!p.Sink) return;
-    sink = std::move(p.Sink);
-    margin = p.Margin;
-    lineHeight = p.LineHeight;
+    destination = OpenPrinterDestination(services.OpenPrinter);
   } else {
     const WagFileTexts texts = WagFileTextsOf(mode, ownCall);
     ShowTitledNote("", "", texts.Note);
     FileDialogRequest request;
     request.filter = texts.Filter;
     request.fileName = texts.FileName;
-    const std::optional<std::string> chosen = Ui().ChooseSaveFile(request);
-    if (!chosen) return;
-    fileName = *chosen;
-    auto file = std::make_unique<TextFileSink>(fileName);
-    if (!file->Opened()) {
-      ShowErrorNote("Die Datei " + fileName + " konnte nicht erstellt werden.");
-      return;
-    }
-    sink = std::move(file);
+    destination = OpenFileDestination(request);
   }
+  if (!destination.Sink) return;
 
   // The QSO file; without it nothing is written and no empty file is left.
-  if (!OpenContestLog(contestId)) {
-    sink->Finish();
-    if (!printer) {
-      std::error_code ec;
-      std::filesystem::remove(fileName, ec);
-    }
-    ShowErrorNote("Die QSO-Datei des Contests konnte nicht ge\xF6" "ffnet werden.");
-    return;
-  }
+  if (!OpenContestLogFor(contestId, destination)) return;
 
   WagOutputFacts facts = LoadWagOutputFacts();
   if (mode == WagAdif) facts.AdifRstOnly = Ui().AskYesNo("Von der Kontrollnummer nur RS(T) exportieren?");
 
   // The writers. In one print job the lists share the target, so the page
   // numbers run on.
-  OutputTarget target = WagTarget(*sink, 0, margin, lineHeight);
+  OutputSink& sink = *destination.Sink;
+  OutputTarget target = WagTarget(sink, 0, destination.Margin, destination.LineHeight);
   auto run = [&](void (*writer)(const WagOutputFacts&, OutputTarget&), int kind) {
     target.Kind = kind;
     writer(facts, target);
@@ -115,21 +92,20 @@ void ProduceWagOutput(int mode, std::int32_t contestId, const std::string& ownCa
     case WagAdif: run(WriteWagLogExport, 3); break;
     default: break;
   }
-  sink->SetBold(false);
-  sink->SetUnderline(false);
+  sink.SetBold(false);
+  sink.SetUnderline(false);
 
   // Closing: the output ended, the QSO file closed, then the report or the
   // file window; a failed write is reported instead of either.
-  const bool written = sink->Finish();
+  const bool written = sink.Finish();
   CloseContestLog();
   if (!written) {
-    ShowErrorNote(printer ? std::string("Der Druckauftrag konnte nicht abgeschlossen werden.")
-                          : "Die Datei " + fileName + " konnte nicht geschrieben werden.");
+    ShowOutputNotEnded(destination);
     return;
   }
   if (mode == WagElogCover) {
-    if (services.ShowTextFile) services.ShowTextFile(fileName);
+    if (services.ShowTextFile) services.ShowTextFile(destination.FileName);
   } else if (!printer) {
-    ShowTitledNote("", "", "Datei " + fileName + " wurde erstellt.");
+    ShowTitledNote("", "", "Datei " + destination.FileName + " wurde erstellt.");
   }
 }

@@ -5,23 +5,16 @@
 #include "globalsettings.h"
 #include "language.h"
 #include "opdate.h"
-#include "setuprecord.h"
 #include "shellerror.h"
-#include "summarysheet.h"
+#include "storedrecords.h"
 
 WagOutputFacts LoadWagOutputFacts() {
   WagOutputFacts f;
   if (ContestBuffer) f.Contest.ReadFrom(ContestBuffer);
-  if (OpenSetupFile()) {
-    FirstRecord(SetupTable, 1);
-    if (ShellStatus == 0) {
-      SetupRecord setup;
-      setup.ReadFrom(SetupBuffer);
-      f.Street = setup.Street;
-      f.PostcodeTown = setup.PostcodeTown;
-      f.Country = setup.Country;
-    }
-    CloseSetupFile();
+  if (const std::optional<SetupRecord> setup = ReadSetupRecord()) {
+    f.Street = setup->Street;
+    f.PostcodeTown = setup->PostcodeTown;
+    f.Country = setup->Country;
   }
   f.OwnName = OwnName;
   f.OwnCall = OwnCall;
@@ -62,13 +55,7 @@ std::int64_t WagMultipliersSum(const ContestRecord& contest) {
 }
 
 OutputTarget WagTarget(OutputSink& sink, int kind, std::int32_t margin, std::int32_t lineHeight) {
-  OutputTarget t;
-  t.Sink = &sink;
-  t.Kind = kind;
-  t.Form = FileLineForm::Bare;
-  t.Margin = margin;
-  t.LineHeight = lineHeight;
-  t.PixelsPerInch = sink.PixelsPerInch();
+  OutputTarget t = MakeOutputTarget(sink, kind, margin, lineHeight, FileLineForm::Bare);
   t.X = margin;
   t.Y = t.TopPosition();
   return t;
