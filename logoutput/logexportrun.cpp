@@ -79,7 +79,9 @@ bool StdLogExport(int kind, OutputSink& sink, const std::string& fileName, std::
   WriteLogExport(facts, target);
   if (kind == ExportEdi && profile.EdiStationDataFile) WriteEdiStationData(EdiStationDataFileName(), facts.Edi);
   if (!sink.Finish()) {
-    Ui().ShowInformation("Die Datei " + fileName + " konnte nicht geschrieben werden.");
+    // The printed list goes to a print job, every other kind to the file.
+    Ui().ShowInformation(kind == ExportPrintedList ? std::string("Der Druckauftrag konnte nicht abgeschlossen werden.")
+                                                   : "Die Datei " + fileName + " konnte nicht geschrieben werden.");
     return true;
   }
   return false;

@@ -193,10 +193,14 @@ TEST_F(DispatchTest, FileOutputsReportShowAndFail) {
 
 TEST_F(DispatchTest, PrintJobThatCannotBeEndedIsSaid) {
   printer_.FailFinish();
-  ui_.AnswerPrinter(true);
-  Produce(OcPaperMultiCheck);
-  EXPECT_EQ(ui_.Texts(UiEventKind::Information),
-            std::vector<std::string>{"Der Druckauftrag konnte nicht abgeschlossen werden."});
+  for (const int code : {OcPaperMultiCheck, OcPaperQsoList}) {
+    ui_.ClearEvents();
+    ui_.AnswerPrinter(true);
+    Produce(code);
+    EXPECT_EQ(ui_.Texts(UiEventKind::Information),
+              std::vector<std::string>{"Der Druckauftrag konnte nicht abgeschlossen werden."})
+        << code;
+  }
 }
 
 TEST_F(DispatchTest, UnopenableLogIsSaidAndItsEmptyFileRemoved) {
