@@ -347,6 +347,54 @@ TEST(ContestRuleSet, SentTextsFromTheInputs) {
   }
 }
 
+// The DOK rows of 'G' and 'R' send the own DOK; their DOK and locator rows
+// send the own locator as a fixed text in field 3 as well.
+TEST(ContestRuleSet, DokAndLocatorRowsOfHessenAndRheinlandPfalz) {
+  const Kinds dokOnly{K::Dok};
+  const Kinds dokLocator{K::Dok, K::Locator};
+  const Kinds sendsLocator{K::Dok, K::Locator, K::None};
+  const Texts ownDok{"V11", "", ""};
+  const Texts ownDokLocator{"V11", "", "JO64AC"};
+  const Texts dokCaption{"DOK", "", ""};
+  const Texts dokLocatorCaptions{"DOK", "LOC", ""};
+  const struct {
+    char code;
+    int category;
+    const char* modes;
+    const char* bands;
+    const Kinds& received;
+    const Kinds& sent;
+    const Texts& texts;
+    const Texts& captions;
+    std::uint8_t swl;
+  } cases[] = {
+      {'G', 1, "CW", "bc", dokOnly, dokOnly, ownDok, dokCaption, 0},
+      {'G', 2, "SSB CW", "bc", dokOnly, dokOnly, ownDok, dokCaption, 0},
+      {'G', 3, "CW", "k", dokLocator, sendsLocator, ownDokLocator, dokCaption, 0},
+      {'G', 6, "SSB CW", "mnopqs", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 0},
+      {'G', 7, "SSB CW", "bc", dokOnly, dokOnly, ownDok, dokCaption, 1},
+      {'G', 8, "SSB CW", "kl", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 1},
+      {'G', 9, "", "", dokOnly, dokOnly, ownDok, dokCaption, 0},
+      {'R', 1, "CW", "k", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 0},
+      {'R', 6, "SSB CW FM DIGITAL", "l", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 0},
+      {'R', 7, "CW", "i", dokOnly, dokOnly, ownDok, dokCaption, 0},
+      {'R', 12, "SSB CW FM DIGITAL", "bc", dokOnly, dokOnly, ownDok, dokCaption, 0},
+      {'R', 13, "", "", dokOnly, dokOnly, ownDok, dokCaption, 0},
+  };
+  for (const auto& c : cases) {
+    const ContestRuleSet r = Build(Inputs(c.code, c.category));
+    std::string modes;
+    for (const std::string& m : Modes(r)) modes += (modes.empty() ? "" : " ") + m;
+    EXPECT_EQ(modes, c.modes) << c.code << " " << c.category;
+    EXPECT_EQ(Letters(r.BandLetters), c.bands) << c.code << " " << c.category;
+    EXPECT_EQ(r.ReceivedKinds, c.received) << c.code << " " << c.category;
+    EXPECT_EQ(r.SentKinds, c.sent) << c.code << " " << c.category;
+    EXPECT_EQ(r.SentTexts, c.texts) << c.code << " " << c.category;
+    EXPECT_EQ(r.ExchangeCaptions, c.captions) << c.code << " " << c.category;
+    EXPECT_EQ(r.SwlEntryFlag, c.swl) << c.code << " " << c.category;
+  }
+}
+
 TEST(ContestRuleSet, EntrySpecificRows) {
   // 'R' sends the locator as a fixed text in a field without kind.
   const ContestRuleSet r = Build(Inputs('R', 1));
