@@ -185,7 +185,7 @@ TEST(LogExportTest, EachKindWritesItsFileByteForByte) {
 }
 
 TEST(LogExportTest, AdifFieldsReadBackWithTheirLengths) {
-  const auto records = ReadAdif(ExportFile(SmallLog(), ExportAdif, "small.ADI"));
+  const auto records = ReadAdifBack(ExportFile(SmallLog(), ExportAdif, "small.ADI"));
   ASSERT_EQ(records.size(), 3u) << "the band change record gives no line";
   EXPECT_EQ(records[0].at("NAME"), "J\xFCrgen");
   EXPECT_EQ(records[0].at("QTH"), "K\xF6ln");
@@ -197,7 +197,7 @@ TEST(LogExportTest, AdifFieldsReadBackWithTheirLengths) {
 
   LogExportFacts whole = SmallLog();
   whole.AdifSplitReport = false;
-  const auto unsplit = ReadAdif(ExportFile(whole, ExportAdif, "whole-exchange.ADI"));
+  const auto unsplit = ReadAdifBack(ExportFile(whole, ExportAdif, "whole-exchange.ADI"));
   EXPECT_EQ(unsplit[1].at("RST_SENT"), "59 002");
   EXPECT_EQ(unsplit[1].at("RST_RCVD"), "59 1234");
   EXPECT_EQ(unsplit[1].count("STX"), 0u);

@@ -114,7 +114,7 @@ TEST_P(OutputsEndToEndTest, EveryOfferedOutputIsWritten) {
   }
   for (const auto& [caption, file] : files_) {
     if (caption.rfind("ADIF", 0) == 0) {
-      const auto records = ReadAdif(FileBytes(file));
+      const auto records = ReadAdifBack(FileBytes(file));
       ASSERT_EQ(records.size(), 3u);
       EXPECT_EQ(records[1].at("CALL"), "OK1XYZ");
       EXPECT_EQ(records[2].at("PTS"), "4");

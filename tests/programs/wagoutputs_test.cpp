@@ -77,7 +77,7 @@ TEST_F(WagOutputsEndToEndTest, EveryOutputOfAMultiOperatorLogIsWritten) {
     EXPECT_TRUE(std::filesystem::exists(file)) << caption;
     EXPECT_GT(std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0u, 0u) << caption;
   }
-  const auto records = ReadAdif(FileBytes(files.at("ADIF- Exportdatei der QSO-Liste")));
+  const auto records = ReadAdifBack(FileBytes(files.at("ADIF- Exportdatei der QSO-Liste")));
   ASSERT_EQ(records.size(), 3u) << "the band change is no QSO of the file";
   EXPECT_EQ(records[0].at("CALL"), "OK1XYZ");
   EXPECT_EQ(records[0].at("BAND"), "80m");

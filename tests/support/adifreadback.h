@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-inline std::vector<std::map<std::string, std::string>> ReadAdif(const std::string& text) {
+inline std::vector<std::map<std::string, std::string>> ReadAdifBack(const std::string& text) {
   std::vector<std::map<std::string, std::string>> records;
   std::map<std::string, std::string> record;
   std::size_t at = text.find("<EOH>");

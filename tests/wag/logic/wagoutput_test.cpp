@@ -189,7 +189,7 @@ TEST_F(WagDispatchTest, AdifReadsBackWithByteLengths) {
   WriteLog({WagQso("DL9\xC4" "A", "19.10.2013", "", "CW", 'i', 1, 1, "DL", 1, "599V01", "599B05")});
   ui_.AnswerSaveFile(Path("x.ADI")).AnswerYesNo(true);
   Produce(WagAdif);
-  const auto records = ReadAdif(FileBytes(Path("x.ADI")));
+  const auto records = ReadAdifBack(FileBytes(Path("x.ADI")));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].at("CALL"), "DL9\xC4" "A");
   EXPECT_EQ(records[0].at("BAND"), "10m");
