@@ -395,6 +395,46 @@ TEST(ContestRuleSet, DokAndLocatorRowsOfHessenAndRheinlandPfalz) {
   }
 }
 
+// The DOK rows of 'U', 'Y' and 'h' send the own DOK and count the
+// contest's own multipliers.
+TEST(ContestRuleSet, DokRowsOfBocVfdbAndRlpWoche) {
+  const struct {
+    char code;
+    int category;
+    const char* modes;
+    const char* bands;
+    MultiplierKindSet kinds;
+    Texts names;
+    std::uint8_t swl;
+    std::uint8_t bandByTime;
+    const char* firstDok;
+  } cases[] = {
+      {'U', 1, "CW", "b", {MkDok}, {"DOK", "", ""}, 0, 1, ""},
+      {'U', 10, "SSB", "c", {MkDok}, {"DOK", "", ""}, 1, 1, ""},
+      {'Y', 1, "SSB", "b", {MkDok}, {"DOK", "", ""}, 0, 0, "VFDB"},
+      {'Y', 7, "", "", {}, {"DOK", "", ""}, 0, 0, "VFDB"},
+      {'h', 1, "SSB", "b", {MkDok, MkSpecialCalls, MkDistrictDok}, {"DOK", "Callmulti", ""}, 0, 0, "Z11"},
+      {'h', 4, "SSB CW FM DIGITAL", "i", {MkPrefix, MkDlCounts, MkDok, MkSpecialCalls, MkDistrictDok},
+       {"DOK", "Callmulti", ""}, 0, 0, "Z11"},
+  };
+  for (const auto& c : cases) {
+    const ContestRuleSet r = Build(Inputs(c.code, c.category));
+    std::string modes;
+    for (const std::string& m : Modes(r)) modes += (modes.empty() ? "" : " ") + m;
+    EXPECT_EQ(modes, c.modes) << c.code << " " << c.category;
+    EXPECT_EQ(Letters(r.BandLetters), c.bands) << c.code << " " << c.category;
+    EXPECT_EQ(r.ReceivedKinds, (Kinds{K::Dok})) << c.code << " " << c.category;
+    EXPECT_EQ(r.SentKinds, (Kinds{K::Dok})) << c.code << " " << c.category;
+    EXPECT_EQ(r.SentTexts, (Texts{"V11", "", ""})) << c.code << " " << c.category;
+    EXPECT_EQ(r.ExchangeCaptions, (Texts{"DOK", "", ""})) << c.code << " " << c.category;
+    EXPECT_EQ(r.MultiplierKindSet, c.kinds) << c.code << " " << c.category;
+    EXPECT_EQ(r.MultiplierNames, c.names) << c.code << " " << c.category;
+    EXPECT_EQ(r.SwlEntryFlag, c.swl) << c.code << " " << c.category;
+    EXPECT_EQ(r.BandByTimeOffered, c.bandByTime) << c.code << " " << c.category;
+    EXPECT_EQ(r.MultiplierDokList.Entries[0], c.firstDok) << c.code << " " << c.category;
+  }
+}
+
 TEST(ContestRuleSet, EntrySpecificRows) {
   // 'R' sends the locator as a fixed text in a field without kind.
   const ContestRuleSet r = Build(Inputs('R', 1));
