@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "screentext.h"
+#include "textlines.h"
 
 #include <QPlainTextEdit>
 #include <filesystem>
@@ -22,20 +23,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& fileNam
   if (!file) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      lines.push_back(std::move(line));
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
+  return SplitTextLines(bytes);
 }
 
 bool TextFileExists(const std::string& fileName) {

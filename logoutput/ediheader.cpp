@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "programdirectory.h"
+#include "textlines.h"
 
 std::vector<std::string> EdiSectionItems(char contestCode, bool replaceSectionsOf8) {
   if (contestCode == '8' && replaceSectionsOf8) return {"A", "B", "C"};
@@ -63,20 +64,7 @@ std::optional<std::vector<std::string>> ReadEdiStationData(const std::string& fi
   if (!in) return std::nullopt;
   std::stringstream buffer;
   buffer << in.rdbuf();
-  const std::string text = buffer.str();
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
+  std::vector<std::string> lines = SplitTextLines(buffer.str());
   if (lines.size() != 6) return std::nullopt;
   return lines;
 }

@@ -140,6 +140,33 @@ inline CategoryData BandRow(int from, std::vector<std::string> modes, std::strin
                       .SwlEntry = swl};
 }
 
+// A row that receives the partner's DOK and sends the own DOK, captioned
+// "DOK".
+inline CategoryData DokRow(int from, std::vector<std::string> modes, std::string bands,
+                           bool swl = false) {
+  return CategoryData{.From = from,
+                      .Modes = std::move(modes),
+                      .Bands = std::move(bands),
+                      .Received = {ExchangeKind::Dok},
+                      .Sent = {SendKind(ExchangeKind::Dok, TextSource::OwnDok)},
+                      .Captions = {"DOK"},
+                      .SwlEntry = swl};
+}
+
+// A row that receives DOK and locator and sends the own DOK, then the own
+// locator as a fixed text in field 3, so the sent exchange reads own DOK
+// "/" own locator; captioned "DOK" and "LOC".
+inline CategoryData DokLocatorRow(int from, std::vector<std::string> modes, std::string bands) {
+  return CategoryData{.From = from,
+                      .Modes = std::move(modes),
+                      .Bands = std::move(bands),
+                      .Received = {ExchangeKind::Dok, ExchangeKind::Locator},
+                      .Sent = {SendKind(ExchangeKind::Dok, TextSource::OwnDok),
+                               SendKind(ExchangeKind::Locator),
+                               SendKind(ExchangeKind::None, TextSource::OwnLocator)},
+                      .Captions = {"DOK", "LOC"}};
+}
+
 // Fills the build from the entry for the inputs' category.
 void ApplyCatalogueData(const CatalogueData& data, const ContestRuleInputs& inputs,
                         ContestRuleBuild& build);

@@ -10,16 +10,11 @@ using S = TextSource;
 
 // Short wave: DOK only; the band can follow the clock.
 CategoryData BocHfRow(int from, std::vector<std::string> modes, std::string bands, bool swl) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = std::move(bands),
-                      .Received = {K::Dok},
-                      .Sent = {SendKind(K::Dok, S::OwnDok)},
-                      .Captions = {"DOK"},
-                      .MultiplierKinds = {MkDok},
-                      .MultiplierNames = {"DOK"},
-                      .SwlEntry = swl,
-                      .BandByTime = true};
+  CategoryData row = DokRow(from, std::move(modes), std::move(bands), swl);
+  row.MultiplierKinds = {MkDok};
+  row.MultiplierNames = {"DOK"};
+  row.BandByTime = true;
+  return row;
 }
 
 // VHF and UHF: DOK and locator square.

@@ -5,43 +5,18 @@
 
 namespace {
 
-using K = ExchangeKind;
-using S = TextSource;
-
 const DokListData kHessenDoks{
     {"Z05", "Z21", "Z25", "Z33", "Z54", "Z62", "CW", "DARC", "DVF", "ATV", "JK", "JR",
      "HSC", "FIH", "HES", "YL", "YLCW", "YLF", "YLUKW", "SWL", "MPK", "NOTF", "RDP", "MAR",
      "VO", "10TRG", "40F43", "60DW", "AFZ", "CM11", "HBN011", "HERU13", "HES", "HT13", "IPA"},
     "F"};
 
-CategoryData HessenHfRow(int from, std::vector<std::string> modes, bool swl = false) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = "bc",
-                      .Received = {K::Dok},
-                      .Sent = {SendKind(K::Dok, S::OwnDok)},
-                      .Captions = {"DOK"},
-                      .SwlEntry = swl};
-}
-
-CategoryData HessenVhfRow(int from, std::vector<std::string> modes, std::string bands) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = std::move(bands),
-                      .Received = {K::Dok, K::Locator},
-                      .Sent = {SendKind(K::Dok, S::OwnDok), SendKind(K::Locator),
-                               SendKind(K::None, S::OwnLocator)},
-                      .Captions = {"DOK", "LOC"}};
-}
-
 const CatalogueData kHessen = [] {
-  CategoryData cw144 = HessenVhfRow(3, {"CW"}, "k");
+  CategoryData cw144 = DokLocatorRow(3, {"CW"}, "k");
   cw144.Captions = {"DOK"};
-  CategoryData swlVhf = HessenVhfRow(8, kSsbCw, "kl");
+  CategoryData swlVhf = DokLocatorRow(8, kSsbCw, "kl");
   swlVhf.SwlEntry = true;
   swlVhf.BandByTime = true;
-  CategoryData beyond = HessenHfRow(9, {});
-  beyond.Bands.clear();
   return CatalogueData{
       .ProgramTitle = "KIV Hessen Version 2013-1.0",
       .ContestName = "Hessencontest 2013",
@@ -71,15 +46,15 @@ const CatalogueData kHessen = [] {
                  .Dupe = DupeRule::BandAndMode},
       .ByCategory = ColModes | ColBands | ColReceived | ColSent | ColCaptions | ColSwlEntry |
                     ColBandByTime,
-      .Rows = {HessenHfRow(0, {"CW"}),
-               HessenHfRow(2, kSsbCw),
+      .Rows = {DokRow(0, {"CW"}, "bc"),
+               DokRow(2, kSsbCw, "bc"),
                cw144,
-               HessenVhfRow(4, kSsbCw, "k"),
-               HessenVhfRow(5, kSsbCw, "l"),
-               HessenVhfRow(6, kSsbCw, "mnopqs"),
-               HessenHfRow(7, kSsbCw, true),
+               DokLocatorRow(4, kSsbCw, "k"),
+               DokLocatorRow(5, kSsbCw, "l"),
+               DokLocatorRow(6, kSsbCw, "mnopqs"),
+               DokRow(7, kSsbCw, "bc", true),
                swlVhf,
-               beyond},
+               DokRow(9, {}, "")},
   };
 }();
 

@@ -5,35 +5,11 @@
 
 namespace {
 
-using K = ExchangeKind;
-using S = TextSource;
-
 const DokListData kRheinlandPfalzDoks{
     {"Z11", "Z22", "Z74", "Z77", "Z82", "JR", "DVK", "RP", "CPU", "EPG",
      "YLK", "BUGA2012", "AKNZ", "VO", "LUNA", "RAN5", "IPAMZ", "60K09", "60K12", "35K35",
      "30K47", "KWT", "65RLP", "40BN", "NOTK", "20K54", "50K19", "80LU"},
     "K"};
-
-// VHF and UHF rows: the locator is received in field 2 and sent as a fixed
-// text in field 3, so the sent exchange reads own DOK "/" own locator.
-CategoryData RheinlandPfalzVhfRow(int from, std::vector<std::string> modes, std::string bands) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = std::move(bands),
-                      .Received = {K::Dok, K::Locator},
-                      .Sent = {SendKind(K::Dok, S::OwnDok), SendKind(K::Locator),
-                               SendKind(K::None, S::OwnLocator)},
-                      .Captions = {"DOK", "LOC"}};
-}
-
-CategoryData RheinlandPfalzHfRow(int from, std::vector<std::string> modes, std::string bands) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = std::move(bands),
-                      .Received = {K::Dok},
-                      .Sent = {SendKind(K::Dok, S::OwnDok)},
-                      .Captions = {"DOK"}};
-}
 
 const CatalogueData kRheinlandPfalz{
     .ProgramTitle = "KIV Rheinland-Pfalz Version 2013-4.0",
@@ -69,19 +45,19 @@ const CatalogueData kRheinlandPfalz{
                .MultiplierDoks = kRheinlandPfalzDoks,
                .Dupe = DupeRule::Band},
     .ByCategory = ColModes | ColBands | ColReceived | ColSent | ColCaptions,
-    .Rows = {RheinlandPfalzVhfRow(0, {"CW"}, "k"),
-             RheinlandPfalzVhfRow(2, {"DIGITAL"}, "k"),
-             RheinlandPfalzVhfRow(3, kAllModes, "k"),
-             RheinlandPfalzVhfRow(4, {"CW"}, "l"),
-             RheinlandPfalzVhfRow(5, {"DIGITAL"}, "l"),
-             RheinlandPfalzVhfRow(6, kAllModes, "l"),
-             RheinlandPfalzHfRow(7, {"CW"}, "i"),
-             RheinlandPfalzHfRow(8, {"DIGITAL"}, "i"),
-             RheinlandPfalzHfRow(9, kAllModes, "i"),
-             RheinlandPfalzHfRow(10, {"CW"}, "bc"),
-             RheinlandPfalzHfRow(11, {"DIGITAL"}, "bc"),
-             RheinlandPfalzHfRow(12, kAllModes, "bc"),
-             RheinlandPfalzHfRow(13, {}, "")},
+    .Rows = {DokLocatorRow(0, {"CW"}, "k"),
+             DokLocatorRow(2, {"DIGITAL"}, "k"),
+             DokLocatorRow(3, kAllModes, "k"),
+             DokLocatorRow(4, {"CW"}, "l"),
+             DokLocatorRow(5, {"DIGITAL"}, "l"),
+             DokLocatorRow(6, kAllModes, "l"),
+             DokRow(7, {"CW"}, "i"),
+             DokRow(8, {"DIGITAL"}, "i"),
+             DokRow(9, kAllModes, "i"),
+             DokRow(10, {"CW"}, "bc"),
+             DokRow(11, {"DIGITAL"}, "bc"),
+             DokRow(12, kAllModes, "bc"),
+             DokRow(13, {}, "")},
 };
 
 }  // namespace

@@ -23,16 +23,12 @@ const std::vector<std::string> kRlpSpecialCalls{};
 
 CategoryData RlpKwRow(int from, std::vector<std::string> modes, std::string bands,
                       MultiplierKindSet kinds = {MkDok, MkSpecialCalls, MkDistrictDok}) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = std::move(bands),
-                      .Received = {K::Dok},
-                      .Sent = {SendKind(K::Dok, S::OwnDok)},
-                      .Captions = {"DOK"},
-                      .MultiplierKinds = std::move(kinds),
-                      .MultiplierNames = {"DOK", "Callmulti"},
-                      .MultiplierDoks = kRlpDoks,
-                      .SpecialCalls = kRlpSpecialCalls};
+  CategoryData row = DokRow(from, std::move(modes), std::move(bands));
+  row.MultiplierKinds = std::move(kinds);
+  row.MultiplierNames = {"DOK", "Callmulti"};
+  row.MultiplierDoks = kRlpDoks;
+  row.SpecialCalls = kRlpSpecialCalls;
+  return row;
 }
 
 CategoryData RlpUkwRow(int from, std::string bands) {

@@ -9,14 +9,10 @@ using K = ExchangeKind;
 using S = TextSource;
 
 CategoryData VfdbRow(int from, std::vector<std::string> modes, std::string bands) {
-  return CategoryData{.From = from,
-                      .Modes = std::move(modes),
-                      .Bands = std::move(bands),
-                      .Received = {K::Dok},
-                      .Sent = {SendKind(K::Dok, S::OwnDok)},
-                      .Captions = {"DOK"},
-                      .MultiplierKinds = {MkDok},
-                      .MultiplierNames = {"DOK"}};
+  CategoryData row = DokRow(from, std::move(modes), std::move(bands));
+  row.MultiplierKinds = {MkDok};
+  row.MultiplierNames = {"DOK"};
+  return row;
 }
 
 CategoryData VfdbUkwRow(int from, std::string bands) {

@@ -18,70 +18,39 @@ bool ContainsText(const ContestQsoRecord& q, const std::string& text) {
   return text.empty() || q.GetReceivedExchange().find(text) != std::string::npos;
 }
 
-// The column names a kind writes its new value under, and the highest column
-// (1-based) it may write.
-struct ColumnRule {
-  std::vector<std::string_view> Names;
-  int LastColumn;
-};
-
-ColumnRule ColumnsOf(MultiKind kind, char contestCode) {
+// The highest column (1-based) a kind's new value may be written to.
+int LastColumnOf(MultiKind kind, char contestCode) {
   switch (kind) {
-    case MultiKind::Prefix: return {{"DXCC", "Prefix"}, 3};
-    case MultiKind::UsState: return {{"US-State"}, 3};
-    case MultiKind::Plz: return {{"PLZ"}, 3};
-    case MultiKind::MemberNumber: return {{"DIG", "IBFD", "AGCW", "QCWA"}, 2};
-    case MultiKind::MemberCode: return {{"Naval", "QCWA", "DSW"}, 2};
-    case MultiKind::Dok: return {{"DOK", "Area", "LDK"}, 3};
-    case MultiKind::District: return {{"DOK"}, 3};
-    case MultiKind::Square: return {{"Loc"}, 3};
-    case MultiKind::Call: return {{"Callmulti"}, contestCode == 'k' ? 2 : 3};
-    case MultiKind::Count: break;
+    case MultiKind::MemberNumber:
+    case MultiKind::MemberCode: return 2;
+    case MultiKind::Call: return contestCode == 'k' ? 2 : 3;
+    case MultiKind::Count: return 0;
+    default: return 3;
   }
-  return {{}, 0};
 }
 
 void WriteColumns(ContestQsoRecord& q, const ContestRuleSet& rules, MultiKind kind, char contestCode,
                   const std::string& text) {
-  const ColumnRule rule = ColumnsOf(kind, contestCode);
   std::string* columns[3] = {&q.MultiText1, &q.MultiText2, &q.Call2};
   const std::size_t widths[3] = {6, 6, 12};
-  for (int col = 0; col < rule.LastColumn; ++col) {
-    const std::string& name = rules.MultiplierNames[col];
-    if (std::any_of(rule.Names.begin(), rule.Names.end(), [&](std::string_view n) { return name == n; }))
-      *columns[col] = text.substr(0, widths[col]);
-  }
+  for (int col = 0; col < LastColumnOf(kind, contestCode); ++col)
+    if (IsColumnOfKind(rules.MultiplierNames[col], kind)) *columns[col] = text.substr(0, widths[col]);
 }
 
 constexpr MultiKind kEntryOrder[] = {MultiKind::Prefix, MultiKind::UsState,  MultiKind::Plz,
                                      MultiKind::MemberNumber, MultiKind::MemberCode, MultiKind::Dok,
                                      MultiKind::District, MultiKind::Square,  MultiKind::Call};
 
+// The entry evaluates US states only where they count per band.
 bool KindUsed(const ScoringContext& c, MultiKind kind) {
-  switch (kind) {
-    case MultiKind::Prefix: return Has(c, MkPrefix);
-    case MultiKind::UsState: return Has(c, MkUsState) && c.Rules.MultiplierScope == MultiplierScope::PerBand;
-    case MultiKind::Plz: return Has(c, MkPlzArea);
-    case MultiKind::MemberNumber: return Has(c, MkMemberNumber);
-    case MultiKind::MemberCode: return Has(c, MkMemberCode);
-    case MultiKind::Dok: return Has(c, MkDok) || Has(c, MkArea) || Has(c, MkLdk);
-    case MultiKind::District: return Has(c, MkDistrictDok);
-    case MultiKind::Square: return Has(c, MkLocatorSquare);
-    case MultiKind::Call: return Has(c, MkSpecialCalls);
-    case MultiKind::Count: break;
-  }
-  return false;
+  if (kind == MultiKind::UsState && c.Rules.MultiplierScope != MultiplierScope::PerBand) return false;
+  return HasMultiplierKind(c, kind);
 }
 
 // The QSO's value of a kind ("" none), under the kind's conditions.
 std::string ValueOf(const ScoringContext& c, MultiKind kind, const ContestQsoRecord& q) {
   switch (kind) {
-    case MultiKind::Prefix: {
-      const std::string v = TrimBlanks(q.Prefix);
-      if (v.empty() || (v == "DL" && !Has(c, MkDlCounts))) return {};
-      if (Has(c, MkEuOnly) && q.Continent != "EU") return {};
-      return v;
-    }
+    case MultiKind::Prefix: return PrefixValue(c, q);
     case MultiKind::UsState:
     case MultiKind::Plz: return TrimBlanks(q.StateOrPlz);
     case MultiKind::MemberNumber:
@@ -90,13 +59,8 @@ std::string ValueOf(const ScoringContext& c, MultiKind kind, const ContestQsoRec
       const std::string dok = TrimBlanks(q.DokText());
       return dok == "NM" || !IsMultiplierDok(c, dok) ? std::string() : dok;
     }
-    case MultiKind::District: {
-      const std::string dok = TrimBlanks(q.DokText());
-      return IsDistrictDok(c, dok) ? dok.substr(0, 1) : std::string();
-    }
-    case MultiKind::Square:
-      if (c.ContestCode == 'J' && q.Band != 'k' && q.Band != 'l') return {};
-      return q.Locator.substr(0, 4);
+    case MultiKind::District: return DistrictValue(c, q);
+    case MultiKind::Square: return SquareValue(c, q);
     case MultiKind::Call: return IsCallMultiplier(c, q.Call) ? q.Call : std::string();
     case MultiKind::Count: break;
   }

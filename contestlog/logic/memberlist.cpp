@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "textlines.h"
+
 namespace {
 
 constexpr std::size_t kMemberTextWidth = 8;
@@ -31,25 +33,6 @@ std::string WithoutSeparators(const std::string& text) {
   for (char c : text)
     if (c != ';' && c != '\r' && c != '\n') clean += c;
   return clean;
-}
-
-// The file's lines: CR LF, LF or CR end a line; a line end at the very end
-// starts no further line.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      lines.push_back(std::move(line));
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -89,7 +72,7 @@ MemberListFile MemberListFile::Load(const std::string& path) {
     return list;
   }
   list.source_ = Source::Read;
-  list.lines_ = SplitLines(bytes);
+  list.lines_ = SplitTextLines(bytes);
   return list;
 }
 

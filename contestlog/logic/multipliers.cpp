@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <span>
+#include <string_view>
 
 #include "callsign.h"
 #include "modecode.h"
@@ -14,22 +16,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool Has(const ScoringContext& c, int element) { return c.Rules.MultiplierKindSet.Contains(element); }
-bool HasKind(const ScoringContext& c, MultiKind kind) {
-  switch (kind) {
-    case MultiKind::Prefix: return Has(c, MkPrefix);
-    case MultiKind::Square: return Has(c, MkLocatorSquare);
-    case MultiKind::Call: return Has(c, MkSpecialCalls);
-    case MultiKind::UsState: return Has(c, MkUsState);
-    case MultiKind::Plz: return Has(c, MkPlzArea);
-    case MultiKind::MemberNumber: return Has(c, MkMemberNumber);
-    case MultiKind::MemberCode: return Has(c, MkMemberCode);
-    case MultiKind::District: return Has(c, MkDistrictDok);
-    case MultiKind::Dok: return Has(c, MkDok) || Has(c, MkArea) || Has(c, MkLdk);
-    case MultiKind::Count: break;
-  }
-  return false;
-}
-
 bool PassesSpecialText(const ScoringContext& c, const ContestQsoRecord& q) {
   const std::string& text = c.Rules.MultiplierClubText;
   return text.empty() || q.GetReceivedExchange().find(text) != std::string::npos;
@@ -47,9 +33,7 @@ bool PassesMemberCodeText(const ScoringContext& c, const ContestQsoRecord& q) {
 std::string WalkValue(const ScoringContext& c, MultiKind kind, const ContestQsoRecord& q) {
   switch (kind) {
     case MultiKind::Prefix: {
-      const std::string v = TrimBlanks(q.Prefix);
-      if (v.empty() || (v == "DL" && !Has(c, MkDlCounts))) return {};
-      if (Has(c, MkEuOnly) && q.Continent != "EU") return {};
+      const std::string v = PrefixValue(c, q);
       return PassesSpecialText(c, q) ? v : std::string();
     }
     case MultiKind::Dok: {
@@ -57,13 +41,8 @@ std::string WalkValue(const ScoringContext& c, MultiKind kind, const ContestQsoR
       if (v.empty() || (c.ContestCode == '1' && v == "NM") || !IsMultiplierDok(c, v)) return {};
       return v;
     }
-    case MultiKind::District: {
-      const std::string dok = TrimBlanks(q.DokText());
-      return IsDistrictDok(c, dok) ? dok.substr(0, 1) : std::string();
-    }
-    case MultiKind::Square:
-      if (c.ContestCode == 'J' && q.Band != 'k' && q.Band != 'l') return {};
-      return q.Locator.substr(0, 4);
+    case MultiKind::District: return DistrictValue(c, q);
+    case MultiKind::Square: return SquareValue(c, q);
     case MultiKind::Call:
       if (q.Call.empty() || !IsCallMultiplier(c, q.Call)) return {};
       return (c.Rules.MultiplierScope == MultiplierScope::PerBand ? q.Call : BaseCall(q.Call, true)).substr(0, 8);
@@ -145,6 +124,61 @@ bool IsCallMultiplier(const ScoringContext& c, const std::string& call) {
   return std::any_of(list.begin(), list.end(), [&](const std::string& e) { return !e.empty() && e == cut; });
 }
 
+bool HasMultiplierKind(const ScoringContext& c, MultiKind kind) {
+  switch (kind) {
+    case MultiKind::Prefix: return Has(c, MkPrefix);
+    case MultiKind::Square: return Has(c, MkLocatorSquare);
+    case MultiKind::Call: return Has(c, MkSpecialCalls);
+    case MultiKind::UsState: return Has(c, MkUsState);
+    case MultiKind::Plz: return Has(c, MkPlzArea);
+    case MultiKind::MemberNumber: return Has(c, MkMemberNumber);
+    case MultiKind::MemberCode: return Has(c, MkMemberCode);
+    case MultiKind::District: return Has(c, MkDistrictDok);
+    case MultiKind::Dok: return Has(c, MkDok) || Has(c, MkArea) || Has(c, MkLdk);
+    case MultiKind::Count: break;
+  }
+  return false;
+}
+
+bool IsColumnOfKind(const std::string& columnName, MultiKind kind) {
+  static constexpr std::string_view kPrefix[] = {"DXCC", "Prefix"}, kDok[] = {"DOK", "Area", "LDK"},
+                                    kDistrict[] = {"DOK"}, kSquare[] = {"Loc"}, kCall[] = {"Callmulti"},
+                                    kUs[] = {"US-State"}, kPlz[] = {"PLZ"},
+                                    kMemberNumber[] = {"DIG", "IBFD", "AGCW", "QCWA"},
+                                    kMemberCode[] = {"Naval", "QCWA", "DSW"};
+  std::span<const std::string_view> names;
+  switch (kind) {
+    case MultiKind::Prefix: names = kPrefix; break;
+    case MultiKind::Dok: names = kDok; break;
+    case MultiKind::District: names = kDistrict; break;
+    case MultiKind::Square: names = kSquare; break;
+    case MultiKind::Call: names = kCall; break;
+    case MultiKind::UsState: names = kUs; break;
+    case MultiKind::Plz: names = kPlz; break;
+    case MultiKind::MemberNumber: names = kMemberNumber; break;
+    case MultiKind::MemberCode: names = kMemberCode; break;
+    case MultiKind::Count: break;
+  }
+  return std::find(names.begin(), names.end(), columnName) != names.end();
+}
+
+std::string PrefixValue(const ScoringContext& c, const ContestQsoRecord& q) {
+  const std::string v = TrimBlanks(q.Prefix);
+  if (v.empty() || (v == "DL" && !Has(c, MkDlCounts))) return {};
+  if (Has(c, MkEuOnly) && q.Continent != "EU") return {};
+  return v;
+}
+
+std::string DistrictValue(const ScoringContext& c, const ContestQsoRecord& q) {
+  const std::string dok = TrimBlanks(q.DokText());
+  return IsDistrictDok(c, dok) ? dok.substr(0, 1) : std::string();
+}
+
+std::string SquareValue(const ScoringContext& c, const ContestQsoRecord& q) {
+  if (c.ContestCode == 'J' && q.Band != 'k' && q.Band != 'l') return {};
+  return q.Locator.substr(0, 4);
+}
+
 int DokBonus(const ScoringContext& c, const std::string& dok) {
   switch (c.ContestCode) {
     case 'G': {
@@ -197,7 +231,7 @@ void MultiplierTally::Add(const ContestQsoRecord& q) {
     ++qsos_[static_cast<unsigned char>(q.Band)];
   }
   for (MultiKind kind : kKinds) {
-    if (!HasKind(c_, kind)) continue;
+    if (!HasMultiplierKind(c_, kind)) continue;
     const std::string value = WalkValue(c_, kind, q);
     if (value.empty()) continue;
     const char bucket = BucketOf(kind, q.Band);
@@ -225,7 +259,7 @@ void MultiplierTally::Add(const ContestQsoRecord& q) {
 
 std::vector<std::string> MultiplierTally::List(MultiKind kind, char band, std::size_t limit) const {
   std::vector<std::string> out;
-  if (!HasKind(c_, kind)) return out;
+  if (!HasMultiplierKind(c_, kind)) return out;
   const Bucket& b = buckets_[static_cast<int>(kind)][static_cast<unsigned char>(BucketOf(kind, band))];
   for (const auto& [value, n] : b.Values) {
     if (out.size() >= limit) break;
@@ -237,7 +271,7 @@ std::vector<std::string> MultiplierTally::List(MultiKind kind, char band, std::s
 std::int64_t MultiplierTally::CurrentMultipliers(char band) const {
   std::int64_t total = 0;
   for (MultiKind kind : kKinds) {
-    if (!HasKind(c_, kind)) continue;
+    if (!HasMultiplierKind(c_, kind)) continue;
     if (kind == MultiKind::MemberNumber && WholeLog(kind)) {
       for (const auto& [value, m] : members_) total += m.FirstBand == band ? 1 : 0;
       continue;
@@ -258,7 +292,7 @@ std::array<std::int64_t, 256> MultiplierTally::BandMultipliers() const {
   for (char letter : letters) {
     const unsigned char band = static_cast<unsigned char>(letter);
     for (MultiKind kind : kKinds) {
-      if (!HasKind(c_, kind)) continue;
+      if (!HasMultiplierKind(c_, kind)) continue;
       if (kind == MultiKind::MemberNumber && WholeLog(kind)) {
         for (const auto& [value, m] : members_) out[band] += m.FirstBand == letter ? 1 : 0;
         continue;
@@ -277,29 +311,6 @@ std::array<std::int64_t, 256> MultiplierTally::BandMultipliers() const {
 
 namespace {
 
-bool NamedAmong(const std::string& name, std::initializer_list<const char*> names) {
-  return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
-}
-
-std::initializer_list<const char*> ColumnNamesOf(MultiKind kind) {
-  static const std::initializer_list<const char*> kPrefix = {"DXCC", "Prefix"}, kDok = {"DOK", "Area", "LDK"},
-                                                  kDistrict = {"DOK"}, kSquare = {"Loc"}, kCall = {"Callmulti"},
-                                                  kUs = {"US-State"}, kPlz = {"PLZ"},
-                                                  kMemberNumber = {"DIG", "IBFD", "AGCW", "QCWA"},
-                                                  kMemberCode = {"Naval", "QCWA", "DSW"};
-  switch (kind) {
-    case MultiKind::Prefix: return kPrefix;
-    case MultiKind::Dok: return kDok;
-    case MultiKind::District: return kDistrict;
-    case MultiKind::Square: return kSquare;
-    case MultiKind::Call: return kCall;
-    case MultiKind::UsState: return kUs;
-    case MultiKind::Plz: return kPlz;
-    case MultiKind::MemberNumber: return kMemberNumber;
-    default: return kMemberCode;
-  }
-}
-
 bool RecountWholeLog(const ScoringContext& c, MultiKind kind) {
   const MultiplierScope scope = c.Rules.MultiplierScope;
   if (kind == MultiKind::Prefix || kind == MultiKind::Dok) return scope == MultiplierScope::WholeContest;
@@ -315,7 +326,7 @@ BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<Contes
   const auto& names = c.Rules.MultiplierNames;
   auto addColumns = [&](MultiKind kind, std::int64_t n) {
     for (int col = 0; col < 3; ++col)
-      if (NamedAmong(names[col], ColumnNamesOf(kind))) r.Columns[col] += n;
+      if (IsColumnOfKind(names[col], kind)) r.Columns[col] += n;
   };
   for (const ContestQsoRecord& q : log) {
     if (!RecountWholeLog(c, MultiKind::Prefix) && q.Band != letter) continue;
@@ -323,7 +334,7 @@ BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<Contes
     if (q.BandChangeMark == 0) ++r.Qsos;
   }
   for (MultiKind kind : kKinds) {
-    if (!HasKind(c, kind)) continue;
+    if (!HasMultiplierKind(c, kind)) continue;
     const bool whole = RecountWholeLog(c, kind);
     std::set<std::string> seen;
     for (const ContestQsoRecord& q : log) {

@@ -43,6 +43,24 @@ bool IsCallMultiplier(const ScoringContext& c, const std::string& call);
 enum class MultiKind { Prefix, Square, Call, UsState, Plz, MemberNumber, MemberCode, District, Dok, Count };
 inline constexpr int kMultiKindCount = static_cast<int>(MultiKind::Count);
 
+// Whether the contest counts multipliers of the kind.
+bool HasMultiplierKind(const ScoringContext& c, MultiKind kind);
+
+// Whether a multiplier column of that name (MultiplierNames) holds the
+// kind's values: the entry writes them there and the recount counts them
+// in that column's total.
+bool IsColumnOfKind(const std::string& columnName, MultiKind kind);
+
+// A QSO's value of a kind ("" none), as the stored log and the entry both
+// take it, so that an entry's new value is the one its saving adds.
+// The prefix: "DL" only with its element, only a European one under the EU
+// element; the club text is asked by each caller in its own way.
+std::string PrefixValue(const ScoringContext& c, const ContestQsoRecord& q);
+// The district letter of a district DOK.
+std::string DistrictValue(const ScoringContext& c, const ContestQsoRecord& q);
+// The locator square; contest 'J' counts squares on 2 m and 70 cm only.
+std::string SquareValue(const ScoringContext& c, const ContestQsoRecord& q);
+
 // The bonus that a new DOK brings beside its 1 (contests 'G', '2', 'U').
 int DokBonus(const ScoringContext& c, const std::string& dok);
 // The bonus of a new locator square beside its 1 ('Y' 4, '2' 2).

@@ -347,6 +347,79 @@ TEST(ContestRuleSet, SentTextsFromTheInputs) {
   }
 }
 
+// The DOK rows send the own DOK; the DOK and locator rows of 'G' and 'R'
+// send the own locator as a fixed text in field 3 as well. Each contest
+// keeps its own multipliers.
+TEST(ContestRuleSet, DokRowsSendTheOwnDok) {
+  const Kinds dokOnly{K::Dok};
+  const Kinds dokLocator{K::Dok, K::Locator};
+  const Kinds sendsLocator{K::Dok, K::Locator, K::None};
+  const Texts ownDok{"V11", "", ""};
+  const Texts ownDokLocator{"V11", "", "JO64AC"};
+  const Texts dokCaption{"DOK", "", ""};
+  const Texts dokLocatorCaptions{"DOK", "LOC", ""};
+  const Texts dokName{"DOK", "", ""};
+  const Texts dokCallNames{"DOK", "Callmulti", ""};
+  const MultiplierKindSet dok{MkDok};
+  const MultiplierKindSet dokCall{MkDok, MkSpecialCalls};
+  const MultiplierKindSet rlpKw{MkDok, MkSpecialCalls, MkDistrictDok};
+  const MultiplierKindSet rlpTen{MkPrefix, MkDlCounts, MkDok, MkSpecialCalls, MkDistrictDok};
+  const struct {
+    char code;
+    int category;
+    const char* modes;
+    const char* bands;
+    const Kinds& received;
+    const Kinds& sent;
+    const Texts& texts;
+    const Texts& captions;
+    std::uint8_t swl;
+    std::uint8_t bandByTime;
+    MultiplierKindSet kinds;
+    const Texts& names;
+    const char* firstDok;
+  } cases[] = {
+      {'G', 1, "CW", "bc", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dok, dokName, "Z05"},
+      {'G', 2, "SSB CW", "bc", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dok, dokName, "Z05"},
+      {'G', 3, "CW", "k", dokLocator, sendsLocator, ownDokLocator, dokCaption, 0, 0, dok, dokName, "Z05"},
+      {'G', 6, "SSB CW", "mnopqs", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 0, 0, dok, dokName,
+       "Z05"},
+      {'G', 7, "SSB CW", "bc", dokOnly, dokOnly, ownDok, dokCaption, 1, 0, dok, dokName, "Z05"},
+      {'G', 8, "SSB CW", "kl", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 1, 1, dok, dokName,
+       "Z05"},
+      {'G', 9, "", "", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dok, dokName, "Z05"},
+      {'R', 1, "CW", "k", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 0, 0, dokCall, dokCallNames,
+       "Z11"},
+      {'R', 6, "SSB CW FM DIGITAL", "l", dokLocator, sendsLocator, ownDokLocator, dokLocatorCaptions, 0, 0, dokCall,
+       dokCallNames, "Z11"},
+      {'R', 7, "CW", "i", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dokCall, dokCallNames, "Z11"},
+      {'R', 12, "SSB CW FM DIGITAL", "bc", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dokCall, dokCallNames, "Z11"},
+      {'R', 13, "", "", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dokCall, dokCallNames, "Z11"},
+      {'U', 1, "CW", "b", dokOnly, dokOnly, ownDok, dokCaption, 0, 1, dok, dokName, ""},
+      {'U', 10, "SSB", "c", dokOnly, dokOnly, ownDok, dokCaption, 1, 1, dok, dokName, ""},
+      {'Y', 1, "SSB", "b", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, dok, dokName, "VFDB"},
+      {'Y', 7, "", "", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, {}, dokName, "VFDB"},
+      {'h', 1, "SSB", "b", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, rlpKw, dokCallNames, "Z11"},
+      {'h', 4, "SSB CW FM DIGITAL", "i", dokOnly, dokOnly, ownDok, dokCaption, 0, 0, rlpTen, dokCallNames, "Z11"},
+  };
+  for (const auto& c : cases) {
+    const ContestRuleSet r = Build(Inputs(c.code, c.category));
+    std::string modes;
+    for (const std::string& m : Modes(r)) modes += (modes.empty() ? "" : " ") + m;
+    EXPECT_EQ(modes, c.modes) << c.code << " " << c.category;
+    EXPECT_EQ(Letters(r.BandLetters), c.bands) << c.code << " " << c.category;
+    EXPECT_EQ(r.ReceivedKinds, c.received) << c.code << " " << c.category;
+    EXPECT_EQ(r.SentKinds, c.sent) << c.code << " " << c.category;
+    EXPECT_EQ(r.SentTexts, c.texts) << c.code << " " << c.category;
+    EXPECT_EQ(r.ExchangeCaptions, c.captions) << c.code << " " << c.category;
+    EXPECT_EQ(r.SwlEntryFlag, c.swl) << c.code << " " << c.category;
+    EXPECT_EQ(r.BandByTimeOffered, c.bandByTime) << c.code << " " << c.category;
+    EXPECT_EQ(r.MultiplierKindSet, c.kinds) << c.code << " " << c.category;
+    EXPECT_EQ(r.MultiplierNames, c.names) << c.code << " " << c.category;
+    EXPECT_EQ(r.MultiplierDokList.Entries[0], c.firstDok) << c.code << " " << c.category;
+  }
+}
+
 TEST(ContestRuleSet, EntrySpecificRows) {
   // 'R' sends the locator as a fixed text in a field without kind.
   const ContestRuleSet r = Build(Inputs('R', 1));

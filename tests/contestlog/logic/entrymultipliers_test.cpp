@@ -109,6 +109,7 @@ TEST(EntryMultipliers, NewValuesColumnsCountsAndWithdrawal) {
   const Contest dok2{'2', {MkDok}, MultiplierScope::PerBand, {"DOK", "", ""}};
   const Contest prefix{'V', {MkPrefix}, MultiplierScope::PerBand, {"Prefix", "", ""}};
   const Contest prefixDl{'V', {MkPrefix, MkDlCounts}, MultiplierScope::PerBand, {"", "DXCC", ""}};
+  const Contest prefixEu{'V', {MkPrefix, MkEuOnly}, MultiplierScope::PerBand, {"Prefix", "", ""}};
   const Contest prefixWhole{'V', {MkPrefix}, MultiplierScope::WholeContest, {"Prefix", "", ""}};
   const Contest squareAndCall{'V', {MkLocatorSquare, MkSpecialCalls}, MultiplierScope::PerBand, {"Loc", "Callmulti", ""}};
   const Contest dokL{'L', {MkDok}, MultiplierScope::PerBand, {"DOK", "", ""}};
@@ -126,6 +127,8 @@ TEST(EntryMultipliers, NewValuesColumnsCountsAndWithdrawal) {
   auto ssb = [](ContestQsoRecord& q) { q.Mode = "SSB"; };
   auto square = [](ContestQsoRecord& q) { q.Locator = "JO31AB"; };
   auto area = [](ContestQsoRecord& q) { q.StateOrPlz = "TX"; };
+  auto asia = [](ContestQsoRecord& q) { q.Continent = "AS"; };
+  auto europe = [](ContestQsoRecord& q) { q.Continent = "EU"; };
   auto digNumber = [](ContestQsoRecord& q) { q.Call2 = "4711"; };
 
   struct Case {
@@ -151,6 +154,8 @@ TEST(EntryMultipliers, NewValuesColumnsCountsAndWithdrawal) {
       {"DL without element 3", prefix, {}, Q("DL1A", 'c', "", "DL"), "", "", "", 0},
       {"DL with element 3", prefixDl, {}, Q("DL1A", 'c', "", "DL"), "", "DL    ", "", 1},
       {"prefix on another band", prefix, {Q("F5A", 'b', "", "F")}, Q("F6B", 'c', "", "F"), "F     ", "", "", 1},
+      {"prefix outside Europe", prefixEu, {}, With(Q("JA1A", 'c', "", "JA"), asia), "", "", "", 0},
+      {"prefix in Europe", prefixEu, {}, With(Q("OK1A", 'c', "", "OK"), europe), "OK    ", "", "", 1},
       {"prefix once per contest", prefixWhole, {Q("F5A", 'b', "", "F")}, Q("F6B", 'c', "", "F"), "", "", "", 0},
       {"square worked, call still counts", squareAndCall, {With(Q("DL2B", 'c'), square)},
        With(Q("DL1A/P", 'c'), square), "", "DL1A/P", "", 1},

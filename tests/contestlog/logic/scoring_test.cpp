@@ -219,6 +219,46 @@ TEST(Multipliers, DistrictAndMultiplierDoks) {
   EXPECT_TRUE(IsDistrictDok(c, "L01"));
 }
 
+// The stored log and the recount take a prefix under the same conditions:
+// "DL" only with its element, only European ones under the EU element, and
+// only with the club text in the received exchange.
+TEST(Multipliers, PrefixesCountUnderTheContestsConditions) {
+  struct Case {
+    const char* name;
+    MultiplierKindSet kinds;
+    std::string clubText;
+    std::string prefix;
+    std::string continent;
+    std::string received;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {"foreign", {MkPrefix}, "", "F ", "EU", "599", {"F"}},
+      {"blank", {MkPrefix}, "", "  ", "EU", "599", {}},
+      {"DL without its element", {MkPrefix}, "", "DL", "EU", "599", {}},
+      {"DL with its element", {MkPrefix, MkDlCounts}, "", "DL", "EU", "599", {"DL"}},
+      {"outside Europe, EU only", {MkPrefix, MkEuOnly}, "", "JA", "AS", "599", {}},
+      {"in Europe, EU only", {MkPrefix, MkEuOnly}, "", "OK", "EU", "599", {"OK"}},
+      {"club text missing", {MkPrefix}, "AGCW", "F", "EU", "599", {}},
+      {"club text given", {MkPrefix}, "AGCW", "F", "EU", "599 AGCW", {"F"}},
+  };
+  for (const Case& k : cases) {
+    ScoringContext c = DokContest('V');
+    c.Rules.MultiplierKindSet = k.kinds;
+    c.Rules.MultiplierNames[0] = "Prefix";
+    c.Rules.MultiplierClubText = k.clubText;
+    ContestQsoRecord q = Qso("XX1A", 'c', k.received);
+    q.Prefix = k.prefix;
+    q.Continent = k.continent;
+    MultiplierTally tally(c);
+    tally.Add(q);
+    EXPECT_EQ(tally.List(MultiKind::Prefix, 'c'), k.listed) << k.name;
+    const BandRecount r = RecountMultipliers(c, {q}, 'c');
+    EXPECT_EQ(r.Multipliers, static_cast<std::int64_t>(k.listed.size())) << k.name;
+    EXPECT_EQ(r.Columns[0], r.Multipliers) << k.name;
+  }
+}
+
 TEST(Multipliers, ContestOneLeavesNmOut) {
   ScoringContext c = DokContest('1');
   MultiplierTally tally(c);
