@@ -11,8 +11,11 @@
 #include "keystr.h"
 #include "opstring.h"
 #include "shellerror.h"
+#include "storedrecords.h"
 
 namespace {
+
+constexpr int kRecordIdKey = 4;  // the QSO file in the order of entry
 
 std::string Pic(std::string_view picture, std::int64_t value) {
   if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
@@ -48,17 +51,6 @@ void TableKeySearch::Walk(int keyNumber, const std::string& from,
   std::memcpy(buffer, saved.data(), saved.size());
 }
 
-std::vector<ContestQsoRecord> ReadQsoLog() {
-  std::vector<ContestQsoRecord> log;
-  if (!QsoTable) return log;
-  FirstRecord(QsoTable, 4);
-  while (ShellStatus == 0) {
-    log.emplace_back().ReadFrom(QsoBuffer);
-    NextRecord(QsoTable, 4);
-  }
-  return log;
-}
-
 std::int32_t LogScoring::Points(const ContestQsoRecord& qso) {
   QsoPointsInput in{qso, s_.Context.Rules};
   in.ContestCode = s_.Context.ContestCode;
@@ -79,7 +71,7 @@ void LogScoring::RescoreLog(bool full) {
   if (!QsoTable) return;
   // Record ids first: rewriting points must not disturb the walk.
   std::vector<std::int32_t> ids;
-  for (const ContestQsoRecord& q : ReadQsoLog()) ids.push_back(q.RecordId);
+  for (const ContestQsoRecord& q : QsosInKeyOrder(kRecordIdKey)) ids.push_back(q.RecordId);
   for (std::int32_t id : ids) {
     FindRecord(QsoTable, 4, LongToKeyStr(id));
     if (ShellStatus != 0) break;
@@ -122,7 +114,7 @@ bool LogScoring::DetermineQsoPrefix(DxccSource& dxcc, std::uint8_t& choiceMade) 
 
 void LogScoring::RecountContestTotals(ContestRecord& contest, ContestExtraRecord& extra,
                                       const RecountProgress& progress) const {
-  const std::vector<ContestQsoRecord> log = ReadQsoLog();
+  const std::vector<ContestQsoRecord> log = QsosInKeyOrder(kRecordIdKey);
   std::array<std::int64_t, 100> points{};
   const std::array<BandRecount, 100> totals =
       ::RecountContestTotals(s_.Context, log, tally_.BandPoints(), points, progress);

@@ -42,10 +42,6 @@ class TableKeySearch : public QsoKeySearch {
   DataTable* table_;
 };
 
-// Every QSO record of QsoTable in record-id order (key 4); a database error
-// ends the walk.
-std::vector<ContestQsoRecord> ReadQsoLog();
-
 struct ScoringSetup {
   ScoringContext Context;  // its OwnDok is the contest record's StationDok
   int Category = 0;

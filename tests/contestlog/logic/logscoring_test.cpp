@@ -7,6 +7,7 @@
 #include "datatable.h"
 #include "logscoring.h"
 #include "shellerror.h"
+#include "storedrecords.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(LogScoringTest, FirstQsoWithOwnDokScoresAndBufferIsRestored) {
   Store("DL3CCC", 'c', "A01", 300);
   LogScoring scoring(Setup('R', MultiplierScope::PerBand));
   scoring.RescoreLog(true);
-  const std::vector<ContestQsoRecord> log = ReadQsoLog();
+  const std::vector<ContestQsoRecord> log = QsosInKeyOrder(4);
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].Points, 5);
   EXPECT_EQ(log[1].Points, 0);
