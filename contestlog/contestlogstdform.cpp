@@ -6,6 +6,7 @@
 
 #include "colourscheme.h"
 #include "contestlogstd.h"
+#include "formfields.h"
 #include "globalsettings.h"
 #include "qvbitbtn.h"
 #include "qvbrow.h"
@@ -23,23 +24,20 @@ QFrame* Panel(QWidget* parent, const char* name) {
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
-  auto* label = new QLabel(FromCp1252(text), parent);
+  QLabel* label = MakeLabel(parent, text);
   label->setObjectName(name);
   return label;
 }
 
 TqvEdit* Edit(QWidget* parent, const char* name, int maxLength, bool upper = true) {
-  auto* edit = new TqvEdit(parent);
+  TqvEdit* edit = MakeEdit(parent, maxLength, upper);
   edit->setObjectName(name);
-  edit->setMaxLength(maxLength);
-  if (upper) edit->SetCharCase(ecUpperCase);
   return edit;
 }
 
 TqvBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new TqvBitBtn(parent);
+  TqvBitBtn* button = MakeButton(parent, caption);
   button->setObjectName(name);
-  button->SetCaption(caption);
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "bandtable.h"
+#include "formfields.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
 #include "screentext.h"
@@ -21,10 +22,8 @@ QLabel* Label(QWidget* parent, const char* name, const std::string& text, int x,
 }
 
 TqvEdit* Edit(QWidget* parent, const char* name, int maxLength, int x, int y, int width, bool upper = true) {
-  auto* edit = new TqvEdit(parent);
+  TqvEdit* edit = MakeEdit(parent, maxLength, upper);
   edit->setObjectName(name);
-  edit->setMaxLength(maxLength);
-  if (upper) edit->SetCharCase(ecUpperCase);
   edit->setGeometry(x, y, width, 21);
   return edit;
 }

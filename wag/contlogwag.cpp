@@ -656,12 +656,6 @@ void TContestLogWAG::SwitchWagBand(char band) {
 
 namespace {
 
-std::string EditText(TqvEdit* edit) {
-  std::string text;
-  edit->GetValue(text);
-  return text;
-}
-
 bool Usable(QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
 // A partner call of a foreign or SWL participant must be German: 'D', then
@@ -678,18 +672,18 @@ bool GermanPartnerCall(const std::string& call) {
 void TContestLogWAG::WagEntryToRecord() {
   ContestQsoRecord qso;
   qso.ReadFrom(QsoBuffer);
-  EntryLineText = EditText(ewagcall);
+  EntryLineText = FieldText(*ewagcall);
   WagEntryTexts t;
-  t.Call = EditText(eCall);
-  t.Name = EditText(eName);
-  t.Qth = EditText(eQTH);
-  t.Date = EditText(eDatum);
-  t.Time = EditText(ezeit);
-  t.ReceivedRst = EditText(eRSTr1);
-  t.ReceivedNumber = EditText(eRSTr2);
-  t.SentRst = EditText(eRSTs1);
-  t.SentNumber = EditText(eRSTs2);
-  t.Call2 = EditText(eCall2);
+  t.Call = FieldText(*eCall);
+  t.Name = FieldText(*eName);
+  t.Qth = FieldText(*eQTH);
+  t.Date = FieldText(*eDatum);
+  t.Time = FieldText(*ezeit);
+  t.ReceivedRst = FieldText(*eRSTr1);
+  t.ReceivedNumber = FieldText(*eRSTr2);
+  t.SentRst = FieldText(*eRSTs1);
+  t.SentNumber = FieldText(*eRSTs2);
+  t.Call2 = FieldText(*eCall2);
   eFreq->GetValue(t.Frequency);
   const std::string name = ::WagEntryToRecord(t, qso);
   if (!name.empty()) PartnerName = name;
@@ -943,7 +937,7 @@ void TContestLogWAG::btnListeClick() {
 }
 
 void TContestLogWAG::BrowEnter() {
-  if (!TrimBlanks(EditText(eCall)).empty()) {
+  if (!TrimBlanks(FieldText(*eCall)).empty()) {
     eCall->SetValue("");
     ClearRecordBuffer(QsoTable);
     RecountWagMultis(false);
@@ -1049,7 +1043,7 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
         // A save, a cleared entry or the call's exit has moved the focus
         // already; otherwise Enter moves on, and the exit has run for this
         // field.
-        if (QApplication::focusWidget() == edit && !(edit == eCall && TrimBlanks(EditText(eCall)).empty())) {
+        if (QApplication::focusWidget() == edit && !(edit == eCall && TrimBlanks(FieldText(*eCall)).empty())) {
           exitDone_ = true;
           if (QWidget* next = NextEnterField(edit)) next->setFocus();
           exitDone_ = false;

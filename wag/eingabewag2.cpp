@@ -13,6 +13,7 @@
 #include "contlogwag.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "formfields.h"
 #include "keystr.h"
 #include "lineeditcompletion.h"
 #include "opstring.h"
@@ -27,23 +28,13 @@ namespace {
 
 constexpr int kRecordIdKey = 4;
 
-QLabel* Caption(QWidget* parent, const char* text) { return new QLabel(FromCp1252(text), parent); }
-
 TqvEdit* Field(QWidget* parent, int maxLength, bool upperCase) {
-  auto* edit = new TqvEdit(parent);
-  edit->setMaxLength(maxLength);
-  if (upperCase) edit->SetCharCase(ecUpperCase);
+  TqvEdit* edit = MakeEdit(parent, maxLength, upperCase);
   QFont font = edit->font();
   font.setBold(true);
   font.setPixelSize(13);
   edit->setFont(font);
   return edit;
-}
-
-std::string Value(TqvEdit* edit) {
-  std::string text;
-  edit->GetValue(text);
-  return text;
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -53,42 +44,42 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 Teingabewag2::Teingabewag2(QWidget* owner, char category) : QDialog(owner) {
   setWindowTitle(FromCp1252("QSO \xE4ndern"));
   auto* grid = new QGridLayout(this);
-  lnummer = Caption(this, "Nummer:   ");
+  lnummer = MakeLabel(this, "Nummer:   ");
   grid->addWidget(lnummer, 0, 0, 1, 4);
 
-  leCall = Caption(this, "Call");
+  leCall = MakeLabel(this, "Call");
   eCall = Field(this, 14, true);
   eCall->SlashedZero = true;
-  leCall2 = Caption(this, "Call 2");
+  leCall2 = MakeLabel(this, "Call 2");
   eCall2 = Field(this, 14, true);
   eCall2->SlashedZero = true;
-  lersts = Caption(this, "RSTs");
+  lersts = MakeLabel(this, "RSTs");
   eRSTs = Field(this, 9, true);
-  lerstr = Caption(this, "RSTr");
+  lerstr = MakeLabel(this, "RSTr");
   eRSTr = Field(this, 9, true);
-  lemode = Caption(this, "Mode");
+  lemode = MakeLabel(this, "Mode");
   eMode = Field(this, 3, true);
-  leband = Caption(this, "Band");
+  leband = MakeLabel(this, "Band");
   comboband = new QComboBox(this);
   comboband->setEditable(true);
   comboband->setInsertPolicy(QComboBox::NoInsert);
   for (const char* band : {"80 m", "40 m", "20 m", "15 m", "10 m"}) comboband->addItem(band);
-  ledatum = Caption(this, "Date");
+  ledatum = MakeLabel(this, "Date");
   eDatum = Field(this, 10, true);
-  lezeit = Caption(this, "UTC");
+  lezeit = MakeLabel(this, "UTC");
   ezeit = Field(this, 14, true);
-  leqslw = Caption(this, "&QSL s");
+  leqslw = MakeLabel(this, "&QSL s");
   eQSLw = Field(this, 1, true);
   leqslw->setBuddy(eQSLw);
-  leqslr = Caption(this, "QSL r");
+  leqslr = MakeLabel(this, "QSL r");
   eqslr = Field(this, 1, true);
-  lemulti = Caption(this, "DXCC");
+  lemulti = MakeLabel(this, "DXCC");
   eMulti = Field(this, 6, true);
-  lename = Caption(this, "Name");
+  lename = MakeLabel(this, "Name");
   eName = Field(this, 25, false);
-  leqth = Caption(this, "QTH");
+  leqth = MakeLabel(this, "QTH");
   eQTH = Field(this, 25, false);
-  lefreq = Caption(this, "Freq");
+  lefreq = MakeLabel(this, "Freq");
   eFreq = Field(this, 10, false);
   eFreq->DataType = dtSingle;
   eFreq->SetPictureMask("#####,####");
@@ -151,18 +142,18 @@ WagQsoEditTexts Teingabewag2::Texts() {
   CompleteDateInput(*eDatum);
   CompleteTimeInput(*ezeit);
   WagQsoEditTexts t;
-  t.Call = Value(eCall);
-  t.Call2 = Value(eCall2);
-  t.SentExchange = Value(eRSTs);
-  t.ReceivedExchange = Value(eRSTr);
-  t.Mode = Value(eMode);
-  t.Date = Value(eDatum);
-  t.Time = Value(ezeit);
-  t.QslSent = Value(eQSLw);
-  t.QslReceived = Value(eqslr);
-  t.Prefix = Value(eMulti);
-  t.Name = Value(eName);
-  t.Qth = Value(eQTH);
+  t.Call = FieldText(*eCall);
+  t.Call2 = FieldText(*eCall2);
+  t.SentExchange = FieldText(*eRSTs);
+  t.ReceivedExchange = FieldText(*eRSTr);
+  t.Mode = FieldText(*eMode);
+  t.Date = FieldText(*eDatum);
+  t.Time = FieldText(*ezeit);
+  t.QslSent = FieldText(*eQSLw);
+  t.QslReceived = FieldText(*eqslr);
+  t.Prefix = FieldText(*eMulti);
+  t.Name = FieldText(*eName);
+  t.Qth = FieldText(*eQTH);
   const int index = comboband->currentIndex();
   t.BandText = ToCp1252(comboband->currentText());
   t.BandItem = index >= 0 && comboband->itemText(index) == comboband->currentText() ? index : -1;
@@ -203,7 +194,7 @@ void Teingabewag2::combobandChange() {
 }
 
 bool Teingabewag2::eModeKeyPress(char key) {
-  const auto result = WagEditModeKeyPress(key, Value(eRSTs), Value(eRSTr));
+  const auto result = WagEditModeKeyPress(key, FieldText(*eRSTs), FieldText(*eRSTr));
   if (!result) return false;
   eMode->SetValue(result->Mode);
   eRSTs->SetValue(result->SentExchange);
