@@ -10,7 +10,7 @@
 #include "clock.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
-#include "databasedir.h"
+#include "wagwindowfixture.h"
 #include "globalsettings.h"
 #include "keystr.h"
 #include "language.h"
@@ -23,31 +23,8 @@
 
 namespace {
 
-class WagLogWindowTest : public DatabaseDirTest {
+class WagLogWindowTest : public WagWindowTest {
  protected:
-  void SetUp() override {
-    DatabaseDirTest::SetUp();
-    SetFixedClock({2013, 10, 19, 17, 0, 0, 0});
-    SetTimeZoneBiasOverride(0);
-    savedOffset_ = UtcHourOffset;
-    UtcHourOffset = 0;
-    OwnCall = "DL1ABC";
-    LanguageFlag = 1;
-    ASSERT_TRUE(OpenContestFile());
-    ASSERT_TRUE(OpenSetup2File());
-    ClearRecordBuffer(LayoutTable);
-    AddRecord(LayoutTable);
-    ASSERT_EQ(ShellStatus, 0);
-  }
-  void TearDown() override {
-    CloseSetup2File();
-    CloseContestFile();
-    ClearFixedClock();
-    ClearTimeZoneBiasOverride();
-    OwnCall.clear();
-    UtcHourOffset = savedOffset_;
-    DatabaseDirTest::TearDown();
-  }
   // Adds the contest and leaves it in the buffer; its record id.
   std::int32_t AddContest(char category, std::uint8_t type, std::uint8_t oneField = 0) {
     ClearRecordBuffer(ContestTable);
@@ -81,8 +58,6 @@ class WagLogWindowTest : public DatabaseDirTest {
     ASSERT_EQ(ShellStatus, 0);
   }
 
-  QWidget mainWindow;
-  std::int32_t savedOffset_ = 0;
 };
 
 TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {
@@ -104,12 +79,12 @@ TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {
   };
   for (const Case& c : cases) {
     const std::int32_t id = AddContest(c.category, c.type, c.oneField);
-    mainWindow.show();
+    mainWindow_.show();
     bool checked = false;
     ui_.AnswerModal([&](ModalDialog& modal) {
       auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
       w.show();
-      EXPECT_TRUE(mainWindow.isHidden());
+      EXPECT_TRUE(mainWindow_.isHidden());
       EXPECT_EQ(w.windowTitle().toStdString(), std::string("DL1ABC  Logbuch (Contest : WAG 2013 )  ") + c.suffix);
       EXPECT_EQ(w.ContestNumber, id);
       EXPECT_EQ(w.Score.CurrentBand, 'b');
@@ -130,10 +105,10 @@ TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {
       w.btnbeendenClick();
       return w.result();
     });
-    RunWagLog(&mainWindow, id, c.category);
+    RunWagLog(&mainWindow_, id, c.category);
     EXPECT_TRUE(checked) << c.category;
     // Closed: the main window is back and the log's files are closed.
-    EXPECT_FALSE(mainWindow.isHidden()) << c.category;
+    EXPECT_FALSE(mainWindow_.isHidden()) << c.category;
     EXPECT_EQ(QsoTable, nullptr) << c.category;
     EXPECT_EQ(CallListTable, nullptr) << c.category;
     EXPECT_TRUE(Exists("QZLK" + std::string(id < 10 ? "000" : "00") + std::to_string(id) + ".DAT")) << c.category;
@@ -156,7 +131,7 @@ TEST_F(WagLogWindowTest, BandChangeRecordsLoseTheirPrefix) {
     }
     return mrCancel;
   });
-  RunWagLog(&mainWindow, id, 'D');
+  RunWagLog(&mainWindow_, id, 'D');
   EXPECT_EQ(prefixes, (std::vector<std::string>{"DL", ""}));
   CloseContestLog();
   // The totals recounted from the log (one QSO, the marker skipped) were
@@ -181,7 +156,7 @@ TEST_F(WagLogWindowTest, ClockCountsTheTimeOnBand) {
     EXPECT_EQ(q.QsoTime, 18 * 3600 + 2 * 60 + 3);
     return mrCancel;
   });
-  RunWagLog(&mainWindow, id, 'A');
+  RunWagLog(&mainWindow_, id, 'A');
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
@@ -226,7 +201,7 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
     EXPECT_EQ(w.Score.QsosByBand[1], 2);
     return mrCancel;
   });
-  RunWagLog(&mainWindow, id, 'A');
+  RunWagLog(&mainWindow_, id, 'A');
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "     1; 19.10.13; 23:58; DL1AAA        ; 80 m ",
                       "      ;         ;      ; *** QSY 40 m ***",

@@ -17,7 +17,7 @@
 #include "contestqsorecord.h"
 #include "contestrecord.h"
 #include "contlogwag.h"
-#include "databasedir.h"
+#include "wagwindowfixture.h"
 #include "eingabewag2.h"
 #include "globalsettings.h"
 #include "keystr.h"
@@ -46,30 +46,11 @@ T& DialogOf(ModalDialog& modal) {
   return dynamic_cast<T&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
 }
 
-class WagListsTest : public DatabaseDirTest {
+class WagListsTest : public WagWindowTest {
  protected:
   void SetUp() override {
-    DatabaseDirTest::SetUp();
+    WagWindowTest::SetUp();
     SetFixedClock({2013, 10, 20, 17, 0, 0, 0});
-    SetTimeZoneBiasOverride(0);
-    savedOffset_ = UtcHourOffset;
-    UtcHourOffset = 0;
-    OwnCall = "DL1ABC";
-    LanguageFlag = 1;
-    ASSERT_TRUE(OpenContestFile());
-    ASSERT_TRUE(OpenSetup2File());
-    ClearRecordBuffer(LayoutTable);
-    AddRecord(LayoutTable);
-    ASSERT_EQ(ShellStatus, 0);
-  }
-  void TearDown() override {
-    CloseSetup2File();
-    CloseContestFile();
-    ClearFixedClock();
-    ClearTimeZoneBiasOverride();
-    OwnCall.clear();
-    UtcHourOffset = savedOffset_;
-    DatabaseDirTest::TearDown();
   }
 
   // A contest of category 'A' (single operator) with the QSOs, stored with
@@ -153,8 +134,6 @@ class WagListsTest : public DatabaseDirTest {
     return calls;
   }
 
-  QWidget mainWindow_;
-  std::int32_t savedOffset_ = 0;
 };
 
 // The second QSO was worked before the first: a renumbering puts it first.

@@ -1,0 +1,47 @@
+// The WAG windows over a started database in a fresh folder: the contest
+// file and a layout record, the own call DL1ABC, English texts, and the
+// clock standing at 19.10.2013 17:00:00 UTC on a machine that runs on UTC.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "clock.h"
+#include "databasedir.h"
+#include "datafileopen.h"
+#include "globalsettings.h"
+#include "language.h"
+#include "layoutrecord.h"
+#include "opdate.h"
+
+class WagWindowTest : public DatabaseDirTest {
+ protected:
+  void SetUp() override {
+    DatabaseDirTest::SetUp();
+    SetFixedClock({2013, 10, 19, 17, 0, 0, 0});
+    SetTimeZoneBiasOverride(0);
+    savedOffset_ = UtcHourOffset;
+    UtcHourOffset = 0;
+    OwnCall = "DL1ABC";
+    LanguageFlag = 1;
+    ASSERT_TRUE(OpenContestFile());
+    ASSERT_TRUE(OpenSetup2File());
+    ClearRecordBuffer(LayoutTable);
+    AddRecord(LayoutTable);
+    ASSERT_EQ(ShellStatus, 0);
+  }
+  void TearDown() override {
+    CloseSetup2File();
+    CloseContestFile();
+    ClearFixedClock();
+    ClearTimeZoneBiasOverride();
+    OwnCall.clear();
+    UtcHourOffset = savedOffset_;
+    DatabaseDirTest::TearDown();
+  }
+
+  QWidget mainWindow_;  // the owner the windows open over
+
+ private:
+  std::int32_t savedOffset_ = 0;
+};
