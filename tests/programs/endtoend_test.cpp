@@ -6,6 +6,7 @@
 #include "qvedit.h"
 #include "wagwindows.h"
 #include "programfixture.h"
+#include "wagrun.h"
 #include "setuprecord.h"
 
 #include <algorithm>
@@ -66,19 +67,7 @@ TEST_F(WagEndToEndTest, NewCreatesAWagContestWhoseLogClosesIntoTheAfterContestDi
   InstallWagModule();  // installed until the fixture puts the default back
   bool logShown = false;
   bool afterContestShown = false;
-  ui_.AnswerModal([](ModalDialog& modal) {
-       auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
-       d.eName->SetValue("WAG 2013");
-       d.eCall->SetValue("DL1ABC");
-       d.eDOK->SetValue("V01");
-       d.elizenz->SetValue("01.02.1990");
-       d.eOrt->SetValue("12345 Bad Doberan");
-       d.eStrasse->SetValue("Am Hafen 1");
-       d.ecname->SetValue("Otto");
-       d.rZeitUTC->setChecked(true);
-       d.btnstartClick();
-       return d.result();
-     })
+  ui_.AnswerModal([](ModalDialog& modal) { return FillWagAndStart(modal, WagStation{}); })
       .AnswerModal([&](ModalDialog& modal) {
         auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
         w.show();

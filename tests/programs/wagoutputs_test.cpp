@@ -11,6 +11,7 @@
 #include "eingcontestwag.h"
 #include "outputmenu.h"
 #include "programfixture.h"
+#include "wagrun.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
@@ -26,32 +27,13 @@ TEST_F(WagOutputsEndToEndTest, EveryOutputOfAMultiOperatorLogIsWritten) {
   SetFixedClock({2013, 10, 19, 15, 10, 0, 0});
   std::map<std::string, std::string> files;
   ui_.AnswerModal([](ModalDialog& modal) {
-       auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
-       d.eName->SetValue("WAG 2013");
-       d.eCall->SetValue("DL1ABC");
-       d.eDOK->SetValue("V01");
-       d.elizenz->SetValue("01.02.1990");
-       d.eteilnahmeart->SetItemIndex(5);  // multi operator
-       d.eOrt->SetValue("12345 Bad Doberan");
-       d.eStrasse->SetValue("Am Hafen 1");
-       d.ecname->SetValue("Otto");
-       d.rZeitUTC->setChecked(true);
-       d.edatumauto->setChecked(true);
-       d.ezeitauto->setChecked(true);
-       d.btnstartClick();
-       return d.result();
+       return FillWagAndStart(modal, {.ParticipationType = 5, .ClockDateAndTime = true});  // multi operator
      })
       .AnswerModal([&](ModalDialog& modal) {
         auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
         w.show();
         auto log = [&](const char* call, const char* exchange, int minute) {
-          SetFixedClock({2013, 10, 19, 15, minute, 0, 0});
-          w.timerzeitTimer();
-          w.eCall->SetValue(call);
-          w.WagFieldExit(w.eCall);
-          w.eRSTr2->SetValue(exchange);
-          w.EnterPressed = 1;
-          w.WagFieldExit(w.eRSTr2);
+          LogWagQso(w, call, exchange, {2013, 10, 19, 15, minute, 0, 0});
         };
         log("OK1XYZ", "001", 11);
         log("G4ABC", "002", 12);

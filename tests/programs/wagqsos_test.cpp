@@ -3,6 +3,7 @@
 #include "eingcontestwag.h"
 #include "clock.h"
 #include "programfixture.h"
+#include "wagrun.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
@@ -26,32 +27,15 @@ TEST_F(WagQsoProgramTest, QsosOnTwoBandsAcrossMidnightEndInTheStoredTotals) {
   SetFixedClock({2013, 10, 19, 23, 50, 0, 0});
   bool logged = false;
   ui_.AnswerModal([](ModalDialog& modal) {
-       auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
-       d.eName->SetValue("WAG 2013");
-       d.eCall->SetValue("OE1XYZ");
-       d.ekategorie->SetItemIndex(1);      // participant abroad
-       d.eteilnahmeart->SetItemIndex(5);   // multi operator
-       d.elizenz->SetValue("01.02.1990");
-       d.eOrt->SetValue("1010 Wien");
-       d.eStrasse->SetValue("Ring 1");
-       d.ecname->SetValue("Otto");
-       d.rZeitUTC->setChecked(true);
-       d.edatumauto->setChecked(true);
-       d.ezeitauto->setChecked(true);
-       d.btnstartClick();
-       return d.result();
+       // A multi-operator station abroad.
+       return FillWagAndStart(modal, {.Call = "OE1XYZ", .Dok = nullptr, .Category = 1, .ParticipationType = 5,
+                                      .Town = "1010 Wien", .Street = "Ring 1", .ClockDateAndTime = true});
      })
       .AnswerModal([&](ModalDialog& modal) {
         auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
         w.show();
         auto log = [&](const char* call, const char* dok, int day, int hour, int minute) {
-          SetFixedClock({2013, 10, day, hour, minute, 0, 0});
-          w.timerzeitTimer();
-          w.eCall->SetValue(call);
-          w.WagFieldExit(w.eCall);
-          w.eRSTr2->SetValue(dok);
-          w.EnterPressed = 1;
-          w.WagFieldExit(w.eRSTr2);
+          LogWagQso(w, call, dok, {2013, 10, day, hour, minute, 0, 0});
         };
         log("DL1AAA", "B01", 19, 23, 58);
         log("DK2BBB", "B02", 19, 23, 59);          // same district letter: no new multiplier
