@@ -54,6 +54,7 @@ class AdifImportTest : public LogWindowTest {
     window.reset();
     LogWindowTest::TearDown();
   }
+  // The import stops and restarts the clock: here its timer runs.
   std::unique_ptr<TContestLogStd> OpenForEntry() {
     auto window = Open();
     window->PrepareNextQso();

@@ -104,6 +104,14 @@ class LogWindowTest : public DatabaseDirTest {
     StoreContestIfNeeded();
     return std::make_unique<TContestLogStd>(contest.RecordId, rules);
   }
+  // The window as RunStdContestLog shows it: the first entry prepared and
+  // the clock run once.
+  std::unique_ptr<TContestLogStd> OpenForEntry() {
+    auto window = Open();
+    window->PrepareNextQso();
+    window->timerzeitTimer();
+    return window;
+  }
   void StoreContestIfNeeded() {
     if (contest.RecordId == 0) StoreContest();
   }

@@ -20,14 +20,6 @@ class SavingTest : public LogWindowTest {
     rules.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::None, ExchangeKind::None};
     contest.AutoDate = contest.AutoTime = 255;
   }
-  // The window as RunStdContestLog shows it: the first entry prepared and
-  // the clock run once.
-  std::unique_ptr<TContestLogStd> OpenForEntry() {
-    auto window = Open();
-    window->PrepareNextQso();
-    window->timerzeitTimer();
-    return window;
-  }
   // Types the call and leaves its field, then the DOK, and saves.
   void Log(TContestLogStd& w, const QString& call, const QString& dok = "V01") {
     w.SetActiveControl(w.eCall);

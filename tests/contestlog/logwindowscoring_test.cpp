@@ -21,12 +21,6 @@ class ScoringWindowTest : public LogWindowTest {
     rules.MultiplierNames[0] = "DOK";
     contest.AutoDate = contest.AutoTime = 255;
   }
-  std::unique_ptr<TContestLogStd> OpenForEntry() {
-    auto window = Open();
-    window->PrepareNextQso();
-    window->timerzeitTimer();
-    return window;
-  }
   // Types the call and leaves its field, then types the DOK and leaves it.
   void Enter(TContestLogStd& w, const QString& call, const QString& dok) {
     w.SetActiveControl(w.eCall);

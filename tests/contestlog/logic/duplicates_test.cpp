@@ -4,6 +4,7 @@
 
 #include "contestqsorecord.h"
 #include "databasedir.h"
+#include "qsologfixture.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "language.h"
@@ -22,12 +23,8 @@ ContestQsoRecord Qso(std::string call, char band, std::string mode, std::int32_t
   return r;
 }
 
-class DuplicatesTest : public DatabaseDirTest {
+class DuplicatesTest : public QsoLogTest {
  protected:
-  void SetUp() override {
-    DatabaseDirTest::SetUp();
-    ASSERT_TRUE(OpenContestLog(1));
-  }
   void Store(const ContestQsoRecord& qso) {
     ClearRecordBuffer(QsoTable);
     qso.WriteTo(QsoBuffer);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "databasedir.h"
+#include "qsologfixture.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "logscoring.h"
@@ -11,16 +12,8 @@
 
 namespace {
 
-class LogScoringTest : public DatabaseDirTest {
+class LogScoringTest : public QsoLogTest {
  protected:
-  void SetUp() override {
-    DatabaseDirTest::SetUp();
-    ASSERT_TRUE(OpenContestLog(1));
-  }
-  void TearDown() override {
-    CloseContestLog();
-    DatabaseDirTest::TearDown();
-  }
   std::int32_t Store(const std::string& call, char band, const std::string& dok, std::int32_t time) {
     ContestQsoRecord q;
     q.Call = call;

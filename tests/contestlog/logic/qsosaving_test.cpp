@@ -6,6 +6,7 @@
 
 #include "contestqsorecord.h"
 #include "databasedir.h"
+#include "qsologfixture.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "language.h"
@@ -13,12 +14,8 @@
 
 namespace {
 
-class NextNumbersTest : public DatabaseDirTest {
+class NextNumbersTest : public QsoLogTest {
  protected:
-  void SetUp() override {
-    DatabaseDirTest::SetUp();
-    ASSERT_TRUE(OpenContestLog(1));
-  }
   void Store(std::int32_t number, char band, std::int32_t bandSerial, std::int32_t bandNumber, std::string mode,
              std::uint16_t modeSerial) {
     ContestQsoRecord r;

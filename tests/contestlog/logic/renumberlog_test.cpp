@@ -17,6 +17,7 @@
 
 #include "contestqsorecord.h"
 #include "databasedir.h"
+#include "qsologfixture.h"
 #include "datafilekeys.h"
 #include "datafileopen.h"
 #include "datafiles.h"
@@ -48,12 +49,8 @@ std::ostream& operator<<(std::ostream& os, const Row& r) {
             << r.bandSerial << " mode " << r.modeSerial;
 }
 
-class RenumberLogTest : public DatabaseDirTest {
+class RenumberLogTest : public QsoLogTest {
  protected:
-  void SetUp() override {
-    DatabaseDirTest::SetUp();
-    ASSERT_TRUE(OpenContestLog(1));
-  }
   // Logs the QSOs in the given order with the numbers of their entry order.
   void Log(const std::vector<Qso>& qsos) {
     std::int32_t n = 0;

@@ -4,6 +4,7 @@
 
 #include "contestqsorecord.h"
 #include "databasedir.h"
+#include "qsologfixture.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "shellerror.h"
@@ -111,16 +112,8 @@ TEST(ModeSwitch, PerModeSerialsAndTheReportOfTheNewMode) {
   EXPECT_EQ(DefaultReport('j', "CW", true), "");
 }
 
-class ModeSerialTest : public DatabaseDirTest {
+class ModeSerialTest : public QsoLogTest {
  protected:
-  void SetUp() override {
-    DatabaseDirTest::SetUp();
-    ASSERT_TRUE(OpenContestLog(1));
-  }
-  void TearDown() override {
-    CloseContestLog();
-    DatabaseDirTest::TearDown();
-  }
   static void Add(const char* mode, std::uint16_t serial) {
     ClearRecordBuffer(QsoTable);
     ContestQsoRecord qso;
