@@ -22,6 +22,7 @@
 #include "globalsettings.h"
 #include "lookupfiles.h"
 #include "opdate.h"
+#include "prefixfixture.h"
 #include "prefixrecord.h"
 #include "screentext.h"
 #include "shellerror.h"
@@ -50,15 +51,7 @@ class LogWindowTest : public DatabaseDirTest {
     ASSERT_TRUE(OpenContestFile());
     ASSERT_TRUE(OpenContestExtraFile());
     ASSERT_TRUE(OpenPrefixFile());
-    PrefixRecord germany;
-    germany.PrefixKey = germany.DxccPrefix = "DL";
-    germany.DxccNumber = 230;
-    germany.EntityName = "Germany";
-    germany.Continent = "EU";
-    std::memset(PrefixBuffer, 0, PrefixRecord::Size);
-    germany.WriteTo(PrefixBuffer);
-    AddRecord(PrefixTable);
-    ASSERT_EQ(ShellStatus, 0);
+    prefixfixture::Add(PrefixTable, PrefixBuffer, prefixfixture::Entry("DL", "DL", 230, "Germany"));
     ClosePrefixFile();
     rules.ModeNames[0] = "CW";
     rules.ModeNames[1] = "SSB";

@@ -12,6 +12,7 @@
 #include "fillconfigdialog.h"
 #include "logtyping.h"
 #include "lookupfiles.h"
+#include "prefixfixture.h"
 #include "prefixrecord.h"
 #include "programfixture.h"
 #include "stdcontestwindows.h"
@@ -112,16 +113,8 @@ TEST_F(LogWindowProgramTest, QsosTypedIntoKivmvpAreStoredAndADuplicateIsRefused)
   // The prefix file knows the German calls.
   WithDatabase([] {
     ASSERT_TRUE(OpenPrefixFile());
-    for (const char* key : {"DL", "DK"}) {
-      PrefixRecord germany;
-      germany.PrefixKey = key;
-      germany.DxccPrefix = "DL";
-      germany.Continent = "EU";
-      std::memset(PrefixBuffer, 0, PrefixRecord::Size);
-      germany.WriteTo(PrefixBuffer);
-      AddRecord(PrefixTable);
-      ASSERT_EQ(ShellStatus, 0);
-    }
+    for (const char* key : {"DL", "DK"})
+      prefixfixture::Add(PrefixTable, PrefixBuffer, prefixfixture::Entry(key, "DL", 230, "Germany"));
     ClosePrefixFile();
   });
   Start(KivBuild::Kivmvp);
