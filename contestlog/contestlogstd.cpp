@@ -81,6 +81,9 @@ bool TContestLogStd::Shown(const QWidget* widget) const { return widget->isVisib
 void TContestLogStd::SetupLogWindow() {
   const ContestRecord contest = BufferedContest();
   code_ = contest.ContestCode;
+  // The revised window offers the DXCC choice by the contest's menu option,
+  // which only the configuration dialog changes, never while the log is open.
+  if (CurrentBuildProfile().RevisedRoutines) offerDxccChoice_ = contest.DxccMenuOption != 0;
   const bool german = LanguageFlag != 0;
   SetupScoring(contest);
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,9 @@ class TContestLogStd : public QDialog {
   void ShowMultiplierPanel();
 
   char code_ = 0;
+  // The DXCC choice by the contest's option (revised window); unset: the
+  // program's switch decides.
+  std::optional<bool> offerDxccChoice_;
   bool filesOpen_ = false;
   bool destroyed_ = false;
   bool inEntryToRecord_ = false;

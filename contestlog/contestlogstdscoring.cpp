@@ -116,10 +116,7 @@ void TContestLogStd::RefreshEntryMultiplier() {
 
 bool TContestLogStd::DetermineQsoPrefix() {
   if (!scoring_ || !QsoBuffer) return true;
-  // The revised window offers the DXCC choice by the contest's menu option.
-  std::optional<bool> offerChoice;
-  if (CurrentBuildProfile().RevisedRoutines) offerChoice = ContestDoor().Load().DxccMenuOption != 0;
-  PrefixFileDxccSource dxcc(offerChoice);
+  PrefixFileDxccSource dxcc(offerDxccChoice_);
   return scoring_->DetermineQsoPrefix(dxcc, DxccChoiceMade);
 }
 
