@@ -18,6 +18,7 @@
 #include "adifimport.h"
 #include "adifreader.h"
 #include "benchcontest.h"
+#include "benchfolder.h"
 #include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
@@ -71,12 +72,8 @@ void BM_AdifImport(benchmark::State& state) {
   double importMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const auto folder = std::filesystem::temp_directory_path() / ("kivadifbench" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    ProgramDirectory = folder.string() + "/";
     {
+      BenchFolder folder;
       ScriptedUi ui;
       SetShellExitHook([](int) { std::abort(); });
       Check(StartDatabase(), "database");
@@ -107,8 +104,6 @@ void BM_AdifImport(benchmark::State& state) {
       StopFileManager();
       SetShellExitHook(nullptr);
     }
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
     state.ResumeTiming();
   }
   state.counters["records"] = static_cast<double>(file.Records.size());

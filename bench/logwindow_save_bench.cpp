@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "benchcontest.h"
+#include "benchfolder.h"
 #include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
@@ -55,26 +56,6 @@ double Percentile(std::vector<double> values, double p) {
   const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[at];
 }
-
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivsavebenchXXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~Folder() {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
-};
 
 // A contest of two bands and two modes with a DOK received, its QSO file
 // filled with `qsos` QSOs without flushing: up to 2,340 DOKs, each QSO with
@@ -116,8 +97,7 @@ void BM_LogWindowSave(benchmark::State& state) {
   std::vector<double> adds;
   std::int64_t savedSyncs = 0;
   for (auto _ : state) {
-    Folder folder;
-    ProgramDirectory = std::filesystem::current_path().string() + "/";
+    BenchFolder folder;
     ScriptedUi ui;
     SetShellExitHook([](int) { std::abort(); });
     Check(StartDatabase(), "database");

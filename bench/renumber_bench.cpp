@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchfolder.h"
 #include "benchsize.h"
 #include "contestqsorecord.h"
 #include "databaseerror.h"
@@ -27,9 +28,7 @@ namespace {
 
 void BM_RenumberLog(benchmark::State& state) {
   const int count = Scaled(static_cast<int>(state.range(0)));
-  std::string dir = (std::filesystem::temp_directory_path() / "kivrenumberXXXXXX").string();
-  if (!mkdtemp(dir.data())) std::abort();
-  ProgramDirectory = dir + "/";
+  BenchFolder folder;
   SetShellExitHook([](int) { std::abort(); });
   if (!StartDatabase() || !OpenContestLog(1)) std::abort();
   SetFlushAfterChange(QsoTable, false);
@@ -50,8 +49,6 @@ void BM_RenumberLog(benchmark::State& state) {
     if (!RenumberLog(how)) state.SkipWithError("renumbering failed");
   state.counters["qsos"] = count;
   CloseContestLog();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 BENCHMARK(BM_RenumberLog)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

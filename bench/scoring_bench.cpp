@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchfolder.h"
 #include "benchsize.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
@@ -18,7 +19,6 @@
 #include "logscoring.h"
 #include "shellerror.h"
 #include "tablepool.h"
-#include "databaseerror.h"
 
 namespace {
 
@@ -46,11 +46,7 @@ ContestQsoRecord QsoNumber(int i) {
 }
 
 void BM_FullRescore(benchmark::State& state) {
-  std::string dir = (std::filesystem::temp_directory_path() / "kivscorebenchXXXXXX").string();
-  if (!mkdtemp(dir.data())) std::abort();
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  ProgramDirectory = dir + "/";
+  BenchFolder folder;
   if (!StartDatabase() || !OpenContestLog(1)) std::abort();
   SetFlushAfterChange(QsoTable, false);
   const int count = 10000 / BenchDivisor();
@@ -75,9 +71,6 @@ void BM_FullRescore(benchmark::State& state) {
     delete t;
   }
   StopFileManager();
-  std::filesystem::current_path(previous);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_FullRescore)->Unit(benchmark::kMillisecond);
 
