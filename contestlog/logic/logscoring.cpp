@@ -69,19 +69,15 @@ void LogScoring::RescoreLog(bool full) {
   if (!full) return;
   tally_.Clear();
   if (!QsoTable) return;
-  // Record ids first: rewriting points must not disturb the walk.
-  std::vector<std::int32_t> ids;
-  for (const ContestQsoRecord& q : QsosInKeyOrder(kRecordIdKey)) ids.push_back(q.RecordId);
-  for (std::int32_t id : ids) {
-    FindRecord(QsoTable, 4, LongToKeyStr(id));
-    if (ShellStatus != 0) break;
-    ContestQsoRecord q;
-    q.ReadFrom(QsoBuffer);
+  // The log is read once. Only a record whose points change is found again
+  // and written: each write is flushed, and a rescored log mostly keeps its
+  // points.
+  for (ContestQsoRecord& q : QsosInKeyOrder(kRecordIdKey)) {
     if (q.BandChangeMark == 0 && q.Band != 0) {
-      // Only a changed record is written: each write is flushed, and a
-      // rescored log mostly keeps its points.
       const std::int16_t points = StoredQsoPoints(Points(q));
       if (points != q.Points) {
+        FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(q.RecordId));
+        if (ShellStatus != 0) break;
         q.Points = points;
         q.WriteTo(QsoBuffer);
         ModifyRecord(QsoTable);
