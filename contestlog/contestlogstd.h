@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -335,6 +336,10 @@ class TContestLogStd : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Opens the band or mode list under its label on the current value; of two
+  // values the other is taken at once. A second click closes the list.
+  void TogglePickList(QListWidget* list, QListWidget* other, QWidget* anchor,
+                      const std::function<bool(const std::string&)>& isCurrent, void (TContestLogStd::*take)());
   void BuildForm();
   void LayoutEntry();
   void LayoutExchangeFields();

@@ -269,45 +269,37 @@ void TContestLogStd::SwitchMode(const std::string& mode) {
 }
 
 void TContestLogStd::btnBandClick() {
-  if (Shown(listband)) {
-    listband->hide();
-    if (ListReturnControl) SetActiveControl(ListReturnControl);
-    return;
-  }
-  listmode->hide();
-  listband->move(lBand->mapTo(panelEingabe, QPoint(0, 0)));
-  for (int i = 0; i < listband->count(); ++i)
-    if (ToBaender::CodeOfName(ToCp1252(listband->item(i)->text())) == CurrentBand) listband->setCurrentRow(i);
-  ListReturnControl = activeControl_;
-  if (listband->count() == 2) {
-    listband->setCurrentRow(listband->currentRow() == 0 ? 1 : 0);
-    listbandDblClick();
-    return;
-  }
-  listband->raise();
-  listband->show();
-  listband->setFocus();
+  TogglePickList(listband, listmode, lBand,
+                 [this](const std::string& item) { return ToBaender::CodeOfName(item) == CurrentBand; },
+                 &TContestLogStd::listbandDblClick);
 }
 
 void TContestLogStd::btnModeClick() {
-  if (Shown(listmode)) {
-    listmode->hide();
+  TogglePickList(listmode, listband, lMode, [this](const std::string& item) { return item == CurrentMode; },
+                 &TContestLogStd::listmodeDblClick);
+}
+
+void TContestLogStd::TogglePickList(QListWidget* list, QListWidget* other, QWidget* anchor,
+                                    const std::function<bool(const std::string&)>& isCurrent,
+                                    void (TContestLogStd::*take)()) {
+  if (Shown(list)) {
+    list->hide();
     if (ListReturnControl) SetActiveControl(ListReturnControl);
     return;
   }
-  listband->hide();
-  listmode->move(lMode->mapTo(panelEingabe, QPoint(0, 0)));
-  for (int i = 0; i < listmode->count(); ++i)
-    if (ToCp1252(listmode->item(i)->text()) == CurrentMode) listmode->setCurrentRow(i);
+  other->hide();
+  list->move(anchor->mapTo(panelEingabe, QPoint(0, 0)));
+  for (int i = 0; i < list->count(); ++i)
+    if (isCurrent(ToCp1252(list->item(i)->text()))) list->setCurrentRow(i);
   ListReturnControl = activeControl_;
-  if (listmode->count() == 2) {
-    listmode->setCurrentRow(listmode->currentRow() == 0 ? 1 : 0);
-    listmodeDblClick();
+  if (list->count() == 2) {
+    list->setCurrentRow(list->currentRow() == 0 ? 1 : 0);
+    (this->*take)();
     return;
   }
-  listmode->raise();
-  listmode->show();
-  listmode->setFocus();
+  list->raise();
+  list->show();
+  list->setFocus();
 }
 
 void TContestLogStd::listbandDblClick() {
