@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -47,6 +48,7 @@
 #include "textcontrast.h"
 #include "tablepool.h"
 #include "otherprogramswindow.h"
+#include "progresswindow.h"
 
 TContestBrow* ContestBrow = nullptr;
 
@@ -55,10 +57,6 @@ namespace {
 constexpr int kMainHelpContext = 310110018;
 constexpr char kMakerPage[] = "www.example.org";
 
-const char kPrefixWarning[] =
-    "Achtung: Die Pr\xE4" "fixdatei konnte nicht gefunden werden bzw. ist leer. Ohne diese Datei kann das "
-    "Programm nicht korrekt arbeiten! Die aktuelle Pr\xE4" "fixdatei steht auf dem Download-Server der "
-    "KIV-Office-Programme bereit.";
 const char kUpdateHint[] =
     "Bitte pr\xFC" "fen Sie vor jedem Contest, ob eine neuere Version des Programms vorliegt: auf den "
     "Internetseiten des Herstellers oder bei seiner Software-Hotline.";
@@ -316,7 +314,7 @@ void TContestBrow::FormCreate() {
   }
   LoadGlobalSettings();
   OpenLayoutAtStart();
-  if (!OpenPrefixFilesAtStart()) ShowNote(kPrefixWarning);
+  OpenPrefixFiles();
   // 18.-21.
   MenueBeenden->setText(FromCp1252(PickLanguageText("    Beenden", "    Finish")));
   btnKopieqz3->hide();
@@ -370,6 +368,27 @@ void TContestBrow::FormDestroy() {
 }
 
 void TContestBrow::RefreshRuleSet() { InitContestRuleSet(Rules, ContestCode); }
+
+void TContestBrow::OpenPrefixFiles() {
+  std::unique_ptr<TFortschrittAusgabe> progress;
+  const PrefixFilesAtStart start = OpenPrefixFilesAtStart([&](int done, int total) {
+    if (!progress) {
+      progress = std::make_unique<TFortschrittAusgabe>(this);
+      progress->setWindowTitle(FromCp1252("Pr\xE4" "fixdatei"));
+      progress->Label1->setText(FromCp1252("Die Pr\xE4" "fixdatei wird aus der L\xE4nderliste erstellt:"));
+      progress->Label2->setText(QString::fromStdString(CountryListPath()));
+      progress->Label3->hide();
+      progress->Label4->hide();
+      progress->show();
+    }
+    progress->ProgressBar1->setRange(0, std::max(total, 1));
+    progress->ProgressBar1->setValue(done);
+    QCoreApplication::processEvents();
+  });
+  if (progress) progress->close();
+  progress.reset();
+  if (const std::string note = PrefixStartNote(start); !note.empty()) ShowNote(note);
+}
 
 void TContestBrow::ShowCallLabel() {
   lCall->setText(FromCp1252(OwnCall.empty() ? SwlNumber : OwnCall));

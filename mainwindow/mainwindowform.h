@@ -98,6 +98,9 @@ class TContestBrow : public QWidget {
  private:
   void BuildForm();
   void ShowCallLabel();
+  // Opens the prefix files at start, building an empty prefix file from the
+  // country list under a progress window, and shows the box about it.
+  void OpenPrefixFiles();
   void PositionOnBuffer(std::int32_t ref);
   void AfterLogDialog();
   bool EditContest(std::uint8_t mode, bool afterLog);

@@ -21,6 +21,7 @@
 #include "opdate.h"
 #include "scriptedui.h"
 #include "shellerror.h"
+#include "prefixfilebuilder.h"
 #include "prefixfixture.h"
 #include "tablepool.h"
 
@@ -171,7 +172,10 @@ struct CtyPrefix {
   int number = 0;
 };
 
-std::vector<CtyPrefix> ReadCtyList(const std::string& path) {
+// With `withWae` the lines of WAE entities are read as well; with `wholeCalls`
+// the calls of up to six characters ("=CALL") go there.
+std::vector<CtyPrefix> ReadCtyList(const std::string& path, bool withWae = false,
+                                   std::map<std::string, CtyPrefix>* wholeCalls = nullptr) {
   std::vector<CtyPrefix> list;
   std::ifstream in(path);
   std::string line;
@@ -179,10 +183,12 @@ std::vector<CtyPrefix> ReadCtyList(const std::string& path) {
     std::vector<std::string> f;
     std::stringstream fields(line);
     for (std::string s; std::getline(fields, s, ',');) f.push_back(s);
-    if (f.size() < 10 || f[0].empty() || f[0][0] == '*') continue;  // not DXCC entities
+    if (f.size() < 10 || f[0].empty() || (f[0][0] == '*' && !withWae)) continue;  // not DXCC entities
     std::stringstream tokens(f[9].substr(0, f[9].find(';')));
     for (std::string t; tokens >> t;) {
-      if (t[0] == '=') continue;  // single calls
+      const bool whole = t[0] == '=';
+      if (whole && !wholeCalls) continue;  // single calls
+      if (whole) t.erase(0, 1);
       CtyPrefix p{"", f[0].substr(0, 6), f[3], f[4], std::atoi(f[2].c_str())};
       for (std::size_t i = 0; i < t.size(); ++i) {
         const char c = t[i];
@@ -198,7 +204,13 @@ std::vector<CtyPrefix> ReadCtyList(const std::string& path) {
         i = end;
       }
       if (p.cq.size() == 1) p.cq = "0" + p.cq;
-      if (p.prefix.size() <= 6) list.push_back(p);
+      if (whole) {
+        // A call under a WAE line and its entity counts for the WAE line.
+        if (p.prefix.size() <= 6 && (f[0][0] == '*' || !wholeCalls->contains(p.prefix)))
+          (*wholeCalls)[p.prefix] = p;
+      } else if (p.prefix.size() <= 6) {
+        list.push_back(p);
+      }
     }
   }
   return list;
@@ -236,6 +248,53 @@ TEST_F(DxccTest, CountryListResolvesLikeALongestPrefixLookUp) {
     }
   }
   EXPECT_GT(checked, 2000);
+}
+
+// The prefix file built from the list resolves calls to the entity (DXCC
+// number) and continent the list gives them: two calls behind every fifth
+// prefix, the WAE entities' prefixes included, and every fifth whole call.
+TEST_F(DxccTest, FileBuiltFromTheCountryListResolvesAsTheListSays) {
+  const std::string path = "/usr/share/hamradio-files/cty.csv";
+  std::map<std::string, CtyPrefix> wholeCalls;
+  const std::vector<CtyPrefix> list = ReadCtyList(path, true, &wholeCalls);
+  ASSERT_TRUE(OpenPrefixSpecialFile());
+  const PrefixFileBuild build = BuildPrefixFileFromList(path);
+  ASSERT_TRUE(build.Built);
+  EXPECT_EQ(build.Prefixes, static_cast<int>(list.size()));
+  EXPECT_EQ(build.WholeCalls, static_cast<int>(wholeCalls.size()));
+  EXPECT_GT(build.Entities, 300);
+  std::map<std::string, const CtyPrefix*> byPrefix;
+  for (const CtyPrefix& p : list) byPrefix.emplace(p.prefix, &p);
+
+  struct Expected {
+    std::string call;
+    const CtyPrefix* entity;
+  };
+  std::vector<Expected> calls;
+  int index = 0;
+  for (const auto& [prefix, entry] : byPrefix) {
+    if (index++ % 5 != 0) continue;
+    for (const std::string& call : {prefix + "1AB", prefix + "XYZ"}) {
+      if (wholeCalls.contains(call)) continue;
+      const CtyPrefix* longest = nullptr;
+      for (std::size_t n = std::min<std::size_t>(call.size(), 6); n > 0 && !longest; --n)
+        if (const auto it = byPrefix.find(call.substr(0, n)); it != byPrefix.end()) longest = it->second;
+      calls.push_back({call, longest});
+    }
+  }
+  index = 0;
+  for (const auto& [call, entry] : wholeCalls)
+    if (index++ % 5 == 0) calls.push_back({call, &entry});
+  ASSERT_GT(calls.size(), 5000u);
+  for (const Expected& c : calls) {
+    ASSERT_NE(c.entity, nullptr) << c.call;
+    std::uint8_t made = 0;
+    ASSERT_EQ(FindDxccForCall(c.call, 0, 0, made), 0) << c.call;
+    const PrefixRecord r = Result();
+    EXPECT_EQ(r.DxccNumber, c.entity->number) << c.call;
+    EXPECT_EQ(r.Continent, c.entity->continent) << c.call;
+  }
+  ClosePrefixSpecialFile();
 }
 
 }  // namespace

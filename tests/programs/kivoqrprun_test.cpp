@@ -6,6 +6,7 @@
 // is compared byte for byte with its copy in golden/kivoqrp; with
 // KIV_UPDATE_GOLDEN set, the run writes those copies instead.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -161,6 +162,71 @@ TEST_F(KivoqrpRunTest, AContestFromNeuToItsFiles) {
     const std::string expected = FileBytes(kept);
     EXPECT_TRUE(written == expected) << kept.string() << ": " << FirstDifference(written, expected);
   }
+}
+
+// A fresh data folder: the start builds the prefix file from the country
+// list of hamradio-files, and the log counts the DXCC multipliers of an
+// O-QRP contest on each band without a box per QSO.
+class KivoqrpFreshFolderTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    InstallKivoqrpRevision();
+    SetContestWindows(&windows_);
+    UseCountryList("/usr/share/hamradio-files/cty.csv");
+  }
+  void TearDown() override {
+    ProgramTest::TearDown();
+    AfterOptionsLoadedStep = nullptr;
+    AfterDatesReadStep = nullptr;
+  }
+  void LogQso(TContestLogStd& log, const char* call, const char* number, int minute) {
+    SetFixedClock({2013, 2, 5, 9, minute, 0, 0});
+    log.timerzeitTimer();
+    TypeAndEnter(log, *log.eCall, call);
+    TypeAndEnter(log, *log.eRSTr2, number);
+    TypeAndEnter(log, *log.eRSTr3, "QRP");
+    TypeAndEnter(log, *log.ezeit, QString::asprintf("09%02d", minute));
+  }
+  StdContestWindows windows_;
+};
+
+TEST_F(KivoqrpFreshFolderTest, DxccMultipliersOfAShortContest) {
+  std::vector<std::string> logNotes;
+  std::vector<std::string> multipliers;
+  ui_.AnswerModal(FillAndStart)
+      .AnswerModal([&](ModalDialog& modal) {
+        auto& log = dynamic_cast<TContestLogStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+        log.show();
+        ui_.ClearEvents();
+        LogQso(log, "DL1AAA", "001", 1);
+        LogQso(log, "OK1CCC", "002", 2);
+        LogQso(log, "F5ABC", "003", 3);
+        LogQso(log, "W1XYZ", "004", 4);
+        LogQso(log, "DK2BBB", "005", 5);  // Germany again
+        LogQso(log, "UA9ABC", "006", 6);
+        multipliers.push_back(log.Label19->text().toStdString());
+        log.SwitchBand('c');
+        LogQso(log, "OK1CCC", "007", 12);
+        multipliers.push_back(log.Label19->text().toStdString());
+        logNotes = ui_.Texts(UiEventKind::Information);
+        log.hide();
+        return 0;
+      })
+      .AnswerModal(mrCancel);  // the after-contest dialog
+  Start(KivBuild::Kivoqrp);
+  const auto startNotes = ui_.Texts(UiEventKind::Information);
+  ASSERT_FALSE(startNotes.empty());
+  EXPECT_EQ(startNotes[0].rfind("Die Pr\xE4" "fixdatei QZPREFIX wurde aus der L\xE4nderliste "
+                                "/usr/share/hamradio-files/cty.csv erstellt: ", 0),
+            0u)
+      << startNotes[0];
+  Settle();
+  ASSERT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  EXPECT_TRUE(logNotes.empty()) << ::testing::PrintToString(logNotes);
+  // 80 m: DL, OK, F, K and RA-AS; 40 m adds OK.
+  EXPECT_EQ(multipliers, (std::vector<std::string>{"5 Multi x", "6 Multi x"}));
+  EXPECT_TRUE(halts_.empty());
 }
 
 }  // namespace

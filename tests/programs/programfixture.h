@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "mainwindowform.h"
 #include "contestrecord.h"
 #include "contestwindows.h"
+#include "countrylistfixture.h"
 #include "clock.h"
 #include "databasedir.h"
 #include "databaseerror.h"
@@ -55,9 +57,13 @@ class ProgramTest : public DataDirTest {
     CurrentProfileId = 1;
     LanguageFlag = 1;
     SetContestWindows(&windows_);
+    // No country list unless a test names one: the start finds no prefix
+    // file to build from.
+    UseCountryList((dir_ / "no-country-list.csv").string());
   }
   void TearDown() override {
     Stop();
+    countryList_.reset();
     SetContestWindows(nullptr);
     SetShellExitHook(nullptr);
     ClearFixedClock();
@@ -69,6 +75,11 @@ class ProgramTest : public DataDirTest {
     ApplyBuildProfile(build);
     window_ = std::make_unique<TContestBrow>();
     window_->show();
+  }
+  // The country list the start builds a missing prefix file from.
+  void UseCountryList(const std::string& path) {
+    countryList_.reset();
+    countryList_.emplace(path);
   }
   // Lets the posted work (the automatic "Neu") run.
   void Settle() { QCoreApplication::processEvents(); }
@@ -114,4 +125,5 @@ class ProgramTest : public DataDirTest {
   RecordingWindows windows_;
   std::vector<int> halts_;
   std::unique_ptr<TContestBrow> window_;
+  std::optional<countrylist::ListVariable> countryList_;
 };

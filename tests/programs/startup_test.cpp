@@ -39,6 +39,29 @@ TEST_F(StartupTest, FirstStartCreatesSetupWarnsOnceAndOpensNew) {
   CloseSetupFile();
 }
 
+// With a country list the first start builds the prefix file and says so in
+// one box; the next start finds the file and says nothing about it.
+TEST_F(StartupTest, FirstStartBuildsThePrefixFileFromTheCountryListOnce) {
+  const std::string list = countrylist::WriteList(dir_);
+  UseCountryList(list);
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first);
+    ui_.ClearEvents();
+    ui_.AnswerModal(mrCancel);  // the configuration dialog of "Neu"
+    Start(KivBuild::Kivmvp);
+    Settle();
+    const auto notes = ui_.Texts(UiEventKind::Information);
+    ASSERT_EQ(notes.size(), first ? 2u : 1u);  // the prefix file's box, the version reminder of "Neu"
+    if (first)
+      EXPECT_TRUE(StartsWith(notes[0], "Die Pr\xE4" "fixdatei QZPREFIX wurde aus der L\xE4nderliste " + list +
+                                           " erstellt: 36 Pr\xE4" "fixe"))
+          << notes[0];
+    EXPECT_FALSE(StartsWith(notes.back(), kPrefixWarningStart));
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    Stop();
+  }
+}
+
 TEST_F(StartupTest, OtherProgramsContestsAreNotListedAndNoAutomaticNew) {
   WithDatabase([&] {
     StoreContest('W', "WAG 2012", DateFromDMY(13, 10, 2012), DateFromDMY(14, 10, 2012));

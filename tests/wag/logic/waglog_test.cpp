@@ -8,6 +8,8 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "keystr.h"
+#include "lookupfiles.h"
+#include "prefixfilebuilder.h"
 #include "shellerror.h"
 #include "wagentry.h"
 #include "waglogsetup.h"
@@ -200,6 +202,62 @@ TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
     EXPECT_FALSE(Exists("QZLK0001.OLD"));
     EXPECT_FALSE(Exists("QZLW0001.DAT"));
   }
+}
+
+// Category 'D' over a prefix file built from the country list of
+// hamradio-files: a German QSO scores 1, one with a WAE country of the list
+// or another European entity 3, a DX entity 5; each WAE country and entity
+// is a multiplier of its own on the band.
+class WagCountryListTest : public WagLogTest {
+ protected:
+  void SetUp() override {
+    WagLogTest::SetUp();
+    ASSERT_TRUE(OpenPrefixFile());
+    ASSERT_TRUE(OpenPrefixSpecialFile());
+    ASSERT_TRUE(BuildPrefixFileFromList("/usr/share/hamradio-files/cty.csv").Built);
+  }
+  void TearDown() override {
+    ClosePrefixSpecialFile();
+    ClosePrefixFile();
+    WagLogTest::TearDown();
+  }
+};
+
+TEST_F(WagCountryListTest, CategoryDScoresAndCountsTheListsEntities) {
+  struct Case {
+    const char* call;
+    const char* prefix;
+    int points;
+    const char* multi;  // the list text of a new multiplier, "" when worked before
+  };
+  const Case cases[] = {
+      {"DL1AAA", "DL", 1, "DL  "},    {"DO7XY", "DL", 1, ""},         {"IT9ABC", "IT9", 3, "IT9 "},
+      {"I2ABC", "I", 3, "I   "},      {"2M0BDR", "GM/SH", 3, "GMsh"}, {"GM4ABC", "GM", 3, "GMsc"},
+      {"F5ABC", "F", 3, "F   "},      {"R3ABC", "RA-EU", 3, "RAe "},  {"UA9ABC", "RA-AS", 5, "RAa "},
+      {"W1XYZ", "K", 5, "K   "},      {"K2ABC", "K", 5, ""},          {"JA1ABC", "JA", 5, "JA  "},
+  };
+  int time = 0;
+  for (const Case& c : cases) {
+    ContestQsoRecord q;
+    q.Call = c.call;
+    q.QsoDate = 1000;
+    q.QsoTime = time += 100;
+    q.Mode = "CW";
+    q.Band = score_.CurrentBand;
+    ASSERT_TRUE(WagPrefixMulti(q, 'D')) << c.call;
+    EXPECT_EQ(q.Prefix, c.prefix) << c.call;
+    EXPECT_EQ(q.Points, c.points) << c.call;
+    const WagMultiShown shown = RegisterWagMulti(score_, q, QsoTable);
+    EXPECT_EQ(shown.Worked, std::string(c.multi).empty()) << c.call;
+    EXPECT_EQ(q.MultiText1, c.multi) << c.call;
+    ASSERT_EQ(SaveWagQso(QsoTable, score_, q, NextWagNumbers(QsoTable, score_.CurrentBand), 'Y'),
+              WagSaveResult::Saved)
+        << c.call;
+  }
+  EXPECT_EQ(score_.BandMultipliers, 10);
+  EXPECT_EQ(score_.PointsByBand[0], 1 + 1 + 3 * 6 + 5 * 4);
+  RecountWagMultis(score_, QsoTable, true);
+  EXPECT_EQ(score_.MultipliersByBand[0], 10);
 }
 
 }  // namespace
