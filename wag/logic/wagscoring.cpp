@@ -163,17 +163,17 @@ std::uint8_t WagQsoPoints(const ContestQsoRecord& qso, char category) {
   return TrimBlanks(qso.Mode) == "SSB" ? 1 : 3;
 }
 
-WagRefusal WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
                            const std::string& sentNumber, bool dateTyped, bool timeTyped) {
   if (qso.QsoDate <= 0)
-    return dateTyped ? WagRefusal{WagEntryGap::Date, "Datum ung\xFCltig", "invalid date"}
-                     : WagRefusal{WagEntryGap::Date, "Datum fehlt", "date missing"};
+    return dateTyped ? WagEntryLack{WagEntryGap::Date, "Datum ung\xFCltig", "invalid date"}
+                     : WagEntryLack{WagEntryGap::Date, "Datum fehlt", "date missing"};
   if (qso.QsoTime < 0)
-    return timeTyped ? WagRefusal{WagEntryGap::Time, "Uhrzeit ung\xFCltig", "invalid time"}
-                     : WagRefusal{WagEntryGap::Time, "Uhrzeit fehlt", "time missing"};
+    return timeTyped ? WagEntryLack{WagEntryGap::Time, "Uhrzeit ung\xFCltig", "invalid time"}
+                     : WagEntryLack{WagEntryGap::Time, "Uhrzeit fehlt", "time missing"};
   if (CheckCallSyntax(qso.Call) != 0)
-    return TrimBlanks(qso.Call).empty() ? WagRefusal{WagEntryGap::Call, "Call fehlt", "call missing"}
-                                        : WagRefusal{WagEntryGap::Call, "ung\xFCltiges Rufzeichen", "invalid call"};
+    return TrimBlanks(qso.Call).empty() ? WagEntryLack{WagEntryGap::Call, "Call fehlt", "call missing"}
+                                        : WagEntryLack{WagEntryGap::Call, "ung\xFCltiges Rufzeichen", "invalid call"};
   const std::size_t received = TrimBlanks(receivedNumber).size();
   switch (category) {
     case 'D':
@@ -187,8 +187,8 @@ WagRefusal WagEntryRefusal(const ContestQsoRecord& qso, char category, const std
       break;
     default:
       if (CheckCallSyntax(qso.Call2) != 0)
-        return TrimBlanks(qso.Call2).empty() ? WagRefusal{WagEntryGap::Call2, "Call 2 fehlt", "call 2 missing"}
-                                             : WagRefusal{WagEntryGap::Call2, "Call 2 ung\xFCltig", "invalid call 2"};
+        return TrimBlanks(qso.Call2).empty() ? WagEntryLack{WagEntryGap::Call2, "Call 2 fehlt", "call 2 missing"}
+                                             : WagEntryLack{WagEntryGap::Call2, "Call 2 ung\xFCltig", "invalid call 2"};
       if (TrimBlanks(sentNumber).empty()) return {WagEntryGap::Sent, "DOK fehlt", "DOK missing"};
   }
   return {};

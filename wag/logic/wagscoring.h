@@ -45,11 +45,11 @@ bool WagQsoComplete(const ContestQsoRecord& qso, char category, const std::strin
 // Gap None when the entry is complete. `dateTyped` and `timeTyped` tell an
 // unreadable text from an empty field.
 enum class WagEntryGap { None, Call, Date, Time, Received, Call2, Sent };
-struct WagRefusal {
+struct WagEntryLack {
   WagEntryGap Gap = WagEntryGap::None;
   std::string German, English;
 };
-WagRefusal WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
                            const std::string& sentNumber, bool dateTyped, bool timeTyped);
 
 // The multiplier state of the log window.

@@ -221,7 +221,7 @@ TEST(WagEntryTest, RefusalNamesWhatLacks) {
     q.Call2 = c.call2;
     q.QsoDate = c.date;
     q.QsoTime = c.time;
-    const WagRefusal r = WagEntryRefusal(q, c.category, c.received, c.sent, c.dateTyped, c.timeTyped);
+    const WagEntryLack r = WagEntryRefusal(q, c.category, c.received, c.sent, c.dateTyped, c.timeTyped);
     EXPECT_EQ(r.German, c.text) << c.category << " " << c.call;
     EXPECT_EQ(r.Gap == WagEntryGap::None, WagQsoComplete(q, c.category, c.received, c.sent)) << c.text;
   }
