@@ -970,6 +970,8 @@ void TContestLogWAG::btnClearClick() { PrepareNextWagQso(); }
 void TContestLogWAG::btnListeClick() {
   SetWagEntryMode(false);
   if (Brow->Grid) Brow->Grid->setFocus();
+  // No entry field has the focus now: no caption stays red.
+  ColourEntryLabels();
 }
 
 void TContestLogWAG::BrowEnter() {

@@ -263,6 +263,7 @@ TEST_F(WagEntryOwnershipTest, DelDeletesTheHighlightedRowAfterADeleteElsewhere) 
     ASSERT_EQ(CallsByNumber(), (std::vector<std::string>{"DK2ZZ", "DK3ZZ", "DK4ZZ", "DK5ZZ", "DK6ZZ"}));
 
     QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(w.leCall->palette().color(QPalette::WindowText), QColor(0, 128, 128)) << "no red caption in the list";
     ASSERT_EQ(RowOf(*w.Brow, "DK1ZZ"), -1) << "the list shows the log as it is now";
     const int row = RowOf(*w.Brow, "DK4ZZ");
     ASSERT_GE(row, 0);
