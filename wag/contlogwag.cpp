@@ -66,15 +66,12 @@ ContestRecord CurrentContest() {
   return contest;
 }
 
-// The record buffer's date and time set to none.
-void ClearQsoEntry() {
-  if (!QsoTable) return;
-  ClearRecordBuffer(QsoTable);
+// An empty entry: no date and no time.
+ContestQsoRecord ClearedEntry() {
   ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
   qso.QsoDate = -1;
   qso.QsoTime = -1;
-  qso.WriteTo(QsoBuffer);
+  return qso;
 }
 
 }  // namespace
@@ -243,6 +240,7 @@ void TContestLogWAG::BuildForm() {
   connect(btnLoeschen, &QToolButton::clicked, this, [this] { btnLoeschenClick(); });
   connect(btnBandliste, &QToolButton::clicked, this, [this] { btnBandlisteClick(); });
   connect(listband, &QListWidget::itemDoubleClicked, this, [this] { listbandDblClick(); });
+  connect(eFreq, &QLineEdit::textChanged, this, [this] { eFreqChange(); });
   for (QWidget* w : std::initializer_list<QWidget*>{ewagcall, eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq,
                                                     eName, eQTH, eDatum, ezeit, listband, leRSTs, leRSTr,
                                                     MenueBeenden, lQSLs, lContestCaption})
@@ -261,7 +259,8 @@ void TContestLogWAG::FormCreate() {
   if (renumber) RenumberWagLog();
 
   setWindowTitle(FromCp1252(WagLogCaption(OwnCall, contest.ContestName, 0, LanguageFlag == 1)));
-  ClearRecordBuffer(QsoTable);
+  Entry = ClearedEntry();
+  HighestSentSerial = HighestWagSentSerial(QsoTable);
   Score.CurrentBand = 'b';
   ModeText = WagStartMode(contest);
   OneFieldEntry = contest.SingleEntryField != 0;
@@ -271,6 +270,13 @@ void TContestLogWAG::FormCreate() {
   // Enter in the list edits its QSO once the window is in list mode.
   Brow->OnBrowEnter = [this] { btnAendern->isEnabled() ? btnAendernClick() : BrowEnter(); };
   Brow->OnBrowDoppelKlick = [this] { btnAendernClick(); };
+  // Del in the list deletes the QSO of the highlighted row through the
+  // window's own delete, which asks by the QSO's call; the browser's own
+  // question and delete are not used.
+  Brow->OnBefore_Loesch = [this] {
+    btnLoeschenClick();
+    return false;
+  };
   Brow->OnBrowColWidths = [this](int column) -> int {
     if (!LayoutBuffer) return 0;
     LayoutRecord layout;
@@ -279,12 +285,14 @@ void TContestLogWAG::FormCreate() {
   };
   Brow->Open(QsoTable, kRecordIdKey, 0, 0, LongToKeyStr(1), LongToKeyStr(999999999));
   Brow->SetSortlistVisible(false);
+  // The window sees the list's keys first: Esc returns to the entry, the
+  // function keys work from the list too.
+  if (Brow->Grid) Brow->Grid->installEventFilter(this);
   if (Brow->TopBar) Brow->TopBar->setVisible(false);
   if (Brow->BottomBar) Brow->BottomBar->setVisible(false);
   if (Brow->NavToolBar) Brow->NavToolBar->setVisible(false);
 
   BandStartTime = CurrentTimeUTC();
-  ClearQsoEntry();
   StatusText = OneFieldEntry ? std::string() : PickLanguageText("<ET> = speichern als", "<ET> = save as");
   lenter->setText(FromCp1252(StatusText));
   btnBand->setVisible(true);
@@ -302,7 +310,7 @@ void TContestLogWAG::FormCreate() {
   lMode->setText(FromCp1252(ModeText));
   PositionListOnBand();
 
-  ClearQsoEntry();
+  Entry = ClearedEntry();
   if (WagCwOnly(contest.Category)) btnMode->setVisible(false);
   timerzeitTimer();
 
@@ -435,8 +443,7 @@ void TContestLogWAG::FormShow() {
 void TContestLogWAG::timerzeitTimer() {
   if (!QsoTable) return;
   const ContestRecord contest = CurrentContest();
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   if (contest.AutoDate != 0) {
     qso.QsoDate = CurrentDateUTC();
     const QString date = FromCp1252(FormatDatePicture("dd.mm.yyyy", qso.QsoDate));
@@ -449,7 +456,7 @@ void TContestLogWAG::timerzeitTimer() {
     ezeit->setText(time);
     lZeit->setText(time);
   }
-  qso.WriteTo(QsoBuffer);
+  Entry = qso;
   lbandzeit->setText(FromCp1252(TimeOnBandText(CurrentTimeUTC(), BandStartTime)));
 }
 
@@ -539,16 +546,18 @@ void TContestLogWAG::ShowWagBandTotals() {
 
 void TContestLogWAG::PrepareNextWagQso() {
   if (!QsoTable) return;
+  SetWagEntryMode(true);
   ::RecountWagMultis(Score, QsoTable, false);
   ShowWagMulti({});
   const WagNumbers numbers = NextWagNumbers(QsoTable, Score.CurrentBand);
   NextQsoNumber = numbers.QsoNumber;
   EntryNumbers = {numbers.QsoNumber, numbers.BandSerial, numbers.BandNumber};
   const ContestRecord contest = CurrentContest();
-  ClearRecordBuffer(QsoTable);
-  ContestQsoRecord qso;
+  // A new record: nothing of the last QSO but its date and frequency, no
+  // time (the clock sets it when the time is automatic), no name, QTH or
+  // call 2.
+  ContestQsoRecord qso = ClearedEntry();
   qso.QsoDate = LastQsoDate > 0 ? LastQsoDate : -1;
-  qso.QsoTime = -1;
   qso.Mode = ModeText;
   qso.Band = Score.CurrentBand;
   qso.Locator = contest.StationLocator;
@@ -559,50 +568,41 @@ void TContestLogWAG::PrepareNextWagQso() {
   qso.BandQsoNumber = numbers.BandNumber;
   QslSendFlag = qso.QslSent;
   LastCheckedCall.clear();
-  SentRst = ModeText == "CW" ? "599" : "59 ";
+  SentRst = WagPresetRst(ModeText);
   ReceivedRst = SentRst;
   ReceivedNumber.clear();
-  if (WagCategory == 'D' || WagCategory == 'A') {
-    SentNumber = WagCategory == 'D' && !TrimBlanks(contest.StationDok).empty()
-                     ? TrimBlanks(contest.StationDok)
-                     : FormatLongByPicture("#@@@", numbers.QsoNumber);
-  } else if (WagCategory == 'C') {
-    SentNumber = (std::string(1, FirstCapitalLetter(contest.StationDok)) + " " + contest.LicenceDate).substr(0, 6);
-  } else {
-    SentNumber.clear();
-  }
+  SentNumber = WagSentNumberPreset(WagCategory, contest.StationDok, contest.LicenceDate,
+                                   std::max(numbers.QsoNumber, HighestSentSerial + 1));
   qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
   qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
   PartnerName.clear();
   if (LastFrequency > 0) qso.Frequency = LastFrequency;
-  qso.WriteTo(QsoBuffer);
-  eCall->SetValue("");
-  eRSTs1->SetValue(SentRst);
-  eRSTs2->SetValue(SentNumber);
-  lRSTs2->setText(FromCp1252(SentNumber));
-  eRSTr1->SetValue(ReceivedRst);
-  eRSTr2->SetValue("");
-  ShowWagScore();
-  SetWagEntryMode(true);
+  Entry = qso;
+  timerzeitTimer();
+  ShowWagEntry();
   lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
-  ColourEntryLabels();
   FocusFirstEntryField();
 }
 
+void TContestLogWAG::CheckEntryInvariant() const {
+  Q_ASSERT_X(Entry.RecordId == 0 && Entry.BandChangeMark == 0, "TContestLogWAG",
+             "the entry is never a stored record");
+  Q_ASSERT_X(Entry.Band == Score.CurrentBand && TrimBlanks(Entry.Mode) == TrimBlanks(ModeText), "TContestLogWAG",
+             "the entry lies on the window's band and mode");
+}
+
 bool TContestLogWAG::btnSpeichernClick() {
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  CheckEntryInvariant();
+  ContestQsoRecord qso = Entry;
   if (WagCategory == 'D') {
     ReceivedNumber = PadWagReceivedNumber(ReceivedNumber);
     qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
-    qso.WriteTo(QsoBuffer);
+    Entry = qso;
   }
   // The DOK, its district letter and multiplier as the stored exchange has
   // them, whichever field the save came from.
   RefreshWagEntryMulti();
-  qso.ReadFrom(QsoBuffer);
-  LastQsoDate = qso.QsoDate;
-  LastFrequency = qso.Frequency;
+  qso = Entry;
   const WagNumbers numbers{EntryNumbers[0], EntryNumbers[1], EntryNumbers[2]};
   switch (SaveWagQso(QsoTable, Score, qso, numbers, QslSendFlag)) {
     case WagSaveResult::Saved: break;
@@ -611,26 +611,25 @@ bool TContestLogWAG::btnSpeichernClick() {
       return false;
     case WagSaveResult::Failed:
       ShowErrorNote(PickLanguageText("Das QSO konnte nicht gespeichert werden.", "The QSO could not be stored."));
-      qso.WriteTo(QsoBuffer);
       return false;
   }
-  // The partner's DOK goes into the callbook (a number is no DOK).
-  const std::string dok = TrimBlanks(ReceivedNumber);
-  if ((WagCategory == 'A' || WagCategory == 'D') && IsGermanWagCall(qso.Call) && !dok.empty() && !IsAllDigits(dok)) {
-    std::uint8_t saved[ContestQsoRecord::Size];
-    std::memcpy(saved, QsoBuffer, sizeof saved);
-    StoreWagCallbookDok(qso.Call, dok);
-    std::memcpy(QsoBuffer, saved, sizeof saved);
-  }
-  Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  LastQsoDate = qso.QsoDate;
+  LastFrequency = qso.Frequency;
+  const std::string sent = TrimBlanks(SentNumber);
+  if (!sent.empty() && sent.size() <= 9 && IsAllDigits(sent))
+    HighestSentSerial = std::max(HighestSentSerial, std::stoi(sent));
+  // The partner's DOK goes into the callbook.
+  const std::string dok = WagCallbookDok(qso, WagCategory);
+  if (!dok.empty()) StoreWagCallbookDok(qso.Call, dok);
+  if (FindRecord(QsoTable, Brow->GetKeyNr(), LongToKeyStr(qso.RecordId)); ShellStatus == 0)
+    Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
   PrepareNextWagQso();
   return true;
 }
 
 void TContestLogWAG::SwitchWagBand(char band) {
   if (WagBandIndex(band) == 0 || band == Score.CurrentBand) return;
-  ContestQsoRecord entry;
-  entry.ReadFrom(QsoBuffer);
+  ContestQsoRecord entry = Entry;
   const char left = Score.CurrentBand;
   if (WagWritesMarkers(ParticipationType)) {
     const WagNumbers leftNumbers = NextWagNumbers(QsoTable, left);
@@ -648,7 +647,7 @@ void TContestLogWAG::SwitchWagBand(char band) {
   entry.BandQsoNumber = numbers.BandNumber;
   EntryNumbers[1] = numbers.BandSerial;
   EntryNumbers[2] = numbers.BandNumber;
-  entry.WriteTo(QsoBuffer);
+  Entry = entry;
   lband->setText(FromCp1252(BandNameText));
   BandStartTime = CurrentTimeUTC();
   ShowWagScore();
@@ -670,8 +669,7 @@ bool GermanPartnerCall(const std::string& call) {
 }  // namespace
 
 void TContestLogWAG::WagEntryToRecord() {
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   EntryLineText = FieldText(*ewagcall);
   WagEntryTexts t;
   t.Call = FieldText(*eCall);
@@ -692,12 +690,11 @@ void TContestLogWAG::WagEntryToRecord() {
   ReceivedNumber = TrimBlanks(qso.ReceivedExchange1.size() > 3 ? qso.ReceivedExchange1.substr(3) : "");
   SentRst = t.SentRst;
   SentNumber = t.SentNumber;
-  qso.WriteTo(QsoBuffer);
+  Entry = qso;
 }
 
 void TContestLogWAG::ShowWagEntry() {
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   const std::string received = PadString(qso.ReceivedExchange1, 9), sent = PadString(qso.SentExchange1, 9);
   ReceivedRst = received.substr(0, 3);
   ReceivedNumber = TrimBlanks(received.substr(3));
@@ -728,9 +725,9 @@ void TContestLogWAG::ShowWagEntry() {
   eQTH->SetValue(semi == std::string::npos ? std::string() : qso.NameQth.substr(semi + 1));
   if (ToBaender::CodeOfFrequency(qso.Frequency) != Score.CurrentBand) {
     qso.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(Score.CurrentBand));
-    qso.WriteTo(QsoBuffer);
+    Entry = qso;
   }
-  eFreq->SetValue(qso.Frequency);
+  eFreq->SetValue(WagFrequencyAsTyped(qso.Frequency));
   lcallname->setText(FromCp1252(PartnerName));
   eCall2->SetValue(TrimBlanks(qso.Call2));
   lCall2->setText(FromCp1252(qso.Call2));
@@ -739,13 +736,12 @@ void TContestLogWAG::ShowWagEntry() {
 }
 
 void TContestLogWAG::RefreshWagEntryMulti() {
-  ContestQsoRecord entry;
-  entry.ReadFrom(QsoBuffer);
+  ContestQsoRecord entry = Entry;
   if (WagCategory == 'D') {
     // Prefix multipliers are registered by the call check; a German partner's
     // DOK is kept with the QSO.
     if (IsGermanWagCall(entry.Call)) SetWagDistrict(entry, entry.ReceivedExchange1, false);
-    entry.WriteTo(QsoBuffer);
+    Entry = entry;
     return;
   }
   // The letter comes from the piece that carries the partner's DOK: the
@@ -761,20 +757,18 @@ void TContestLogWAG::RefreshWagEntryMulti() {
   ContestQsoRecord copy = entry;
   ShowWagMulti(RegisterWagMulti(Score, copy, QsoTable));
   entry.MultiText1 = copy.MultiText1;
-  entry.WriteTo(QsoBuffer);
+  Entry = entry;
 }
 
 void TContestLogWAG::PrefillWagDok() {
   if (WagCategory != 'A' && WagCategory != 'D') return;
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   qso.ReceivedExchange1 = ::PrefillWagDok(qso.ReceivedExchange1, qso.Call);
-  qso.WriteTo(QsoBuffer);
+  Entry = qso;
 }
 
 bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   if (qso.Call != LastCheckedCall) {
     if (newCall) LastCheckedCall = qso.Call;
     if (qso.PrefixFixed == 0) qso.Prefix.clear();
@@ -783,7 +777,7 @@ bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
         PartnerName = LookUpWagName(qso.Call);
       } else {
         ShowInputError("", PickLanguageText("Call bereits auf Band/Mode vorhanden", "Call already exists on band/mode"));
-        qso.WriteTo(QsoBuffer);
+        Entry = qso;
         EntryLineText.clear();
         PartnerName.clear();
         btnClearClick();
@@ -800,36 +794,36 @@ bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
       ShowInputError("", text);
     }
   }
-  qso.WriteTo(QsoBuffer);
+  Entry = qso;
   if (WagCategory == 'D') {
     WithdrawWagMulti(Score);
     ContestQsoRecord copy = qso;
     ShowWagMulti(RegisterWagMulti(Score, copy, QsoTable));
     qso.MultiText1 = copy.MultiText1;
-    qso.WriteTo(QsoBuffer);
+    Entry = qso;
   }
   return true;
 }
 
 void TContestLogWAG::WagFieldExit(QWidget* field) {
   WagEntryToRecord();
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   const bool enter = EnterPressed != 0;
   auto complete = [&] {
-    ContestQsoRecord q;
-    q.ReadFrom(QsoBuffer);
+    ContestQsoRecord q = Entry;
     return WagQsoComplete(q, WagCategory, ReceivedNumber, SentNumber);
   };
   bool saved = false;
   if (field == eCall) {
-    if (!WagFrequencyAllowed(qso.Frequency))
+    // The band-plan note comes once for each new call, not for an empty
+    // call field nor again when the focus comes back to the same call.
+    if (!TrimBlanks(qso.Call).empty() && qso.Call != LastCheckedCall && !WagFrequencyAllowed(qso.Frequency))
       ShowTitledNote("WAG-Contest", "Frequenzbereich verlassen", kWagBandPlanNote);
     if (!CheckDupeAndMulti(true)) {
       EnterPressed = 0;
       return;
     }
-    qso.ReadFrom(QsoBuffer);
+    qso = Entry;
     const std::string call = TrimBlanks(qso.Call);
     if ((WagCategory == 'A' || WagCategory == 'E') && !call.empty() && !GermanPartnerCall(call)) {
       PartnerName.clear();
@@ -838,7 +832,10 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
       EnterPressed = 0;
       return;
     }
-    if (WagCategory == 'D' && CheckCallSyntax(call) != 0) {
+    // A malformed call keeps the focus and says so; an empty call field
+    // lets the focus go (to the band list, the frequency or the list).
+    if (WagCategory == 'D' && !call.empty() && CheckCallSyntax(call) != 0) {
+      ShowInputError("", PickLanguageText("ung\xFCltiges Rufzeichen", "invalid call"));
       eCall->setFocus();
       EnterPressed = 0;
       return;
@@ -852,18 +849,18 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
     ReceivedRst = CompleteWagRst(ReceivedRst, ModeText);
     qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
     qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
-    qso.WriteTo(QsoBuffer);
+    Entry = qso;
   } else if (field == eRSTr2 || field == eRSTs2 || field == eCall2 || field == ezeit) {
     if (field != eCall2 || WagCategory == 'E') RefreshWagEntryMulti();
-    if (enter && (field == eCall2 || field == ezeit || !Usable(eQTH)) && complete()) saved = btnSpeichernClick();
+    if (enter && (field == eCall2 || field == ezeit || !Usable(eQTH))) saved = SaveOrSayWhy(field);
   } else if (field == eQTH) {
-    if (enter && complete()) saved = btnSpeichernClick();
+    if (enter) saved = SaveOrSayWhy(field);
   } else if (field == eFreq) {
     // A frequency of no band takes the current band's default.
     const char band = ToBaender::CodeOfFrequency(qso.Frequency);
     if (band == ' ' || band == 0) {
       qso.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(Score.CurrentBand));
-      qso.WriteTo(QsoBuffer);
+      Entry = qso;
     } else if (band != Score.CurrentBand) {
       const WagBandChoice choice = WagBandOfFrequency(qso.Frequency, WagCategory);
       if (choice.Band != 0)
@@ -874,6 +871,36 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
   }
   if (!saved) ShowWagEntry();
   EnterPressed = 0;
+}
+
+bool TContestLogWAG::SaveOrSayWhy(QWidget* field) {
+  const WagEntryLack refusal = WagEntryRefusal(Entry, WagCategory, ReceivedNumber, SentNumber,
+                                             !TrimBlanks(FieldText(*eDatum)).empty(),
+                                             !TrimBlanks(FieldText(*ezeit)).empty());
+  if (refusal.Gap == WagEntryGap::None) return btnSpeichernClick();
+  // Enter leads on to the field that lacks: no message while the entry is
+  // still being typed there.
+  QWidget* lacking = nullptr;
+  switch (refusal.Gap) {
+    case WagEntryGap::Call: lacking = OneFieldEntry ? static_cast<QWidget*>(ewagcall) : eCall; break;
+    case WagEntryGap::Date: lacking = eDatum; break;
+    case WagEntryGap::Time: lacking = ezeit; break;
+    case WagEntryGap::Received: lacking = eRSTr2; break;
+    case WagEntryGap::Call2: lacking = eCall2; break;
+    case WagEntryGap::Sent: lacking = eRSTs2; break;
+    case WagEntryGap::None: break;
+  }
+  if (NextEnterField(field) != lacking)
+    ShowInputError("", PickLanguageText(refusal.German, refusal.English));
+  return false;
+}
+
+void TContestLogWAG::eFreqChange() {
+  double mhz = 0;
+  eFreq->GetValue(mhz);
+  QPalette palette = eFreq->palette();
+  palette.setColor(QPalette::Text, WagFrequencyAllowed(mhz) ? QColor(0, 0, 128) : QColor(255, 0, 0));
+  eFreq->setPalette(palette);
 }
 
 void TContestLogWAG::SetWagEntryMode(bool entry) {
@@ -889,13 +916,12 @@ void TContestLogWAG::SetWagEntryMode(bool entry) {
 void TContestLogWAG::btnModeClick() {
   WagEntryToRecord();
   ModeText = ToggleWagMode(ModeText);
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  ContestQsoRecord qso = Entry;
   qso.Mode = ModeText;
   SentRst = ReceivedRst = WagPresetRst(ModeText);
   qso.SentExchange1 = WagExchangePiece(SentRst, SentNumber);
   qso.ReceivedExchange1 = WagExchangePiece(ReceivedRst, ReceivedNumber);
-  qso.WriteTo(QsoBuffer);
+  Entry = qso;
   ShowWagEntry();
 }
 
@@ -903,7 +929,8 @@ void TContestLogWAG::btnBandClick() {
   listband->move(lband->pos());
   const int index = WagBandIndex(Score.CurrentBand);
   listband->setCurrentRow(index > 0 ? index - 1 : 0);
-  BandListReturnFocus = QApplication::focusWidget();
+  // F8 again while the list is open keeps the field to return to.
+  if (QApplication::focusWidget() != listband) BandListReturnFocus = QApplication::focusWidget();
   listband->setVisible(true);
   listband->raise();
   listband->setFocus();
@@ -920,8 +947,17 @@ void TContestLogWAG::listbandDblClick() {
       SwitchWagBand(choice.Band);
   }
   ShowWagEntry();
+  CloseBandList();
+}
+
+void TContestLogWAG::CloseBandList() {
   listband->setVisible(false);
-  if (BandListReturnFocus) BandListReturnFocus->setFocus();
+  // Back to the field the list was opened from, else to the entry's first.
+  if (BandListReturnFocus && Usable(BandListReturnFocus) && BandListReturnFocus != listband)
+    BandListReturnFocus->setFocus();
+  else
+    FocusFirstEntryField();
+  BandListReturnFocus = nullptr;
 }
 
 void TContestLogWAG::lQSLsClick() {
@@ -934,12 +970,15 @@ void TContestLogWAG::btnClearClick() { PrepareNextWagQso(); }
 void TContestLogWAG::btnListeClick() {
   SetWagEntryMode(false);
   if (Brow->Grid) Brow->Grid->setFocus();
+  // No entry field has the focus now: no caption stays red.
+  ColourEntryLabels();
 }
 
 void TContestLogWAG::BrowEnter() {
   if (!TrimBlanks(FieldText(*eCall)).empty()) {
     eCall->SetValue("");
-    ClearRecordBuffer(QsoTable);
+    Entry.Call.clear();
+    LastCheckedCall.clear();
     RecountWagMultis(false);
   }
   SetWagEntryMode(false);
@@ -957,34 +996,51 @@ void TContestLogWAG::BrowSetHeaderFooter() {
   Brow->SetHeaderFooterText(WagListHeader(WagCategory, german), WagListFooter(german), {}, {});
 }
 
-bool TContestLogWAG::DeleteCurrentQso() {
-  if (!Brow->LoadCurrentRecord()) return false;
-  ContestQsoRecord qso;
+bool TContestLogWAG::ReadRowQso(TqvBrow* browser, ContestQsoRecord& qso) {
+  if (!browser || !QsoTable || !browser->LoadCurrentRecord()) return false;
+  // The row's record by its reference, into the QSO file's buffer.
+  const std::int32_t ref = browser->GetCurrentRef();
+  if (ref == 0) return false;
+  GetRecord(QsoTable, ref);
+  if (ShellStatus != 0) return false;
   qso.ReadFrom(QsoBuffer);
-  if (qso.BandChangeMark != 0) return false;
-  FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(qso.RecordId));
+  return qso.BandChangeMark == 0 || qso.BandChangeMark == ' ';
+}
+
+bool TContestLogWAG::DeleteCurrentQso() {
+  ContestQsoRecord qso;
+  if (!ReadRowQso(Brow, qso)) return false;
+  return DeleteWagQso(qso.RecordId);
+}
+
+bool TContestLogWAG::DeleteWagQso(std::int32_t recordId) {
+  FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(recordId));
   if (ShellStatus != 0) return false;
   DeleteRecord(QsoTable, 0);
   if (ShellStatus != 0) return false;
-  RenumberWagLog();
-  LastRecord(QsoTable, Brow->GetKeyNr());
-  if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
-  ContestRecord contest = CurrentContest();
-  CountWagBandTotals(QsoTable, WagCategory, contest);
-  RecountWagMultis(true);
+  RenumberAndRecountWagLog();
+  // The numbers of the entry follow the closed gap; the list mode stays.
+  const bool listMode = btnAendern->isEnabled();
+  PrepareNextWagQso();
+  if (listMode) btnListeClick();
   return true;
 }
 
-void TContestLogWAG::btnLoeschenClick() {
-  if (!Brow->LoadCurrentRecord()) return;
+bool TContestLogWAG::AskAndDeleteQso(TqvBrow* browser) {
   ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
-  if (qso.BandChangeMark != 0) return;
-  ShowInputError("", "Achtung: Durch das L\xF6schen eines Eintrages werden die Nummern aller nachfolgenden "
-                     "Eintr\xE4ge um 1 verringert.");
-  if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + TrimBlanks(qso.Call) + " l\xF6schen?", false)) return;
-  DeleteCurrentQso();
+  if (!ReadRowQso(browser, qso)) return false;
+  if (browser == Brow)
+    ShowInputError("", "Achtung: Durch das L\xF6schen eines Eintrages werden die Nummern aller nachfolgenden "
+                       "Eintr\xE4ge um 1 verringert.");
+  else
+    ShowNote("Durch das L\xF6schen eines Eintrages werden die Nummern aller nachfolgenden Eintr\xE4ge um 1 "
+             "verringert.");
+  if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + TrimBlanks(qso.Call) + " l\xF6schen?", false))
+    return false;
+  return DeleteWagQso(qso.RecordId);
 }
+
+void TContestLogWAG::btnLoeschenClick() { AskAndDeleteQso(Brow); }
 
 bool TContestLogWAG::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers == Qt::AltModifier && key == Qt::Key_Q) {
@@ -999,8 +1055,7 @@ bool TContestLogWAG::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   switch (key) {
     case Qt::Key_Escape:
       if (listband->isVisible()) {
-        listband->setVisible(false);
-        if (BandListReturnFocus) BandListReturnFocus->setFocus();
+        CloseBandList();
       } else {
         SetWagEntryMode(true);
         btnClearClick();
@@ -1087,7 +1142,14 @@ void TContestLogWAG::btnauswertungClick() {
   ShowWagEvaluation();
   btnClearClick();
 }
-void TContestLogWAG::btnAendernClick() { EditWagQso(Brow); }
+void TContestLogWAG::btnAendernClick() {
+  EditWagQso(Brow);
+  // Done or cancelled, the entry is a new one on the current band and
+  // mode; the log list stays in list mode.
+  const bool listMode = btnAendern->isEnabled();
+  PrepareNextWagQso();
+  if (listMode) btnListeClick();
+}
 void TContestLogWAG::btnBandlisteClick() { ShowWagList(WagListMode::BandLog, Score.CurrentBand); }
 
 void RunWagLog(QWidget* mainWindow, std::int32_t contestNumber, char wagCategory) {

@@ -60,6 +60,17 @@ class TContestLogWAG : public QDialog {
   double LayoutScale = 1.0;
   std::int32_t BandStartTime = 0;
   std::string BandNameText;
+  // The QSO being typed. The window owns it: it holds what the entry fields
+  // show and nothing else reads into it, neither the log list nor a list
+  // window, dialog or look-up, all of which read the QSO file's record
+  // buffer. That buffer carries the entry only for the add of the save.
+  // It is never a stored record (record id 0, no band-change mark) and
+  // lies on the current band (checked in debug builds by
+  // CheckEntryInvariant).
+  ContestQsoRecord Entry;
+  // The highest serial sent in the log: a deletion lowers the QSO numbers,
+  // but no serial is sent twice.
+  std::int32_t HighestSentSerial = 0;
   // Category, current band, multiplier lists and totals (wagscoring.h).
   WagScore Score;
   std::uint8_t ParticipationType = 0;
@@ -84,7 +95,14 @@ class TContestLogWAG : public QDialog {
   void ShowWagScore();
   void ShowWagBandTotals();
   void SwitchWagBand(char band);
-  // Saves the entry in the QSO buffer; false when it was not stored.
+  void CheckEntryInvariant() const;
+  // The save that Enter in the entry's last field sets off; an entry that
+  // cannot be saved says why, unless Enter leads on to the field that
+  // lacks. True when the QSO was stored.
+  bool SaveOrSayWhy(QWidget* field);
+  // The frequency red inside a band-plan segment, navy otherwise.
+  void eFreqChange();
+  // Saves the entry; false when it was not stored.
   bool btnSpeichernClick();
   // The log renumbered with the window's category and participation type.
   void RenumberWagLog();
@@ -104,6 +122,8 @@ class TContestLogWAG : public QDialog {
   void PrefillWagDok();
   void SetWagEntryMode(bool entry);
   void listbandDblClick();
+  // Hides the band list and gives the focus back.
+  void CloseBandList();
   void lQSLsClick();
   // Esc, the function keys and Alt+Q; true when the key was used.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -118,6 +138,18 @@ class TContestLogWAG : public QDialog {
   // Deletes the list's current QSO without asking; false for a marker
   // record or when none is selected.
   bool DeleteCurrentQso();
+  // Asks for and deletes the QSO of the browser's current row (the log
+  // list or a list window's), found by its record reference; false when
+  // nothing was deleted.
+  bool AskAndDeleteQso(TqvBrow* browser);
+  // The one delete: the QSO with the record id removed, the log renumbered,
+  // the totals and multipliers recounted and shown, the log list refreshed
+  // and a new entry prepared. False when the QSO could not be deleted.
+  bool DeleteWagQso(std::int32_t recordId);
+  // The QSO of the browser's current row read into the QSO file's buffer
+  // by its record reference; false for no row, an unreadable one or a
+  // band-change marker.
+  bool ReadRowQso(TqvBrow* browser, ContestQsoRecord& qso);
   // Shows or hides the frequency, name and QTH row; the call row moves up
   // while it is shown.
   void btnNameqthClick();

@@ -12,16 +12,16 @@
 void TContestLogWAG::btnNotizClick() {
   constexpr int kQsoNumberKey = 13;
   WagEntryToRecord();
-  ContestQsoRecord entry = QsoDoor().Load();
   // Without a typed call the note line names the partner of the last QSO;
-  // reading it replaces the entry, so a new one follows.
+  // the entry stays the window's own, and a new one follows as before.
+  std::string call = TrimBlanks(Entry.Call);
   bool lastRead = false;
-  if (TrimBlanks(entry.Call).empty() && QsoTable) {
+  if (call.empty() && QsoTable) {
     LastRecord(QsoTable, kQsoNumberKey);
     lastRead = ShellStatus == 0;
-    if (lastRead) entry = QsoDoor().Load();
+    if (lastRead) call = TrimBlanks(QsoDoor().Load().Call);
   }
   ContestRecord contest = ContestDoor().Load();
-  EditContestNote(ContestNoteFileName(contest.ContestName), TrimBlanks(entry.Call), contest);
+  EditContestNote(ContestNoteFileName(contest.ContestName), call, contest);
   if (lastRead) PrepareNextWagQso();
 }

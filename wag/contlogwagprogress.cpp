@@ -33,6 +33,10 @@ WagProgress TContestLogWAG::ProgressWindow() {
     delete progress_;
     progress_ = nullptr;
     QApplication::restoreOverrideCursor();
+    // The shown progress window took the activation; the log window, when
+    // it is the one being worked in, takes it back with its focused field.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (isVisible() && (!modal || modal == this)) activateWindow();
   };
   return progress;
 }

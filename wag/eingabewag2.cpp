@@ -243,10 +243,8 @@ void Teingabewag2::closeEvent(QCloseEvent* event) {
 void Teingabewag2::reject() { done(mrOk); }
 
 void TContestLogWAG::EditWagQso(TqvBrow* browser) {
-  if (!browser || !QsoTable || !browser->LoadCurrentRecord()) return;
   ContestQsoRecord stored;
-  stored.ReadFrom(QsoBuffer);
-  if (stored.BandChangeMark != 0 && stored.BandChangeMark != ' ') return;
+  if (!ReadRowQso(browser, stored)) return;
 
   Teingabewag2 dialog(this, WagCategory);
   dialog.ShowQso(stored);
@@ -277,4 +275,9 @@ void TContestLogWAG::RenumberAndRecountWagLog() {
     ::RecountWagTotals(contest, Score);
     contest.WriteTo(ContestBuffer);
   }
+  // The renumbering rebuilt the file: the rows the log list holds name
+  // records that are no longer there. It shows the log's last QSOs again.
+  LastRecord(QsoTable, Brow->GetKeyNr());
+  if (ShellStatus == 0) Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
+  else Brow->RefreshPage();
 }

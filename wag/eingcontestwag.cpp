@@ -301,7 +301,13 @@ void TEingContestWAG::ShowTotals() {
 void TEingContestWAG::ekategorieClick() {
   const int index = ekategorie->ItemIndex();
   ReplaceItems(*eteilnahmeart, WagParticipationItemsFor(index, ItemsOf(*eteilnahmeart)));
-  const WagCategoryFields fields = WagCategoryFieldsFor(index, binding_.Contest());
+  // The first call comes from the form's set-up; a later click keeps what
+  // was typed.
+  const WagCategoryFields fields =
+      shownCategory_ < 0 ? WagCategoryFieldsFor(index, binding_.Contest())
+                         : WagCategoryFieldsOnClick(index, shownCategory_, binding_.Contest(), FieldText(*elizenz),
+                                                    FieldText(*eDOK));
+  shownCategory_ = index;
   if (fields.SwlOnly) eteilnahmeart->SetItemIndex(6);
   eteilnahmeart->setEnabled(!fields.SwlOnly);
   elizenz->SetValue(fields.Licence);

@@ -112,6 +112,8 @@ class TEingContestWAG : public QDialog {
 
   ContestConfigBinding& binding_;
   QWidget* activeControl_ = nullptr;
+  // The category whose fields are shown; -1 before the set-up chose one.
+  int shownCategory_ = -1;
 };
 
 // Runs the dialog on the current contest record; true when it closed

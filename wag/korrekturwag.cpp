@@ -29,11 +29,7 @@
 
 namespace {
 
-constexpr int kRecordIdKey = 4;
-
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-bool IsMarker(const ContestQsoRecord& qso) { return qso.BandChangeMark != 0 && qso.BandChangeMark != ' '; }
 
 }  // namespace
 
@@ -104,6 +100,12 @@ void TKorrekturwag::FormCreate() {
   Brow->OnBrowEnter = [this] { BrowBrowEnter(); };
   Brow->OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
   Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
+  // Del deletes the highlighted row's QSO through the log window's delete,
+  // which asks by the QSO's call: the browser's own question is not asked.
+  Brow->OnBefore_Loesch = [this] {
+    BrowDatensatz_Loeschen();
+    return false;
+  };
   Brow->OnBrowColWidths = [this](int column) { return BrowBrowColWidths(column); };
   Brow->Open(QsoTable, range.KeyNr, 0, 0, range.LowKey, range.HighKey);
   if (Brow->TopBar) Brow->TopBar->setVisible(false);
@@ -166,23 +168,12 @@ int TKorrekturwag::BrowBrowColWidths(int column) {
 
 void TKorrekturwag::BrowBrowEnter() {
   log_->EditWagQso(Brow);
+  // The log list shows the edited row as it is stored now.
   log_->Brow->RefreshPage();
 }
 
 bool TKorrekturwag::BrowDatensatz_Loeschen() {
-  if (!Brow->LoadCurrentRecord()) return false;
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
-  if (IsMarker(qso)) return false;
-  ShowNote("Durch das L\xF6schen eines Eintrages werden die Nummern aller nachfolgenden Eintr\xE4ge um 1 verringert.");
-  if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + TrimBlanks(qso.Call) + " l\xF6schen?", false))
-    return false;
-  FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(qso.RecordId));
-  if (ShellStatus != 0) return false;
-  DeleteRecord(QsoTable, 0);
-  if (ShellStatus != 0) return false;
-  log_->RenumberAndRecountWagLog();
-  Brow->LastPage();
+  if (log_->AskAndDeleteQso(Brow)) Brow->LastPage();
   return false;
 }
 

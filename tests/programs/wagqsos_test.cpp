@@ -10,8 +10,26 @@
 #include "radiogroup.h"
 #include "wagwindows.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
 #include <QCheckBox>
+#include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "callsearchwindow.h"
+#include "contestqsorecord.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "opdate.h"
+#include "eingabewag2.h"
+#include "korrekturwag.h"
+#include "qvbrow.h"
+#include "shellerror.h"
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,6 +91,109 @@ TEST_F(WagQsoProgramTest, QsosOnTwoBandsAcrossMidnightEndInTheStoredTotals) {
   EXPECT_EQ(longint(226), 6);
   EXPECT_EQ(longint(230), 6);
   for (int at : {200, 202, 204, 210, 212, 214, 216, 218, 220, 222, 224}) EXPECT_EQ(word(at), 0) << at;
+  EXPECT_TRUE(halts_.empty());
+}
+
+// Twenty QSOs typed with keys by a station in Germany while the log list
+// scrolls and the list windows, the call search and the edit dialog open
+// and close in between: every stored field is what was typed and shown.
+TEST_F(WagQsoProgramTest, TwentyQsosTypedWhileWindowsOpenAndCloseAreStoredAsTyped) {
+  InstallWagModule();
+  SetFixedClock({2013, 10, 19, 16, 0, 0, 0});
+  struct Typed {
+    std::string call, dok, sent, mode;
+    char band;
+  };
+  std::vector<Typed> typed;
+  ui_.AnswerModal([](ModalDialog& modal) { return FillWagAndStart(modal, {.Category = 0, .ParticipationType = 2}); })
+      .AnswerModal([&](ModalDialog& modal) {
+        auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        const char* const doks[] = {"B36", "V01", "F12", "A01", "R05", "012", "P40"};
+        for (int i = 0; i < 20; ++i) {
+          switch (i % 5) {
+            case 1: {  // the list scrolls under the mouse wheel
+              const QPointF at(20, 20);
+              for (int delta : {120, -120, 120}) {
+                QWheelEvent wheel(at, w.Brow->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(w.Brow, &wheel);
+              }
+              break;
+            }
+            case 2:  // the QSO list opens on its last rows and closes
+              ui_.AnswerModal(mrCancel);
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+              break;
+            case 3:  // the call search finds nothing and the list closes
+              ui_.AnswerModal(mrCancel).AnswerModal(mrCancel);
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+              break;
+            case 4:  // the first QSO opened in the edit dialog and closed unchanged
+              w.btnListeClick();
+              w.Brow->FirstPage();
+              ui_.AnswerModal(mrOk);
+              QTest::keyClick(w.Brow->Grid, Qt::Key_Return);
+              QTest::keyClick(&w, Qt::Key_Escape);
+              break;
+            default: break;
+          }
+          if (i == 5) QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);  // SSB from here on
+          if (i == 10) {  // 40 m from here on, chosen by keys
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+            QTest::keyClick(w.listband, Qt::Key_Down);
+            QTest::keyClick(w.listband, Qt::Key_Return);
+          }
+          EXPECT_EQ(QApplication::focusWidget(), w.eCall) << i;
+          Typed t{"DL" + std::to_string(i) + "ABC", doks[i % 7], w.lRSTs2->text().toStdString(),
+                  w.ModeText, w.Score.CurrentBand};
+          // Date and time come from the clock, a minute a QSO.
+          SetFixedClock({2013, 10, 19, 16, i, 0, 0});
+          w.timerzeitTimer();
+          QTest::keyClicks(w.eCall, t.call.c_str());
+          QTest::keyClick(w.eCall, Qt::Key_Return);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the received RST as preset
+          QTest::keyClicks(w.eRSTr2, t.dok.c_str());
+          QTest::keyClick(w.eRSTr2, Qt::Key_Return);
+          typed.push_back(t);
+        }
+        std::vector<ContestQsoRecord> stored;
+        for (FirstRecord(QsoTable, 13); ShellStatus == 0; NextRecord(QsoTable, 13)) {
+          ContestQsoRecord q;
+          q.ReadFrom(QsoBuffer);
+          stored.push_back(q);
+        }
+        EXPECT_EQ(stored.size(), typed.size());
+        for (std::size_t i = 0; i < std::min(stored.size(), typed.size()); ++i) {
+          const ContestQsoRecord& q = stored[i];
+          const Typed& t = typed[i];
+          EXPECT_EQ(q.Call, t.call) << i;
+          EXPECT_EQ(q.QsoNumber, static_cast<std::int32_t>(i) + 1) << i;
+          EXPECT_EQ(q.Band, t.band) << i;
+          EXPECT_EQ(q.Mode, t.mode) << i;
+          EXPECT_EQ(t.mode, i < 5 ? "CW" : "SSB") << i;
+          EXPECT_EQ(q.QsoDate, DateFromDMY(19, 10, 2013)) << i;
+          EXPECT_EQ(q.QsoTime, 16 * 3600 + static_cast<int>(i) * 60) << i;
+          const std::string rst = t.mode == "CW" ? "599" : "59 ";
+          EXPECT_EQ(q.SentExchange1, rst + t.sent) << i;
+          EXPECT_EQ(q.ReceivedExchange1, rst + t.dok) << i;
+          EXPECT_EQ(q.NameQth, ";") << i;
+          EXPECT_EQ(q.Call2, "") << i;
+        }
+        // The dialog that comes back after the log is closed with OK.
+        ui_.AnswerModal([&](ModalDialog& next) {
+          auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(next).Dialog());
+          d.btnOK->click();
+          return d.result();
+        });
+        return mrCancel;
+      });
+  Start(KivBuild::Kivwag);
+  Settle();
+  EXPECT_EQ(typed.size(), 20u);
+  EXPECT_EQ(ui_.PendingAnswers(), 0u) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
   EXPECT_TRUE(halts_.empty());
 }
 

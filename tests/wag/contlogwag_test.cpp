@@ -151,9 +151,7 @@ TEST_F(WagLogWindowTest, ClockCountsTheTimeOnBand) {
     SetFixedClock({2013, 10, 19, 18, 2, 3, 0});
     w.timerzeitTimer();
     EXPECT_EQ(w.lbandzeit->text().toStdString(), "1:02:03");
-    ContestQsoRecord q;
-    q.ReadFrom(QsoBuffer);
-    EXPECT_EQ(q.QsoTime, 18 * 3600 + 2 * 60 + 3);
+    EXPECT_EQ(w.Entry.QsoTime, 18 * 3600 + 2 * 60 + 3);
     return mrCancel;
   });
   RunWagLog(&mainWindow_, id, 'A');
@@ -204,20 +202,22 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
   RunWagLog(&mainWindow_, id, 'A');
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "     1; 19.10.13; 23:58; DL1AAA        ; 80 m ",
-                      "      ;         ;      ; *** QSY 40 m ***",
+                      "      ;         ;      ; *** QSY 40 m ***; ; ;",
                       "     2; 19.10.13; 23:59; DL2BBB        ; 40 m ",
                       "     3; 20.10.13; 00:00; DL1AAA        ; 40 m ",
-                      "      ;         ;      ; *** QSY 80 m ***",
+                      "      ;         ;      ; *** QSY 80 m ***; ; ;",
                       "     4; 20.10.13; 00:02; DF3CCC        ; 80 m ",
                   }));
   EXPECT_EQ(afterDeletion, (std::vector<std::string>{
                                "     1; 19.10.13; 23:59; DL2BBB        ; 40 m ",
                                "     2; 20.10.13; 00:00; DL1AAA        ; 40 m ",
-                               "      ;         ;      ; *** QSY 80 m ***",
+                               "      ;         ;      ; *** QSY 80 m ***; ; ;",
                                "     3; 20.10.13; 00:02; DF3CCC        ; 80 m ",
                            }));
+  // The entry the duplicate cleared, completed with Enter, says that its
+  // call is missing.
   const auto texts = ui_.Texts(UiEventKind::Information);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Call bereits auf Band/Mode vorhanden"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Call bereits auf Band/Mode vorhanden", "Call fehlt"}));
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 

@@ -241,9 +241,7 @@ TEST_F(WagEntryFieldsTest, AFrequencyOfNoBandTakesTheBandsDefaultAndTheListSpeak
       QTest::keyClick(&w, Qt::Key_F9);
       Type(w.eFreq, "1234");
       w.WagFieldExit(w.eFreq);
-      ContestQsoRecord qso;
-      qso.ReadFrom(QsoBuffer);
-      EXPECT_NE(ToBaender::CodeOfFrequency(qso.Frequency), ' ') << qso.Frequency;
+      EXPECT_NE(ToBaender::CodeOfFrequency(w.Entry.Frequency), ' ') << w.Entry.Frequency;
     });
   }
   LanguageFlag = 1;

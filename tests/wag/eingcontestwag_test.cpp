@@ -120,6 +120,31 @@ TEST_F(WagDialogTest, PlaceholderKeepsTheStoredLicenceDate) {
   EXPECT_EQ(binding.contests[1].LicenceDate, "01.02.1990");
 }
 
+// A category clicked after typing keeps the typed licence date and DOK
+// where the fields keep their meaning; the starter's district is the typed
+// DOK's letter, and back from it the stored DOK that begins with it.
+TEST_F(WagDialogTest, CategoryClickKeepsWhatWasTyped) {
+  StoreContest('D', 3);
+  TEingContestWAG d(binding, true, false);
+  d.elizenz->SetValue("03.04.2001");
+  d.eDOK->SetValue("B36");
+  for (int index : {kWagCategoryAbroad, kWagCategorySwl, kWagCategoryDl}) {
+    d.ekategorie->SetItemIndex(index);
+    EXPECT_EQ(Text(*d.elizenz), "03.04.2001") << index;
+    EXPECT_EQ(Text(*d.eDOK), "B36") << index;
+  }
+  d.ekategorie->SetItemIndex(kWagCategoryStarter);
+  EXPECT_EQ(Text(*d.eDOK), "B");
+  EXPECT_EQ(Text(*d.elizenz), "01.02.1990") << "the stored participations";
+  d.elizenz->SetValue("4");
+  d.ekategorie->SetItemIndex(kWagCategoryDl);
+  EXPECT_EQ(Text(*d.eDOK), "B");
+  d.eDOK->SetValue("V");
+  d.ekategorie->SetItemIndex(kWagCategoryStarter);
+  d.ekategorie->SetItemIndex(kWagCategoryDl);
+  EXPECT_EQ(Text(*d.eDOK), "V01") << "the stored DOK of that letter";
+}
+
 TEST_F(WagDialogTest, StarterWithCwTypeIsRefused) {
   StoreContest('C', 1);
   TEingContestWAG d(binding, true, false);

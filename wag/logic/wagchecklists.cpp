@@ -222,7 +222,7 @@ class BandList {
       WriteOutputLine(
           t_, FormatLongByPicture("######", q.BandSerial) + " " + PadString(q.Mode, 3) + " " +
                   (q.QsoDate > 0 ? FormatDatePicture("dd.mm.yy", q.QsoDate) : std::string(8, ' ')) + " " +
-                  (q.QsoTime > 0 ? FormatTimePicture("hh:mm", q.QsoTime) : std::string(5, ' ')) + " " +
+                  (q.QsoTime >= 0 ? FormatTimePicture("hh:mm", q.QsoTime) : std::string(5, ' ')) + " " +
                   PadString(q.Call, 14) + " " + PadString(q.SentExchange1, 9) + " " +
                   (category_ == 'E' ? PadString(q.Call2, 11) + " " : std::string()) +
                   PadString(q.ReceivedExchange1, 9) + " " + MultiplierColumn(q) + " " +

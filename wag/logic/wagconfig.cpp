@@ -129,6 +129,22 @@ WagCategoryFields WagCategoryFieldsFor(int categoryIndex, const ContestRecord& c
   return fields;
 }
 
+WagCategoryFields WagCategoryFieldsOnClick(int categoryIndex, int shownIndex, const ContestRecord& contest,
+                                           const std::string& typedLicence, const std::string& typedDok) {
+  WagCategoryFields fields = WagCategoryFieldsFor(categoryIndex, contest);
+  const bool starter = categoryIndex == kWagCategoryStarter;
+  const std::string dok = TrimBlanks(typedDok);
+  if (starter == (shownIndex == kWagCategoryStarter)) {
+    fields.Licence = typedLicence;
+    fields.Dok = dok;
+  } else if (starter) {
+    if (!dok.empty()) fields.Dok = dok.substr(0, 1);
+  } else if (dok.empty() || TrimBlanks(contest.StationDok).rfind(dok, 0) != 0) {
+    fields.Dok = dok;
+  }
+  return fields;
+}
+
 std::vector<std::string> WagParticipationItemsFor(int categoryIndex, std::vector<std::string> items) {
   if (categoryIndex == kWagCategorySwl) {
     if (items.size() < 7) items.push_back(kWagSwlTypeAdded);

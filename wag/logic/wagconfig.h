@@ -53,6 +53,15 @@ struct WagCategoryFields {
   bool SwlOnly = false;        // the participation type is fixed to the listener's
 };
 WagCategoryFields WagCategoryFieldsFor(int categoryIndex, const ContestRecord& contest);
+// The same for a category clicked while the dialog is shown: what the
+// operator typed stays where the field keeps its meaning (between the
+// categories other than the starters', and between starters); the licence
+// field going from a date to the starter's participations shows the stored
+// count, the district takes the typed DOK's first letter, and the DOK
+// coming back from a district letter is the stored DOK when it begins
+// with that letter.
+WagCategoryFields WagCategoryFieldsOnClick(int categoryIndex, int shownIndex, const ContestRecord& contest,
+                                           const std::string& typedLicence, const std::string& typedDok);
 // The participation items after a category change: the SWL category gets
 // the listener's type back, every other one loses a seventh item.
 std::vector<std::string> WagParticipationItemsFor(int categoryIndex, std::vector<std::string> items);

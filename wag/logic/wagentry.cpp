@@ -1,6 +1,8 @@
 #include "wagentry.h"
 
 #include <cctype>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "bandtable.h"
@@ -53,16 +55,28 @@ std::int32_t ReadWagDate(const std::string& typed) {
   return date > 0 ? date : -1;
 }
 
+namespace {
+
+// A frequency in whole Hz at the resolution it is typed in (four decimals
+// of MHz, 100 Hz): the record's 4-byte float is off by up to 2 Hz (3.560
+// is stored as 3.5599999, 21.450 as 21.449999), and the rounding brings
+// back what was typed.
+std::int64_t TypedHz(double mhz) { return std::llround(mhz * 1e4) * 100; }
+
+}  // namespace
+
 bool WagFrequencyAllowed(double mhz) {
-  static const double segments[][2] = {{3.560, 3.600},   {3.650, 3.703},   {7.040, 7.050},
-                                       {7.080, 7.143},   {14.060, 14.125}, {14.277, 14.350},
-                                       {21.347, 21.450}, {28.222, 28.400}};
-  // Typed bounds are compared at kHz resolution so that 3.560 lies inside.
-  const double khz = mhz * 1000.0;
+  // The segments in Hz, bounds included.
+  static const std::int64_t segments[][2] = {{3560000, 3600000},   {3650000, 3703000},   {7040000, 7050000},
+                                             {7080000, 7143000},   {14060000, 14125000}, {14277000, 14350000},
+                                             {21347000, 21450000}, {28222000, 28400000}};
+  const std::int64_t hz = TypedHz(mhz);
   for (const auto& s : segments)
-    if (khz >= s[0] * 1000.0 - 1e-6 && khz <= s[1] * 1000.0 + 1e-6) return false;
+    if (hz >= s[0] && hz <= s[1]) return false;
   return true;
 }
+
+double WagFrequencyAsTyped(float mhz) { return static_cast<double>(TypedHz(mhz)) / 1e6; }
 
 WagBandChoice WagBandChosen(char band, char category) {
   if (WagBandIndex(band) == 0) return {0, kWagBandPlanNote};
@@ -92,6 +106,43 @@ std::string PadWagReceivedNumber(const std::string& number) {
   const std::string trimmed = TrimBlanks(number);
   if (trimmed.empty() || trimmed.size() > 2 || !IsAllDigits(trimmed)) return number;
   return std::string(3 - trimmed.size(), '0') + trimmed;
+}
+
+std::string WagSentNumberPreset(char category, const std::string& ownDok, const std::string& participations,
+                                std::int32_t serial) {
+  const std::string dok = TrimBlanks(ownDok);
+  switch (category) {
+    case 'D':
+      if (!dok.empty()) return dok;
+      [[fallthrough]];
+    case 'A': return FormatLongByPicture("#@@@", serial);
+    case 'C': {
+      const char letter = FirstCapitalLetter(dok);
+      return (std::string(1, letter != 0 ? letter : ' ') + " " + participations).substr(0, 6);
+    }
+    default: return {};
+  }
+}
+
+std::int32_t HighestWagSentSerial(DataTable* log) {
+  std::int32_t highest = 0;
+  if (!log) return 0;
+  for (FirstRecord(log, 4); ShellStatus == 0; NextRecord(log, 4)) {
+    ContestQsoRecord q;
+    q.ReadFrom(GetRecordBuffer(log));
+    if (q.BandChangeMark != 0) continue;
+    const std::string sent = TrimBlanks(q.SentExchange1.size() > 3 ? q.SentExchange1.substr(3) : std::string());
+    if (!sent.empty() && sent.size() <= 9 && IsAllDigits(sent)) highest = std::max(highest, std::stoi(sent));
+  }
+  return highest;
+}
+
+std::string WagCallbookDok(const ContestQsoRecord& qso, char category) {
+  const std::string& piece = category == 'E' ? qso.SentExchange1 : qso.ReceivedExchange1;
+  if (category != 'A' && category != 'D' && category != 'E') return {};
+  const std::string dok = TrimBlanks(piece.size() > 3 ? piece.substr(3) : std::string());
+  if (dok.empty() || IsAllDigits(dok) || !IsGermanWagCall(qso.Call)) return {};
+  return dok;
 }
 
 bool IsWagDuplicate(DataTable* log, const ContestQsoRecord& qso) {

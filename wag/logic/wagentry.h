@@ -23,6 +23,10 @@ std::int32_t ReadWagDate(const std::string& typed);
 // free of contest traffic (bounds included).
 bool WagFrequencyAllowed(double mhz);
 
+// A frequency as the QSO record holds it (a 4-byte float) back as it was
+// typed (four decimals): 3.58 rather than 3.5799999.
+double WagFrequencyAsTyped(float mhz);
+
 // The band that a typed frequency leads to. Only the five WAG bands count
 // (80 m and 40 m for category 'C'); another band gives Band 0 and the note
 // to show.
@@ -44,6 +48,21 @@ std::string CompleteWagRst(const std::string& rst, const std::string& mode);
 std::string WagExchangePiece(const std::string& rst, const std::string& number);
 // 'D': a received number of 1 or 2 digits is zero-padded to 3.
 std::string PadWagReceivedNumber(const std::string& number);
+
+// The sent number an entry starts with: 'D' the own DOK, without one the
+// serial; 'A' the serial; 'C' the district letter of the own DOK (a blank
+// when it has none) + " " + the number of participations, cut to 6; 'E'
+// nothing. The serial is written by picture "#@@@".
+std::string WagSentNumberPreset(char category, const std::string& ownDok, const std::string& participations,
+                                std::int32_t serial);
+// The highest serial the log's QSOs were sent (a sent number of digits
+// only; 0 when there is none). A deletion closes the gap in the QSO
+// numbers, but a serial once sent is not sent again.
+std::int32_t HighestWagSentSerial(DataTable* log);
+// The DOK the callbook learns from a saved QSO: the partner's DOK in every
+// category whose exchange holds one ('A' and 'D' received, 'E' the heard
+// station's sent one), for a German call, and not a number; else empty.
+std::string WagCallbookDok(const ContestQsoRecord& qso, char category);
 
 // Whether the log holds the same base call on the same band and mode.
 bool IsWagDuplicate(DataTable* log, const ContestQsoRecord& qso);

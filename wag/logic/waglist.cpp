@@ -29,6 +29,9 @@ std::string WagListRow(const ContestQsoRecord& q, char category) {
     // A marker without a date has no time either.
     row += std::string(6, ' ') + "; " + date + "; " + (q.QsoDate < 1 ? std::string(5, ' ') : time) + "; *** QSY " +
            ToBaender::NameOfCode(q.BandChangeMark, false) + " ***";
+    // Empty cells up to a QSO row's fourteen: a grid row keeps no cell of
+    // the row shown before it.
+    for (int cell = 4; cell < 14; ++cell) row += "; ";
     return row;
   }
   std::string name, qth;

@@ -137,13 +137,15 @@ class LogExport {
         Line(AdifRecord(q));
         continue;
       }
+      // 00:00:00 is a time, -1 none; a marker (a cleared record) has none.
+      const bool timed = !marker && q.QsoTime >= 0;
       std::string date, time;
       if (Stf()) {
         date = q.QsoDate > 0 ? FormatDatePicture("yyyymmdd", q.QsoDate) : "   -    ";
-        time = q.QsoTime > 0 ? FormatTimePicture("hhmm", q.QsoTime) : "  - ";
+        time = timed ? FormatTimePicture("hhmm", q.QsoTime) : "  - ";
       } else {
         date = q.QsoDate > 0 ? FormatDatePicture("ddmmyy", q.QsoDate) : std::string(6, ' ');
-        time = q.QsoTime > 0 ? FormatTimePicture("hh:mm", q.QsoTime) : Fmt(" ", 5);
+        time = timed ? FormatTimePicture("hh:mm", q.QsoTime) : Fmt(" ", 5);
       }
       if (marker) {
         Line(date + " " + time + " " + "        *** QSY " + ToBaender::NameOfCode(q.BandChangeMark, false) + "***");
@@ -170,8 +172,8 @@ class LogExport {
   std::string AdifRecord(const ContestQsoRecord& q) const {
     std::string line;
     if (q.QsoDate > 0) line += Tag("QSO_DATE", FormatDatePicture("yyyymmdd", q.QsoDate));
-    // A QSO without time gets no TIME_ON.
-    if (q.QsoTime > 0) line += Tag("TIME_ON", FormatTimePicture("hhmm", q.QsoTime));
+    // A QSO without time (-1) gets no TIME_ON; 00:00:00 is a time.
+    if (q.QsoTime >= 0) line += Tag("TIME_ON", FormatTimePicture("hhmm", q.QsoTime));
     line += Tag("CALL", TrimBlanks(q.Call));
     const std::string& sent = q.SentExchange1;
     const std::string& received = q.ReceivedExchange1;

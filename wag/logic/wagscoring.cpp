@@ -163,6 +163,37 @@ std::uint8_t WagQsoPoints(const ContestQsoRecord& qso, char category) {
   return TrimBlanks(qso.Mode) == "SSB" ? 1 : 3;
 }
 
+WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+                           const std::string& sentNumber, bool dateTyped, bool timeTyped) {
+  if (qso.QsoDate <= 0)
+    return dateTyped ? WagEntryLack{WagEntryGap::Date, "Datum ung\xFCltig", "invalid date"}
+                     : WagEntryLack{WagEntryGap::Date, "Datum fehlt", "date missing"};
+  if (qso.QsoTime < 0)
+    return timeTyped ? WagEntryLack{WagEntryGap::Time, "Uhrzeit ung\xFCltig", "invalid time"}
+                     : WagEntryLack{WagEntryGap::Time, "Uhrzeit fehlt", "time missing"};
+  if (CheckCallSyntax(qso.Call) != 0)
+    return TrimBlanks(qso.Call).empty() ? WagEntryLack{WagEntryGap::Call, "Call fehlt", "call missing"}
+                                        : WagEntryLack{WagEntryGap::Call, "ung\xFCltiges Rufzeichen", "invalid call"};
+  const std::size_t received = TrimBlanks(receivedNumber).size();
+  switch (category) {
+    case 'D':
+      if (received < 1) return {WagEntryGap::Received, "DOK oder Nummer fehlt", "DOK or number missing"};
+      break;
+    case 'A':
+      if (received < 2) return {WagEntryGap::Received, "DOK fehlt", "DOK missing"};
+      break;
+    case 'C':
+      if (received < 2) return {WagEntryGap::Received, "Distrikt und Teilnahmen fehlen", "district and count missing"};
+      break;
+    default:
+      if (CheckCallSyntax(qso.Call2) != 0)
+        return TrimBlanks(qso.Call2).empty() ? WagEntryLack{WagEntryGap::Call2, "Call 2 fehlt", "call 2 missing"}
+                                             : WagEntryLack{WagEntryGap::Call2, "Call 2 ung\xFCltig", "invalid call 2"};
+      if (TrimBlanks(sentNumber).empty()) return {WagEntryGap::Sent, "DOK fehlt", "DOK missing"};
+  }
+  return {};
+}
+
 bool WagQsoComplete(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
                     const std::string& sentNumber) {
   if (qso.QsoDate <= 0 || qso.QsoTime < 0 || CheckCallSyntax(qso.Call) != 0) return false;

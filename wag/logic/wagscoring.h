@@ -40,6 +40,17 @@ std::uint8_t WagQsoPoints(const ContestQsoRecord& qso, char category);
 // Whether the entry may be saved; the numbers are the typed exchange texts.
 bool WagQsoComplete(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
                     const std::string& sentNumber);
+// Why an entry may not be saved, checked in the order of WagQsoComplete:
+// the field that lacks and the message (German, the English twin second);
+// Gap None when the entry is complete. `dateTyped` and `timeTyped` tell an
+// unreadable text from an empty field.
+enum class WagEntryGap { None, Call, Date, Time, Received, Call2, Sent };
+struct WagEntryLack {
+  WagEntryGap Gap = WagEntryGap::None;
+  std::string German, English;
+};
+WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+                           const std::string& sentNumber, bool dateTyped, bool timeTyped);
 
 // The multiplier state of the log window.
 struct WagScore {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "contestqsorecord.h"
 #include "databasedir.h"
 #include "datatable.h"
@@ -100,7 +102,12 @@ TEST(WagListTest, RowsOfQsosAndMarkers) {
   marker.BandChangeMark = 'c';
   marker.QsoDate = -1;
   marker.QsoTime = -1;
-  EXPECT_EQ(WagListRow(marker, 'D'), "      ;         ;      ; *** QSY 40 m ***");
+  // As many cells as a QSO row, all empty after the marker's text.
+  EXPECT_EQ(WagListRow(marker, 'D'), "      ;         ;      ; *** QSY 40 m ***; ; ; ; ; ; ; ; ; ; ");
+  for (char category : {'A', 'E'}) {
+    const std::string row = WagListRow(marker, category), qsoRow = WagListRow(q, category);
+    EXPECT_EQ(std::count(row.begin(), row.end(), ';'), std::count(qsoRow.begin(), qsoRow.end(), ';')) << category;
+  }
 }
 
 TEST(WagListTest, HeadersInBothLanguages) {

@@ -183,6 +183,31 @@ TEST_F(WagLogTest, DeletingQsoFiveOfTenClosesTheNumbers) {
   EXPECT_EQ(rows[4].call, "DL5AA");
 }
 
+// A deletion closes the gap in the QSO numbers; the serials sent stay, and
+// the next serial lies above the highest one sent.
+TEST_F(WagLogTest, HighestSentSerialSurvivesADeletion) {
+  EXPECT_EQ(HighestWagSentSerial(QsoTable), 0);
+  for (int i = 1; i <= 10; ++i) {
+    ContestQsoRecord q;
+    q.Call = "DL" + std::to_string(i) + "AA";
+    q.QsoDate = 1000;
+    q.QsoTime = 100 + i;
+    q.Mode = "CW";
+    q.Band = 'b';
+    q.SentExchange1 = WagExchangePiece("599", WagSentNumberPreset('A', "", "", i));
+    ASSERT_EQ(SaveWagQso(QsoTable, score_, q, NextWagNumbers(QsoTable, 'b'), 'N'), WagSaveResult::Saved);
+  }
+  FindRecord(QsoTable, 13, LongToKeyStr(4));
+  DeleteRecord(QsoTable, 0);
+  WagRenumbering how;
+  how.ContestNumber = 1;
+  ASSERT_TRUE(RenumberWagLog(how));
+  EXPECT_EQ(NextWagNumbers(QsoTable, 'b').QsoNumber, 10);
+  EXPECT_EQ(HighestWagSentSerial(QsoTable), 10);
+  AddWagBandMarker(QsoTable, 'b', 'c', 11);
+  EXPECT_EQ(HighestWagSentSerial(QsoTable), 10) << "a marker sends nothing";
+}
+
 TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
   for (int step = 1; step <= 6; ++step) {
     SCOPED_TRACE(step);

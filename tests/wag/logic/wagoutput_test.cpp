@@ -427,6 +427,44 @@ TEST(WagCheckListTest, BandListMultiplierColumn) {
   }
 }
 
+// 00:00:00 is a time in every writer, -1 none; a band-change marker is a
+// cleared record whose time 0 is no time.
+TEST(WagWriterTest, MidnightIsATimeInEveryWriter) {
+  struct Case {
+    const char* what;
+    void (*writer)(const WagOutputFacts&, OutputTarget&);
+    bool printer;
+    int kind;
+    const char* midnight;
+  } const cases[] = {
+      {"logbook", WriteWagLogExport, true, 0, "191013 00:00 DL2AAA"},
+      {".ALL", WriteWagLogExport, false, 1, "191013 00:00 DL2AAA"},
+      {"STF", WriteWagLogExport, false, 2, "20131019 0000 DL2AAA"},
+      {"ADIF", WriteWagLogExport, false, 3, "<TIME_ON:4>0000 <CALL:6>DL2AAA"},
+      {"band list", WriteWagBandList, true, 0, "19.10.13 00:00 DL2AAA"},
+  };
+  for (const Case& c : cases) {
+    WagOutputFacts f = Facts('D');
+    ContestQsoRecord midnight = WagQso("DL2AAA", "19.10.2013", "00:00", "CW", 'b', 1, 1, "DL", 1, "599V01", "599B05");
+    ContestQsoRecord marker;
+    marker.Band = 'b';
+    marker.BandChangeMark = 'c';
+    marker.BandQsoNumber = 2;
+    f.ByRecordId = {midnight, marker};
+    f.ByBandNumber = {midnight, marker};
+    bool found = false;
+    for (const std::string& line : PrintLines(c.writer, f, c.printer, c.kind)) {
+      if (line.find("DL2AAA") != std::string::npos) {
+        EXPECT_NE(line.find(c.midnight), std::string::npos) << c.what << ": " << line;
+        found = true;
+      }
+      if (line.find("QSY") != std::string::npos)
+        EXPECT_EQ(line.find("00"), std::string::npos) << c.what << ": " << line;
+    }
+    EXPECT_TRUE(found) << c.what;
+  }
+}
+
 TEST(WagLogbookTest, PrintedLogbookShowsBandChanges) {
   WagOutputFacts f = Facts('D');
   f.ByRecordId = WagSmallLog();

@@ -101,8 +101,24 @@ TEST(WagEntryTest, TimeAndDateReadOnlyWhenComplete) {
 }
 
 TEST(WagEntryTest, BandPlanAndBandChoice) {
-  for (double f : {3.580, 3.560, 3.703, 7.045, 28.4}) EXPECT_FALSE(WagFrequencyAllowed(f)) << f;
-  for (double f : {3.620, 3.559, 3.704, 14.000, 50.1}) EXPECT_TRUE(WagFrequencyAllowed(f)) << f;
+  // Every bound typed exactly lies inside its segment, also as the 4-byte
+  // float the QSO record holds; the next frequency that can be typed
+  // (100 Hz on) lies outside.
+  struct Case {
+    double mhz;
+    bool allowed;
+  } const cases[] = {
+      {3.580, false},    {3.560, false},    {3.600, false},    {3.650, false},    {3.703, false},
+      {7.040, false},    {7.050, false},    {7.080, false},    {7.143, false},    {14.060, false},
+      {14.125, false},   {14.277, false},   {14.350, false},   {21.347, false},   {21.450, false},
+      {28.222, false},   {28.400, false},   {3.5599, true},    {3.7031, true},    {7.0399, true},
+      {28.4001, true}, {3.620, true},     {14.000, true},    {50.1, true},      {1.830, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WagFrequencyAllowed(c.mhz), c.allowed) << c.mhz;
+    EXPECT_EQ(WagFrequencyAllowed(static_cast<float>(c.mhz)), c.allowed) << c.mhz << " as float";
+    EXPECT_EQ(WagFrequencyAsTyped(static_cast<float>(c.mhz)), c.mhz) << c.mhz;
+  }
   EXPECT_EQ(WagBandOfFrequency(7.010, 'D').Band, 'c');
   EXPECT_EQ(WagBandOfFrequency(14.010, 'C').Band, 0);
   EXPECT_EQ(WagBandOfFrequency(14.010, 'C').Note, kWagTrainingBandsOnly);
@@ -125,6 +141,90 @@ TEST(WagEntryTest, RstAndNumberRules) {
   EXPECT_EQ(PadWagReceivedNumber("1234"), "1234");
   EXPECT_EQ(WagExchangePiece("59", "K01"), "59 K01");
   EXPECT_EQ(WagExchangePiece("599", "ABCDEFGH"), "599ABCDEF");
+}
+
+// The sent number an entry starts with; a starter without a district sends
+// a blank in its place, never a NUL byte.
+TEST(WagEntryTest, SentNumberPresetByCategory) {
+  struct Case {
+    char category;
+    const char* dok;
+    const char* count;
+    std::int32_t serial;
+    std::string sent;
+  } const cases[] = {
+      {'D', "V01", "", 7, "V01"},  {'D', "", "", 7, "0007"},        {'A', "V01", "", 12, "0012"},
+      {'C', "B36", "3", 1, "B 3"}, {'C', "", "3", 1, "  3"}, {'C', "b3", "12345", 1, "  1234"},
+      {'E', "V01", "3", 1, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string sent = WagSentNumberPreset(c.category, c.dok, c.count, c.serial);
+    EXPECT_EQ(sent, c.sent) << c.category << " " << c.dok;
+    EXPECT_EQ(sent.find('\0'), std::string::npos) << c.category << " " << c.dok;
+  }
+}
+
+// The callbook learns the partner's DOK in every category whose exchange
+// holds one: received in 'A' and 'D', the heard station's sent one in 'E'.
+TEST(WagEntryTest, CallbookDokByCategory) {
+  struct Case {
+    char category;
+    const char* call;
+    const char* sent;
+    const char* received;
+    const char* dok;
+  } const cases[] = {
+      {'A', "DL1AAA", "5990001", "599B36", "B36"}, {'D', "DL1AAA", "599V01", "599B36", "B36"},
+      {'E', "DL1AAA", "599B36", "", "B36"},        {'D', "OK1AAA", "599V01", "599012", ""},
+      {'D', "DL1AAA", "599V01", "599012", ""},     {'C', "DL1AAA", "599B 3", "599B 2", ""},
+      {'A', "DL1AAA", "5990001", "599", ""},
+  };
+  for (const Case& c : cases) {
+    ContestQsoRecord q;
+    q.Call = c.call;
+    q.SentExchange1 = c.sent;
+    q.ReceivedExchange1 = c.received;
+    EXPECT_EQ(WagCallbookDok(q, c.category), c.dok) << c.category << " " << c.call;
+  }
+}
+
+// An entry that cannot be saved names what lacks, in the order the save
+// checks it; a complete one has no refusal.
+TEST(WagEntryTest, RefusalNamesWhatLacks) {
+  struct Case {
+    char category;
+    const char* call;
+    std::int32_t date, time;
+    bool dateTyped, timeTyped;
+    const char* received;
+    const char* sent;
+    const char* call2;
+    const char* text;
+  } const cases[] = {
+      {'A', "DL1AAA", 100, 0, true, true, "B36", "", "", ""},
+      {'A', "DL1AAA", -1, 0, false, true, "B36", "", "", "Datum fehlt"},
+      {'A', "DL1AAA", -1, 0, true, true, "B36", "", "", "Datum ung\xFCltig"},
+      {'A', "DL1AAA", 100, -1, true, false, "B36", "", "", "Uhrzeit fehlt"},
+      {'A', "DL1AAA", 100, -1, true, true, "B36", "", "", "Uhrzeit ung\xFCltig"},
+      {'D', "", 100, 0, true, true, "B36", "", "", "Call fehlt"},
+      {'D', "12ABC", 100, 0, true, true, "B36", "", "", "ung\xFCltiges Rufzeichen"},
+      {'D', "DL1AAA", 100, 0, true, true, "", "", "", "DOK oder Nummer fehlt"},
+      {'A', "DL1AAA", 100, 0, true, true, "B", "", "", "DOK fehlt"},
+      {'C', "DL1AAA", 100, 0, true, true, "", "", "", "Distrikt und Teilnahmen fehlen"},
+      {'E', "DL1AAA", 100, 0, true, true, "", "B36", "", "Call 2 fehlt"},
+      {'E', "DL1AAA", 100, 0, true, true, "", "", "OK1XY", "DOK fehlt"},
+      {'E', "DL1AAA", 100, 0, true, true, "", "B36", "OK1XY", ""},
+  };
+  for (const Case& c : cases) {
+    ContestQsoRecord q;
+    q.Call = c.call;
+    q.Call2 = c.call2;
+    q.QsoDate = c.date;
+    q.QsoTime = c.time;
+    const WagEntryLack r = WagEntryRefusal(q, c.category, c.received, c.sent, c.dateTyped, c.timeTyped);
+    EXPECT_EQ(r.German, c.text) << c.category << " " << c.call;
+    EXPECT_EQ(r.Gap == WagEntryGap::None, WagQsoComplete(q, c.category, c.received, c.sent)) << c.text;
+  }
 }
 
 }  // namespace
