@@ -132,7 +132,8 @@ inline void Walk(QWidget& w, QWidget& window, std::vector<std::string>& faults) 
       QWidget* root = ReachRoot(*c, window);
       const QPoint centre = c->mapTo(root, c->rect().center());
       QWidget* hit = root->childAt(centre);
-      if (hit != c && !(hit && c->isAncestorOf(hit)))
+      // A centre outside the window is reported as lying outside already.
+      if (root->rect().contains(centre) && hit != c && !(hit && c->isAncestorOf(hit)))
         faults.push_back(NameOf(*c) + " " + RectText(c->geometry()) + " covered by " +
                          (hit ? NameOf(*hit) : std::string("nothing")));
     }
