@@ -6,13 +6,48 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "messageboxes.h"
 #include "qtmodal.h"
 #include "qvbitbtn.h"
 #include "qvedit.h"
 #include "screentext.h"
+
+QWidget* AddColumnsScroll(QDialog& dialog, QVBoxLayout* outer) {
+  auto* scroll = new QScrollArea(&dialog);
+  scroll->setObjectName("columnsScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFocusPolicy(Qt::NoFocus);  // the first field, not the area, takes the focus
+  auto* page = new QWidget(scroll);
+  outer->addWidget(scroll, 1);
+  scroll->setWidget(page);
+  return page;
+}
+
+void FitDialogToScreen(QDialog& dialog, const QRect& available, QWidget* keepInView) {
+  constexpr int kWindowFrame = 40;  // title bar and borders of the window system
+  auto* scroll = dialog.findChild<QScrollArea*>("columnsScroll");
+  if (!scroll) return;
+  QWidget* page = scroll->widget();
+  const QSize content = page->sizeHint();
+  scroll->setMinimumWidth(content.width() + dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  const int others = dialog.layout()->sizeHint().height() - scroll->sizeHint().height();
+  const int height = std::min(others + content.height(), available.height() - kWindowFrame);
+  dialog.resize(std::max(dialog.width(), dialog.minimumSizeHint().width()), height);
+  if (dialog.y() + height + kWindowFrame > available.bottom() || dialog.y() < available.top())
+    dialog.move(dialog.x(), available.top());
+  if (keepInView) {
+    dialog.layout()->activate();
+    page->layout()->activate();
+    scroll->ensureWidgetVisible(keepInView, 0, 0);
+  }
+}
 
 QGridLayout* AddContestPeriodFields(QGroupBox* group, int nameWidth, const char* timeFromCaption,
                                     const char* timeToCaption, const ContestPeriodControls& made) {

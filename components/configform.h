@@ -14,12 +14,24 @@ class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QRadioButton;
+class QRect;
+class QVBoxLayout;
 class QWidget;
 class TqvBitBtn;
 class TqvEdit;
 
 // Heading of the message that refuses an input.
 inline constexpr const char* kMissingInputHeading = "Eingabedaten unvollst\xE4ndig!";
+
+// The dialog's columns scroll where the screen is too low for them; the
+// buttons below stay in reach. Adds a scroll area named "columnsScroll" to
+// `outer` and returns the page that holds the columns.
+QWidget* AddColumnsScroll(QDialog& dialog, QVBoxLayout* outer);
+// Gives the dialog the height of its whole page, or the screen's free height
+// (less the window frame) where that is lower, so that the page scrolls;
+// moves it up where its bottom would lie below the screen. A `keepInView`
+// group is scrolled into view (the result after the log).
+void FitDialogToScreen(QDialog& dialog, const QRect& available, QWidget* keepInView = nullptr);
 
 // The contest's name with the button of its rules beside it, then the dates
 // (DD.MM.YYYY) and times (the first HH:MM) from and to, one a row. The

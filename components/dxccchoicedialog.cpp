@@ -70,6 +70,10 @@ TPrefAuswahl::TPrefAuswahl(const std::string& prefix, std::int32_t date,
     if (selected_ >= 0) TakeChoiceRow(selected_);
   });
   connect(btnAbbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+  // The buttons hold the focus; the arrow keys still move through the rows
+  // rather than between the buttons.
+  btnUebernehmen_->installEventFilter(this);
+  btnAbbrechen_->installEventFilter(this);
   FormCreate();
 }
 
@@ -153,19 +157,27 @@ void TPrefAuswahl::TakeChoiceRow(int row) {
   accept();
 }
 
-void TPrefAuswahl::keyPressEvent(QKeyEvent* event) {
-  if (RowCount() > 0 && event->key() == Qt::Key_Down) {
+bool TPrefAuswahl::ArrowKey(int key) {
+  if (RowCount() == 0) return false;
+  if (key == Qt::Key_Down) {
     SelectChoiceRow(selected_ + 1 >= RowCount() ? 0 : selected_ + 1);
-    return;
+    return true;
   }
-  if (RowCount() > 0 && event->key() == Qt::Key_Up) {
+  if (key == Qt::Key_Up) {
     SelectChoiceRow(selected_ <= 0 ? RowCount() - 1 : selected_ - 1);
-    return;
+    return true;
   }
-  QDialog::keyPressEvent(event);
+  return false;
+}
+
+void TPrefAuswahl::keyPressEvent(QKeyEvent* event) {
+  if (!ArrowKey(event->key())) QDialog::keyPressEvent(event);
 }
 
 bool TPrefAuswahl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == btnUebernehmen_ || watched == btnAbbrechen_) &&
+      ArrowKey(static_cast<QKeyEvent*>(event)->key()))
+    return true;
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     for (int i = 0; i < RowCount(); ++i) {
       const Row& row = rows_[static_cast<std::size_t>(i)];

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -167,6 +168,11 @@ TqvBrow::TqvBrow(QWidget* owner) : QFrame(owner) {
   Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Grid->horizontalHeader()->setMouseTracking(true);
   Grid->horizontalHeader()->viewport()->setMouseTracking(true);
+  // A width the operator drags is kept: the column no longer follows its texts.
+  connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+    if (!settingWidths_ && column >= 0 && column < static_cast<int>(fittedColumns_.size()))
+      fittedColumns_[column] = false;
+  });
   clientLayout->addWidget(Grid, 0, 0);
   VertScrollBar = new QScrollBar(Qt::Vertical, client);
   HorzScrollBar = new QScrollBar(Qt::Horizontal, client);
@@ -414,15 +420,26 @@ void TqvBrow::SetHeaderFooterText(const std::string& header, const std::string& 
   const int columns = std::max<int>(1, static_cast<int>(captions.size()));
   model_->SetSize(model_->rowCount(), columns);
   int sum = 5;
+  fittedColumns_.assign(static_cast<std::size_t>(columns), false);
+  settingWidths_ = true;
   for (int k = 1; k <= static_cast<int>(captions.size()); ++k) {
+    const QString caption = FromCp1252(captions[k - 1]);
     int width = OnBrowColWidths ? OnBrowColWidths(k) : 0;
     if (width == 0) width = (static_cast<int>(captions[k - 1].size()) + 1) * charWidth_;
+    // Every column but the last (which takes the rest of the grid) shows its
+    // caption whole, and grows with the widest text it shows until the
+    // operator drags its border.
+    if (k < columns) {
+      width = std::max(width, TextColumnWidth(caption));
+      fittedColumns_[k - 1] = true;
+    }
     SetColumnWidth(k - 1, width);
-    model_->SetCaption(k - 1, FromCp1252(captions[k - 1]));
+    model_->SetCaption(k - 1, caption);
     sum += width + 1;
   }
   const int clientWidth = Grid->width() - 2 * Grid->frameWidth();
   if (clientWidth > sum) SetColumnWidth(columns - 1, ColumnWidth(columns - 1) + clientWidth - sum);
+  settingWidths_ = false;
   footerText_ = footer.empty() || footer == "\xFE" ? std::string() : footer;
   if (engine_) {
     const int old = visibleRows_;
@@ -530,8 +547,41 @@ void TqvBrow::WriteRowToGrid(const std::string& text, int row) {
   model_->SetCell(columns - 1, g, QString());
   const std::vector<std::string> parts = SplitCells(text);
   for (int c = 0; c < columns && c < static_cast<int>(parts.size()); ++c) {
-    model_->SetCell(c, g, FromCp1252(parts[c]));
+    const QString cell = FromCp1252(parts[c]);
+    model_->SetCell(c, g, cell);
+    if (c < static_cast<int>(fittedColumns_.size()) && fittedColumns_[c]) {
+      const int width = TextColumnWidth(cell);
+      if (width > ColumnWidth(c)) {
+        settingWidths_ = true;
+        SetColumnWidth(c, width);
+        settingWidths_ = false;
+      }
+    }
   }
+}
+
+// The width a column needs to show `text` whole in the grid's font: the
+// text, the cell's margins on both sides and the grid line.
+int TqvBrow::TextColumnWidth(const QString& text) const {
+  const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+  return Grid->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+// After the grid's font changes, the columns that follow their texts fit
+// their captions and shown cells again (they only grow).
+void TqvBrow::FitColumnsToTexts() {
+  settingWidths_ = true;
+  for (int c = 0; c < static_cast<int>(fittedColumns_.size()) && c < model_->columnCount(); ++c) {
+    if (!fittedColumns_[c]) continue;
+    int width = std::max(ColumnWidth(c), TextColumnWidth(model_->Caption(c)));
+    for (int r = 0; r < model_->rowCount(); ++r) width = std::max(width, TextColumnWidth(model_->Cell(c, r)));
+    SetColumnWidth(c, width);
+  }
+  settingWidths_ = false;
+}
+
+bool TqvBrow::ColumnFitsItsText(int column) const {
+  return column >= 0 && column < static_cast<int>(fittedColumns_.size()) && fittedColumns_[column];
 }
 
 int TqvBrow::LeftColumn() const { return Grid->horizontalScrollBar()->value(); }

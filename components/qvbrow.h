@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "browsetable.h"
 #include "kbrowser.h"
@@ -207,6 +208,9 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   int ColumnWidth(int column) const;
   void SetColumnWidth(int column, int width);
   QString CellText(int column, int row) const;
+  // Whether a column grows with the widest text it shows (every column but
+  // the last, until the operator drags its border).
+  bool ColumnFitsItsText(int column) const;
   QString HeaderCaption(int column) const;
 
  protected:
@@ -233,6 +237,9 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   void ShowSortPrompt();
   void GridDoubleClick();
   int DataRows() const;
+  int TextColumnWidth(const QString& text) const;
+  void FitColumnsToTexts();
+  bool HeaderHandleAt(const QPoint& at) const;
 
   std::unique_ptr<DataTableBrowse> tableView_;
   std::unique_ptr<TKBrowser> engine_;
@@ -252,4 +259,6 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   bool growing_ = false;    // the browser is growing to fit one row
   bool dragArmed_ = false;  // a left press on a row may become a drag
   QPoint dragStart_;
+  std::vector<bool> fittedColumns_;  // per column: width follows its texts
+  bool settingWidths_ = false;       // the browser itself sets column widths
 };

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -409,6 +410,7 @@ bool TqvBrow::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
   }
+  if (watched == Grid && type == QEvent::FontChange) FitColumnsToTexts();
   if (watched == Grid->viewport()) {
     if (type == QEvent::MouseButtonPress) return GridMousePress(static_cast<QMouseEvent*>(event));
     if (type == QEvent::MouseMove) return GridMouseMove(static_cast<QMouseEvent*>(event));
@@ -425,6 +427,8 @@ bool TqvBrow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Grid->horizontalHeader()->viewport()) {
     auto* header = Grid->horizontalHeader();
     if (type == QEvent::MouseButtonPress) {
+      // A press on the border between two captions drags the column's width.
+      if (HeaderHandleAt(static_cast<QMouseEvent*>(event)->position().toPoint())) return false;
       if (!IsReady()) return true;
       const int column = header->logicalIndexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
       if (column < 0) return true;
@@ -436,13 +440,29 @@ bool TqvBrow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (type == QEvent::MouseMove) {
-      const int column = header->logicalIndexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      const int column = header->logicalIndexAt(at);
       const bool sortable = column >= 0 && ColumnSortIndex(column) != -1;
-      header->viewport()->setCursor(sortable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      header->viewport()->setCursor(HeaderHandleAt(at) ? Qt::SplitHCursor
+                                    : sortable         ? Qt::PointingHandCursor
+                                                       : Qt::ArrowCursor);
       return false;
     }
   }
   return QFrame::eventFilter(watched, event);
+}
+
+// Whether a point of the header's viewport lies on the border after a
+// caption, where the header itself resizes the column.
+bool TqvBrow::HeaderHandleAt(const QPoint& at) const {
+  const QHeaderView* header = Grid->horizontalHeader();
+  const int grip = header->style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, header);
+  const int column = header->logicalIndexAt(at);
+  if (column < 0) return false;
+  const int left = header->sectionViewportPosition(column);
+  const int right = left + header->sectionSize(column);
+  if (at.x() >= right - grip) return true;
+  return column > 0 && at.x() < left + grip;
 }
 
 // ---- bottom bar

@@ -21,16 +21,19 @@ Tpartyauswertungform::Tpartyauswertungform(CountAges count, QWidget* owner)
     : QDialog(owner), count_(std::move(count)) {
   setObjectName("partyauswertungform");
   setWindowTitle(FromCp1252("\xDC" "bersicht"));
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
   resize(640, 360);
 
   panelausw = new QFrame(this);
   panelausw->setObjectName("panelausw");
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
+  // White behind the chart and the buttons, painted by each panel itself.
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(panelausw), static_cast<QWidget*>(Panel1)}) {
+    w->setPalette(white);
+    w->setAutoFillBackground(true);
+  }
   r1 = new QRadioButton(FromCp1252("Ein-Jahres-Schritte"), Panel1);
   r5 = new QRadioButton(FromCp1252("5-Jahres-Schritte"), Panel1);
   r10 = new QRadioButton(FromCp1252("10-Jahres-Schritte"), Panel1);

@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -57,19 +55,13 @@ void TEingContestStd::BuildForm() {
   // The columns scroll where the screen is too low for them; the buttons
   // stay below, always in reach.
   auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("columnsScroll");
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* page = new QWidget(scroll);
+  QWidget* page = AddColumnsScroll(*this, outer);
   auto* columns = new QHBoxLayout(page);
   columns->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout();
   auto* right = new QVBoxLayout();
   columns->addLayout(left);
   columns->addLayout(right);
-  outer->addWidget(scroll, 1);
   left->addWidget(BuildContestGroup());
   left->addWidget(BuildStationGroup());
   right->addWidget(BuildCategoryGroup());
@@ -97,7 +89,6 @@ void TEingContestStd::BuildForm() {
   left->addStretch();
   right->addStretch();
   outer->addLayout(buttons);
-  scroll->setWidget(page);
 
   btnregeln->OnClick = [this] { btnregelnClick(); };
   btnDruck->OnClick = [this] { btnDruckClick(); };
@@ -119,15 +110,7 @@ void TEingContestStd::BuildForm() {
 }
 
 void TEingContestStd::FitToScreen(const QRect& available) {
-  constexpr int kWindowFrame = 40;  // title bar and borders of the window system
-  auto* scroll = findChild<QScrollArea*>("columnsScroll");
-  QWidget* page = scroll->widget();
-  const QSize content = page->sizeHint();
-  scroll->setMinimumWidth(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  const int others = layout()->sizeHint().height() - scroll->sizeHint().height();
-  const int height = std::min(others + content.height(), available.height() - kWindowFrame);
-  resize(std::max(width(), minimumSizeHint().width()), height);
-  if (y() + height + kWindowFrame > available.bottom() || y() < available.top()) move(x(), available.top());
+  FitDialogToScreen(*this, available, afterLog_ ? GroupAuswertung : nullptr);
 }
 
 void TEingContestStd::showEvent(QShowEvent* event) {
@@ -470,6 +453,8 @@ void TEingContestStd::FormCreate() {
   SetupExtraFields(*this, code_);
   // 17.
   setWindowTitle(FromCp1252("\"" + rules.ContestName + "\"  Contest-Konfiguration"));
+  // Typing starts in the contest's name; after the log only "Beenden" waits.
+  SetActiveControl(eName);
   if (afterLog_) {
     KeepOnlyClose(*btnstart, *btnOK, *btnAbbruch);
     SetActiveControl(btnOK);

@@ -482,6 +482,10 @@ void TContestBrow::FormResize() {
     lUtils->move(Right(*imgtitel) + 30, lUtils->y());
     lCall->move(Right(*lUtils) + 20, lCall->y());
   }
+  // The call and its caption stay whole inside the window, also beside a
+  // title picture lower than the call's font.
+  for (QLabel* label : {lUtils, lCall})
+    label->move(std::clamp(label->x(), 0, std::max(0, w - label->width())), std::max(0, label->y()));
   if (emptyCall) lCall->clear();
   SetTextColour(*lCall, ReadableOnWindow(ColourWhite));
   lUtils->setVisible(!lCall->text().isEmpty());

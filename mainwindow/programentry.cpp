@@ -5,9 +5,11 @@
 
 #include "buildprofile.h"
 #include "dxccchoicedialog.h"
+#include "language.h"
 #include "mainwindowform.h"
 #include "programdirectory.h"
 #include "qtuiservice.h"
+#include "qttranslations.h"
 #include "screentext.h"
 #include "tablepool.h"
 
@@ -19,7 +21,9 @@ void ApplyBuildProfile(KivBuild build) {
 
 int RunProgram(KivBuild build) {
   ApplyBuildProfile(build);
-  QtUiService ui;
+  // Qt's own dialogs and buttons speak the program's language.
+  UseQtGerman(LanguageFlag == 1);
+  QtUiService ui([] { return LanguageFlag == 1; });
   UiService* before = SetUiService(&ui);
   DxccChoiceDialogChooser chooser;
   DxccChooser* chooserBefore = SetDxccChooser(&chooser);

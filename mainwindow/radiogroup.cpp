@@ -21,10 +21,19 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
   }
   buttons_.clear();
   itemIndex_ = -1;
+  // The items take the group's place in the window's Tab order, after the
+  // control before the group, not the end of it, however late they are made.
+  QWidget* before = previousInFocusChain();
+  while (before != this && (before->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+    before = before->previousInFocusChain();
   for (const std::string& text : items) {
     auto* button = new QRadioButton(FromCp1252(text), this);
     group_->addButton(button, static_cast<int>(buttons_.size()));
     buttons_.push_back(button);
+    if (before != this) {
+      QWidget::setTabOrder(before, button);
+      before = button;
+    }
   }
   Arrange();
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "configform.h"
@@ -61,13 +62,16 @@ TEingContestWAG::TEingContestWAG(ContestConfigBinding& binding, bool existing, b
 
 void TEingContestWAG::BuildForm() {
   setWindowTitle(FromCp1252(kCaption));
+  // The columns scroll where the screen is too low for them; the buttons
+  // stay below, always in reach.
   auto* outer = new QVBoxLayout(this);
-  auto* columns = new QHBoxLayout();
+  QWidget* page = AddColumnsScroll(*this, outer);
+  auto* columns = new QHBoxLayout(page);
+  columns->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout();
   auto* right = new QVBoxLayout();
   columns->addLayout(left);
   columns->addLayout(right);
-  outer->addLayout(columns);
 
   auto* contestGroup = new QGroupBox("Contest", this);
   AddContestPeriodFields(contestGroup, 25, "Zeit von (UTC):", "Zeit bis (UTC):",
@@ -213,6 +217,15 @@ void TEingContestWAG::BuildForm() {
     watched->installEventFilter(this);
 }
 
+void TEingContestWAG::FitToScreen(const QRect& available) {
+  FitDialogToScreen(*this, available, AfterLogMode ? GroupBox1 : nullptr);
+}
+
+void TEingContestWAG::showEvent(QShowEvent* event) {
+  if (screen()) FitToScreen(screen()->availableGeometry());
+  QDialog::showEvent(event);
+}
+
 void TEingContestWAG::SetActiveControl(QWidget* control) {
   activeControl_ = control;
   if (control) control->setFocus();
@@ -278,6 +291,8 @@ void TEingContestWAG::FormCreate() {
     eStrasse->SetValue(setup->Street);
     eLand->SetValue(setup->Country);
   }
+  // Typing starts in the contest's name; after the log only "Beenden" waits.
+  SetActiveControl(eName);
   if (AfterLogMode) {
     KeepOnlyClose(*btnstart, *btnOK, *btnAbbruch);
     SetActiveControl(btnOK);

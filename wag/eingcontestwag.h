@@ -17,6 +17,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QRadioButton;
+class QRect;
+class QShowEvent;
 class TRadioGroup;
 class TqvBitBtn;
 class TqvEdit;
@@ -32,6 +34,9 @@ class TEingContestWAG : public QDialog {
 
   ContestConfigBinding& Binding() { return binding_; }
   QWidget* ActiveControl() const { return activeControl_; }
+  // As high as its content but no higher than `available` (a screen's work
+  // area) allows; the groups scroll then, the buttons stay in reach.
+  void FitToScreen(const QRect& available);
 
   // Event handlers.
   void FormCreate();
@@ -104,6 +109,7 @@ class TEingContestWAG : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildForm();

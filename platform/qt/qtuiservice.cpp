@@ -1,5 +1,6 @@
 #include "qtuiservice.h"
 
+#include "qttranslations.h"
 #include "screentext.h"
 
 #include <QApplication>
@@ -46,13 +47,19 @@ QPrinter& ApplicationPrinter() {
   return *printer;
 }
 
+void QtUiService::FollowLanguage() const {
+  if (german_) UseQtGerman(german_());
+}
+
 void QtUiService::ShowInformation(const std::string& text) {
+  FollowLanguage();
   QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), FromCp1252(text), QMessageBox::Ok,
                   ActiveWindow());
   box.exec();
 }
 
 bool QtUiService::AskYesNo(const std::string& text) {
+  FollowLanguage();
   QMessageBox box(QMessageBox::Question, QStringLiteral("Best\u00E4tigung"), FromCp1252(text),
                   QMessageBox::Yes | QMessageBox::No, ActiveWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
@@ -62,19 +69,23 @@ bool QtUiService::AskYesNo(const std::string& text) {
 }
 
 int QtUiService::ShowModal(ModalDialog& dialog) {
+  FollowLanguage();
   const int result = dialog.RunModal();
   return result == mrNone ? mrCancel : result;
 }
 
 std::optional<std::string> QtUiService::ChooseOpenFile(const FileDialogRequest& request) {
+  FollowLanguage();
   return RunFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtUiService::ChooseSaveFile(const FileDialogRequest& request) {
+  FollowLanguage();
   return RunFileDialog(request, QFileDialog::AcceptSave);
 }
 
 bool QtUiService::ChoosePrinter() {
+  FollowLanguage();
   QPrintDialog dialog(&ApplicationPrinter(), ActiveWindow());
   return dialog.exec() == QDialog::Accepted;
 }

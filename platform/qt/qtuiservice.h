@@ -5,12 +5,17 @@
 #include "uiservice.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QPrinter;
 
 class QtUiService : public UiService {
  public:
+  // `german` tells whether the program speaks German at the moment; Qt's
+  // own dialogs and buttons follow it (left as they are without it).
+  explicit QtUiService(std::function<bool()> german = {}) : german_(std::move(german)) {}
+
   void ShowInformation(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   int ShowModal(ModalDialog& dialog) override;
@@ -21,6 +26,11 @@ class QtUiService : public UiService {
   void Beep() override;
   bool OpenDocument(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
+
+ private:
+  void FollowLanguage() const;
+
+  std::function<bool()> german_;
 };
 
 // The program's printer, which the print dialog sets up and the printed

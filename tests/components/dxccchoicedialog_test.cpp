@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "layoutcheck.h"
 #include "prefixfixture.h"
 #include "qtmodal.h"
 #include "recordbuilder.h"
@@ -80,6 +81,32 @@ TEST_F(DxccChoiceDialogTest, SharedPrefixIsSettledInTheChoiceDialog) {
   EXPECT_EQ(made, 0);
   EXPECT_EQ(Result().EntityName, "Falkland Islands");
   EXPECT_EQ(Result().VariantCode, "-");
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+// The dialog opens with the focus on a button; its hint promises that Up and
+// Down still move through the rows (a button would take them for itself).
+TEST_F(DxccChoiceDialogTest, ArrowKeysMoveTheRowsWhileAButtonHoldsTheFocus) {
+  AddHandWritten();
+  ui_.AnswerModal([&](ModalDialog& d) {
+    auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QWidget* focused = dialog.focusWidget();
+    EXPECT_NE(dynamic_cast<QPushButton*>(focused), nullptr);
+    if (!focused) return mrCancel;
+    PressKey(*focused, Qt::Key_Down);
+    EXPECT_EQ(dialog.SelectedRow(), 0);
+    PressKey(*dialog.focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dialog.SelectedRow(), 1);
+    PressKey(*dialog.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(dialog.SelectedRow(), 0);
+    EXPECT_TRUE(dialog.TakeButton()->isEnabled());
+    CheckWindowLayout(dialog, "dxcc_choice");
+    return mrCancel;
+  });
+  std::uint8_t made = 0;
+  FindDxccForCall("VP8ABC", 0, 0, made);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 

@@ -272,12 +272,56 @@ TEST(QvBrowColumns, WidthsFromCaptionsAndTheLastStretched) {
   TqvBrow& brow = *form.brow;
   const int cw = brow.CharWidth();
   EXPECT_EQ(brow.ColumnCount(), 3);
+  // The caption's length and one more character, or wider where the grid's
+  // font needs more for the caption and the cell's margins.
   EXPECT_EQ(brow.ColumnWidth(0), 5 * cw);
-  EXPECT_EQ(brow.ColumnWidth(1), 6 * cw);
+  EXPECT_GE(brow.ColumnWidth(1), 6 * cw);
+  EXPECT_GT(brow.ColumnWidth(1), brow.Grid->fontMetrics().horizontalAdvance("Datum") + 6);
   const int client = brow.Grid->width() - 2 * brow.Grid->frameWidth();
-  EXPECT_EQ(5 + 5 * cw + 6 * cw + brow.ColumnWidth(2) + 3, client);
+  EXPECT_EQ(5 + 5 * cw + brow.ColumnWidth(1) + brow.ColumnWidth(2) + 3, client);
   EXPECT_EQ(brow.HeaderCaption(1), "Datum");
   EXPECT_EQ(brow.FooterText(), "");
+}
+
+// Columns show their whole texts: a column grows to its widest caption or
+// cell (the last one takes the rest of the grid), also over a stored width
+// that is too small; the operator drags a border between two captions, and
+// a dragged column keeps the width it was given.
+TEST(QvBrowColumns, ColumnsFitTheirTextsAndTheOperatorDragsTheirBorders) {
+  SmallTable small({"A"});
+  Form form(small.table, false);
+  form.brow->OnSetHeaderFooter = [&form] { form.brow->SetHeaderFooterText("Nr ;Pkt;DOK;Name", "", {}, {}); };
+  form.brow->OnBrowColWidths = [](int column) { return column == 3 ? 6 : 0; };  // a stored, too small width
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  const QFontMetrics metrics = brow.Grid->fontMetrics();
+  brow.WriteRowToGrid("     1234; 12345678; B36X;x", 1);
+  for (int c : {0, 1, 2}) {
+    const QString text = brow.CellText(c, 0);
+    EXPECT_GT(brow.ColumnWidth(c), metrics.horizontalAdvance(text)) << c;
+    EXPECT_GT(brow.ColumnWidth(c), metrics.horizontalAdvance(brow.HeaderCaption(c))) << c;
+    EXPECT_TRUE(brow.ColumnFitsItsText(c));
+  }
+  EXPECT_FALSE(brow.ColumnFitsItsText(3));
+
+  QHeaderView* header = brow.Grid->horizontalHeader();
+  QWidget* viewport = header->viewport();
+  const int before = brow.ColumnWidth(0);
+  const QPoint border(header->sectionViewportPosition(0) + before - 1, header->height() / 2);
+  const QPoint to = border + QPoint(40, 0);
+  QMouseEvent press(QEvent::MouseButtonPress, border, viewport->mapToGlobal(border), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, viewport->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
+  EXPECT_EQ(brow.ColumnWidth(0), before + 40);
+  EXPECT_FALSE(brow.ColumnFitsItsText(0));
+  brow.WriteRowToGrid("     123456789012;1", 2);
+  EXPECT_EQ(brow.ColumnWidth(0), before + 40);  // the operator's width stays
+  EXPECT_EQ(brow.GetKeyNr(), 1);                // and the press chose no sort order
 }
 
 TEST(QvBrowColumns, RowTextsFillTheCells) {

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ediheaderdialog.h"
+#include "layoutcheck.h"
 #include "outputlog_fixture.h"
 #include "programbuild.h"
 #include "qtmodal.h"
@@ -168,6 +170,41 @@ TEST(SummarySheetPrintTest, PrintsToPdfAndItsPageRendersToPng) {
   EXPECT_GT(ink, 20);
   const auto png = TestOutputPath("summary-page1.png");
   ASSERT_TRUE(page.save(QString::fromStdString(png.string())));
+}
+
+}  // namespace
+
+namespace {
+
+// Each time dialog (the plain one, the best-hour finder with its list, the
+// four periods) and the EDI header dialog fit a 1366x768 screen with every
+// text whole and every control in reach.
+TEST_F(TimeDialogTest, EachDialogShowsItsTextsAndControls) {
+  struct Case {
+    const char* name;
+    KivBuild build;
+    char code;  // the contest whose periods are asked; 0: the EDI header
+  };
+  const Case cases[] = {{"time_plain", KivBuild::Kivmvp, 'E'},
+                        {"time_besthour", KivBuild::Kivagcw, 'E'},
+                        {"time_four_periods", KivBuild::Kivmvp, 'O'},
+                        {"edi_header", KivBuild::Kivmvp, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCurrentBuild(c.build);
+    ui_.AnswerModal([&c](ModalDialog& modal) {
+      CheckWindowLayout(dynamic_cast<QtModalDialog&>(modal).Dialog(), c.name);
+      return mrCancel;
+    });
+    if (c.code) {
+      AskOutputTimeWindows(c.code, facts_.Contest.RecordId, nullptr);
+    } else {
+      EdiHeaderData data = PrefillEdiHeader({"OE/DL0XYZ/P", "JO62QM", "Hans-Joachim Mustermann",
+                                             "Lange Strasse 123", "12345 Neubrandenburg", "", "Z99", "Einmann 2m"});
+      EditEdiHeader(data, "KIV MVP", '8', true);
+    }
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  }
 }
 
 }  // namespace

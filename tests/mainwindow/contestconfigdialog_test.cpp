@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QLayout>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <set>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 #include <iterator>
 
 #include "buildprofile.h"
+#include "catalogue.h"
+#include "layoutcheck.h"
 #include "clock.h"
 #include "programbuild.h"
 #include "programentry.h"
@@ -416,6 +420,64 @@ TEST_F(ConfigDialogTest, EveryProgramsDialogFitsA768PixelScreen) {
       return mrCancel;
     });
     EditStdContest(program, TEingContestStd::NewContest, false, code);
+  }
+  ApplyBuildProfile(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog of every contest, new, as each extra field makes it (one
+// contest per kind of extra field and each program's own contest), and after
+// the log: it fits a 1366x768 screen with every text whole and every control
+// in reach. Typing starts in the contest's name (after the log on
+// "Beenden", with the final score in view), and Tab leads from "Locator" on
+// to the category.
+TEST_F(ConfigDialogTest, EveryContestsDialogShowsItsTextsAndControls) {
+  const KivBuild saved = CurrentBuild();
+  ApplyBuildProfile(KivBuild::Kivmvp);
+  std::string codes;
+  std::set<ExtraFieldKind> kinds;
+  for (const CatalogueEntry& entry : ContestCatalogue())
+    if (kinds.insert(entry.Dialog.Kind).second) codes += entry.Code;
+  for (KivBuild build : kAllBuilds)
+    if (codes.find(BuildProfileOf(build).ContestCode) == std::string::npos && build != KivBuild::Kivwag)
+      codes += BuildProfileOf(build).ContestCode;
+  for (const bool afterLog : {false, true}) {
+    for (const char code : afterLog ? std::string("V") : codes) {
+      const std::string name = std::string("std_config_") + (afterLog ? "afterlog_" : "") + code;
+      SCOPED_TRACE(name);
+      MemoryBinding program{code};
+      program.settings = binding.settings;
+      program.contest.BandQsos = {1234, 987, 1500, 321, 99};
+      program.contest.BandPoints = {3702, 2961, 4500, 963, 297};
+      ui.AnswerModal([&](ModalDialog& modal) {
+        TEingContestStd& d = DialogOf(modal);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.FitToScreen(kSmallScreen);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), afterLog ? static_cast<QWidget*>(d.btnOK) : d.eName);
+        if (!afterLog && d.eteilnahmeart->Count() > 0 && d.eteilnahmeart->isEnabled()) {
+          d.eLoc->setFocus();
+          QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+          QApplication::sendEvent(d.eLoc, &tab);
+          const QWidget* next = QApplication::focusWidget();
+          EXPECT_TRUE(next && next->parentWidget() == d.eteilnahmeart);
+        }
+        CheckWindowLayout(d, name);
+        if (afterLog) {
+          d.FitToScreen(kSmallScreen);
+          QWidget* view = d.findChild<QScrollArea*>("columnsScroll")->viewport();
+          const QRect score(d.lScore->mapTo(view, QPoint(0, 0)), d.lScore->size());
+          EXPECT_TRUE(view->rect().contains(score)) << "the final score below the fold";
+        }
+        return mrCancel;
+      });
+      EditStdContest(program, afterLog ? TEingContestStd::ExistingContest : TEingContestStd::NewContest, afterLog,
+                     code);
+    }
   }
   ApplyBuildProfile(saved);
 }

@@ -60,3 +60,25 @@ TEST(QtUiService, FiltersOfTheClassLibraryBecomeQtFilters) {
   };
   for (const auto& [filter, expected] : cases) EXPECT_EQ(QtFileFilter(filter), expected) << filter;
 }
+
+// Qt's own file dialog speaks the program's language, switching both ways.
+TEST(QtUiService, FileDialogFollowsTheProgramsLanguage) {
+  bool german = true;
+  QtUiService ui([&german] { return german; });
+  for (const bool inGerman : {true, false, true}) {
+    german = inGerman;
+    bool found = false;
+    WhenModalShows([&](QWidget& dialog) {
+      QAbstractButton* cancel = ButtonWithText(dialog, inGerman ? "Abbrechen" : "Cancel");
+      found = cancel != nullptr;
+      if (cancel)
+        cancel->click();
+      else
+        static_cast<QDialog&>(dialog).reject();
+    });
+    FileDialogRequest request;
+    request.title = "Speichern";
+    EXPECT_EQ(ui.ChooseSaveFile(request), std::nullopt);
+    EXPECT_TRUE(found) << inGerman;
+  }
+}

@@ -8,6 +8,7 @@
 #include "opdate.h"
 #include "programfixture.h"
 #include "datatable.h"
+#include "layoutcheck.h"
 #include "lookupfiles.h"
 #include "setuprecord.h"
 
@@ -95,6 +96,22 @@ TEST_F(StartupTest, CaptionOfEachProgram) {
     Window().FormResize();
     const std::string file = std::string(BuildName(build)) + "_mainwindow.png";
     EXPECT_TRUE(Window().grab().save(QString::fromStdString(std::string(KIV_TEST_OUTPUT_DIR "/") + file)));
+    Stop();
+  }
+  EXPECT_TRUE(halts_.empty());
+}
+
+// Each program's main window with a long own call, at its default size and
+// on a 1366x768 screen: every text whole (the call inside the window) and
+// every control in reach.
+TEST_F(StartupTest, EachProgramsMainWindowShowsItsTextsAndControls) {
+  WithDatabase([&] { StoreContest('X', "not listed", 0, 0); });  // no automatic "Neu"
+  for (KivBuild build : kAllBuilds) {
+    SCOPED_TRACE(BuildName(build));
+    Start(build);
+    Window().lCall->setText("OE/DL0ABC/P");
+    Window().FormResize();
+    CheckWindowLayout(Window(), std::string(BuildName(build)) + "_main");
     Stop();
   }
   EXPECT_TRUE(halts_.empty());

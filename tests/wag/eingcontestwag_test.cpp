@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 #include "../mainwindow/memorybinding.h"
 #include "clock.h"
+#include "layoutcheck.h"
+#include "screentext.h"
 #include "contestconfigdialog.h"
 #include "opdate.h"
 #include "qtmodal.h"
@@ -287,6 +290,54 @@ TEST_F(WagDialogTest, CwTypeLocksTheStartMode) {
   TEingContestWAG d(binding, true, false);
   EXPECT_TRUE(d.rcw->isChecked());
   EXPECT_FALSE(d.groupmode->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog of each category (the listener's has more rows), new, stored and
+// after the log, on the lowest screen it must serve: it fits with its buttons
+// in reach; typing starts in the contest's name, after the log on "Beenden"
+// with the score in view.
+TEST_F(WagDialogTest, EachVariantFitsA768PixelScreenWithItsButtonsInReach) {
+  struct Variant {
+    const char* name;
+    char category;  // 0: a new contest
+    bool afterLog;
+  };
+  const Variant variants[] = {{"wag_config_new", 0, false},
+                              {"wag_config_swl", 'E', false},
+                              {"wag_config_afterlog", 'A', true}};
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    if (v.category) StoreContest(v.category, v.category == 'E' ? 7 : 3);
+    // Totals as long as a busy contest makes them.
+    binding.contest.BandQsos = {1234, 987, 1500, 321, 99};
+    binding.contest.BandMultipliers = {123, 98, 150, 32, 9};
+    binding.contest.BandPoints = {3702, 2961, 4500, 963, 297};
+    binding.contests[1] = binding.contest;
+    TEingContestWAG d(binding, v.category != 0, v.afterLog);
+    if (v.category == 'E') d.ekategorie->SetItemIndex(IndexOfWagCategory('E'));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.FitToScreen(kSmallScreen);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), v.afterLog ? static_cast<QWidget*>(d.btnOK) : d.eName);
+    CheckWindowLayout(d, v.name);
+    d.FitToScreen(kSmallScreen);
+    d.layout()->activate();
+    EXPECT_LE(d.height() + kWindowFrameHeight, kSmallScreen.height());
+    for (TqvBitBtn* button : {d.btnDruck, d.BitBtn1, d.btnstart, d.btnOK, d.btnAbbruch}) {
+      if (button->isHidden()) continue;
+      EXPECT_LE(button->mapTo(&d, QPoint(0, button->height())).y(), d.height()) << ToCp1252(button->text());
+    }
+    if (v.afterLog) {
+      QWidget* view = d.findChild<QScrollArea*>("columnsScroll")->viewport();
+      const QRect score(d.Label40->mapTo(view, QPoint(0, 0)), d.Label40->size());
+      EXPECT_TRUE(view->rect().contains(score)) << "the final score below the fold";
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The windows that the standard log window opens, each checked as the
+// operator sees it (tests/support/layoutcheck.h): at its default size and on
+// a 1366x768 screen, over a log whose texts are as long as they get.
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "adifimportdialog.h"
+#include "keystr.h"
+#include "korrekturstd.h"
+#include "layoutcheck.h"
+#include "logwindowfixture.h"
+#include "qtmodal.h"
+#include "qvbrow.h"
+
+namespace {
+
+class StdWindowLayoutTest : public LogWindowTest {
+ protected:
+  void SetUp() override {
+    LogWindowTest::SetUp();
+    contest.DateFrom = ParseDatePicture("dd.mm.yyyy", "05.02.2013");
+    rules.ExchangeCaptions = {"DOK", "LOC", ""};
+    std::ofstream(dir_ / "log.adi", std::ios::binary)
+        << "<call:6>DL1ABC <qso_date:8>20130205 <time_on:4>0815 <band:3>80m <mode:2>CW <eor>\r\n";
+  }
+  void AddLoggedQso(int n, const std::string& call, std::int16_t points) {
+    ContestQsoRecord q;
+    q.QsoNumber = n;
+    q.BandQsoNumber = n;
+    q.QsoDate = ParseDatePicture("dd.mm.yyyy", "05.02.2013");
+    q.QsoTime = 10 * 3600 + n * 60;
+    q.Call = call;
+    q.Band = 'b';
+    q.Mode = "SSB";
+    q.SetSentExchange("59" + std::to_string(1000 + n));
+    q.SetReceivedExchange("579WMW36/JO62AB");
+    q.MultiText1 = "WMW36";
+    q.Points = points;
+    q.NameQth = "Hans-Joachim;Neubrandenburg";
+    q.Frequency = 3.5321f;
+    AddQso(q);
+  }
+  // Checks each modal window as it opens, under the name of the case.
+  ScriptedUi::ModalHandler Checked(const std::string& name) {
+    return [name](ModalDialog& modal) {
+      CheckWindowLayout(dynamic_cast<QtModalDialog&>(modal).Dialog(), name);
+      return mrCancel;
+    };
+  }
+};
+
+// A window's check under the case's name and a suffix for the window.
+using CheckAs = std::function<ScriptedUi::ModalHandler(const char* suffix)>;
+
+struct StdWindowCase {
+  const char* name;
+  std::function<void(TContestLogStd&, ScriptedUi&, const CheckAs&)> open;
+};
+
+TEST_F(StdWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
+  StoreContest();
+  AddLoggedQso(1, "DL1ABC/P", 2);
+  AddLoggedQso(2, "OE/DL2ABCD/MM", 1234);
+  const std::string adif = (dir_ / "log.adi").string();
+  const StdWindowCase cases[] = {
+      {"std_qso_list", [](TContestLogStd& w, ScriptedUi& ui, const CheckAs& check) {
+         ui.AnswerModal(check(""));
+         w.btnKorrekturClick();
+       }},
+      {"std_band_log", [](TContestLogStd& w, ScriptedUi& ui, const CheckAs& check) {
+         ui.AnswerModal(check("_picker")).AnswerModal(check(""));
+         w.btnBandlisteClick();
+       }},
+      {"std_call_search", [](TContestLogStd& w, ScriptedUi& ui, const CheckAs& check) {
+         ui.AnswerModal(check("_search")).AnswerModal(check(""));
+         w.btnCallsucheClick();
+       }},
+      {"std_qso_edit", [](TContestLogStd& w, ScriptedUi& ui, const CheckAs& check) {
+         ui.AnswerModal(check(""));
+         w.EditQso(w.Brow);
+       }},
+      {"std_age_overview", [](TContestLogStd& w, ScriptedUi& ui, const CheckAs& check) {
+         ui.AnswerModal(check(""));
+         w.ShowAgeOverview();
+       }},
+      {"std_adif_import", [&adif](TContestLogStd& w, ScriptedUi& ui, const CheckAs& check) {
+         ui.AnswerModal([&adif, &ui, after = check("")](ModalDialog& modal) {
+           auto& d = dynamic_cast<TFormadifimport&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+           ui.AnswerOpenFile(adif);
+           d.btndatei->click();
+           return after(modal);
+         });
+         w.btnadifimportClick();
+       }},
+  };
+  auto window = OpenForEntry();
+  for (const StdWindowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open(*window, ui_, [this, &c](const char* suffix) { return Checked(std::string(c.name) + suffix); });
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  }
+}
+
+}  // namespace
