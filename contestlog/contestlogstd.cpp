@@ -575,6 +575,10 @@ void TContestLogStd::EntryToRecord() {
 }
 
 void TContestLogStd::EntryFieldExit(QWidget* sender) {
+  // Enter asks only this exit to store: a field left on the way, while the
+  // store moves the focus on to the next entry, asks nothing.
+  const bool enter = EnterPressed == 1;
+  EnterPressed = 0;
   EntryToRecord();
   const std::vector<TqvEdit*> edits = EntryEdits();
   const auto found = std::find(edits.begin(), edits.end(), sender);
@@ -592,7 +596,7 @@ void TContestLogStd::EntryFieldExit(QWidget* sender) {
     if (steps.RefreshMultiplier) RefreshEntryMultiplier();
     if (steps.Prefill) PrefillExchange();
     if (steps.NormaliseFrequency) NormaliseEntryFrequency();
-    if (steps.MayStore && CheckDuplicateBeforeSave(EnterPressed == 1) && EnterPressed == 1) btnSpeichernClick();
+    if (steps.MayStore && CheckDuplicateBeforeSave(enter) && enter) btnSpeichernClick();
   }
   ShowQsoRecordInEntry();
   EnterPressed = 0;

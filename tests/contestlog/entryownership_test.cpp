@@ -246,6 +246,7 @@ TEST_F(EntryOwnershipTest, AQsoTypedAfterAnyListOrWindowIsStoredAsTypedAndShown)
     ui_.ClearEvents();
     TypeQso(*w, FromCp1252(call));
     ASSERT_EQ(Stored(), before + 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+    EXPECT_TRUE(ui_.Texts(UiEventKind::Information).empty()) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
     const ContestQsoRecord q = LastStored();
     EXPECT_EQ(q.Call, call);
     EXPECT_EQ(ToBaender::NameOfCode(q.Band, false), shown.Band);
