@@ -2,7 +2,7 @@
 // and mode lists with the switches of band and mode, entry and list mode,
 // the buttons, the change handlers of the entry fields and the contest
 // note. The decisions are windowcommands.h's; this file applies them to
-// the controls and the record buffer.
+// the controls and the entry.
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The prefill of the received exchange from the callbook, the call data file
 // and the contest's member list, and the member lists the window keeps.
 // The decisions are prefill.h's and memberlist.h's; this file reads the
-// stores and applies the result to the record buffer and the labels.
+// stores and applies the result to the entry and the labels.
 #include <QLabel>
 
 #include "buildprofile.h"
