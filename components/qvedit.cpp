@@ -1,5 +1,7 @@
 #include "qvedit.h"
 
+#include <QFocusEvent>
+
 #include "numbertext.h"
 #include "opstring.h"
 #include "real48.h"
@@ -252,4 +254,18 @@ long double TqvEdit::RealValue() {
   if (DataType == dtDouble) LastDouble = static_cast<double>(x);
   if (DataType == dtExtended) LastExtended = x;
   return x;
+}
+
+void TqvEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+      selectAll();
+      break;
+    default:
+      break;
+  }
 }

@@ -87,6 +87,12 @@ class TqvEdit : public QLineEdit {
     return 0;
   }
 
+ protected:
+  // Entered by Tab, Enter or a move of the program, the field selects its
+  // text, so that typing replaces it; a click places the cursor, and a
+  // window or menu that gave the focus back leaves the selection as it was.
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   void SetIntegerValue(std::int64_t value);
   void SetRealValue(long double value);

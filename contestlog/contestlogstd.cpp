@@ -47,14 +47,12 @@ ContestExtraRecord BufferedExtra() { return ContestExtraDoor().Load(); }
 
 std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
 
-// A new, cleared QSO record buffer: no date and no time yet.
-void ClearQsoBuffer() {
-  if (!QsoTable) return;
-  ClearRecordBuffer(QsoTable);
-  QsoDoor().Change([](ContestQsoRecord& record) {
-    record.QsoDate = -1;
-    record.QsoTime = -1;
-  });
+// A new, cleared entry: no date and no time yet.
+ContestQsoRecord ClearedEntry() {
+  ContestQsoRecord record;
+  record.QsoDate = -1;
+  record.QsoTime = -1;
+  return record;
 }
 
 }  // namespace
@@ -134,7 +132,7 @@ void TContestLogStd::SetupLogWindow() {
   Brow->NoDrag = true;
 
   // 11. A cleared entry.
-  ClearQsoBuffer();
+  entry_ = ClearedEntry();
   EnterHint = PickLanguageText("<ET> = speichern", "<CR> = save");
   lenter->setText(FromCp1252(EnterHint));
   btnBand->setVisible(listband->count() > 1);
@@ -155,7 +153,7 @@ void TContestLogStd::SetupLogWindow() {
   PositionLogList();
 
   // 23. A cleared entry and the clock once.
-  ClearQsoBuffer();
+  entry_ = ClearedEntry();
   timerzeitTimer();
 
   // 24-27. Buttons, banner, own call and score panel.
@@ -499,7 +497,12 @@ void TContestLogStd::FormDestroy() {
 
 void TContestLogStd::SetActiveControl(QWidget* control) {
   activeControl_ = control;
-  if (control) control->setFocus(Qt::OtherFocusReason);
+  if (!control) return;
+  const bool kept = control->hasFocus();
+  control->setFocus(Qt::OtherFocusReason);
+  // A field moved to selects its text (TqvEdit on its focus-in), also when
+  // it had the focus already.
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && kept) edit->selectAll();
 }
 
 std::vector<TqvEdit*> TContestLogStd::EntryEdits() const {
@@ -533,6 +536,26 @@ EntryFields TContestLogStd::ReadEntryFields() const {
   return f;
 }
 
+void TContestLogStd::StoreEntry(const ContestQsoRecord& record) {
+  Q_ASSERT(!entryLent_);
+  entry_ = record;
+}
+
+void TContestLogStd::WithEntryInBuffer(const std::function<void()>& call) {
+  Q_ASSERT(!entryLent_);
+  if (!QsoBuffer) return;
+  entryLent_ = true;
+  QsoDoor().Store(entry_);
+  call();
+  entry_ = QsoDoor().Load();
+  entryLent_ = false;
+}
+
+void TContestLogStd::AssertEntryOwned() const {
+  Q_ASSERT(!entryLent_);
+  Q_ASSERT(entry_.Band == CurrentBand);
+}
+
 void TContestLogStd::EntryToRecord() {
   if (inEntryToRecord_ || !QsoBuffer) return;
   inEntryToRecord_ = true;
@@ -542,9 +565,9 @@ void TContestLogStd::EntryToRecord() {
   context.CurrentBand = CurrentBand;
   context.NameCaseStyle = NameCaseStyle;
   context.Revised = CurrentBuildProfile().RevisedRoutines;
-  ContestQsoRecord record = QsoDoor().Load();
+  ContestQsoRecord record = entry_;
   const EntryResult result = ApplyEntryToRecord(ReadEntryFields(), context, Entry, record);
-  QsoDoor().Store(record);
+  StoreEntry(record);
   if (Text(*eDatum) != result.CompletedDate) eDatum->SetValue(result.CompletedDate);
   if (Text(*ezeit) != result.CompletedTime) ezeit->SetValue(result.CompletedTime);
   for (const std::string& message : result.Messages) ShowInputError("Ung\xFCltige Daten!", message);
@@ -552,6 +575,10 @@ void TContestLogStd::EntryToRecord() {
 }
 
 void TContestLogStd::EntryFieldExit(QWidget* sender) {
+  // Enter asks only this exit to store: a field left on the way, while the
+  // store moves the focus on to the next entry, asks nothing.
+  const bool enter = EnterPressed == 1;
+  EnterPressed = 0;
   EntryToRecord();
   const std::vector<TqvEdit*> edits = EntryEdits();
   const auto found = std::find(edits.begin(), edits.end(), sender);
@@ -569,7 +596,7 @@ void TContestLogStd::EntryFieldExit(QWidget* sender) {
     if (steps.RefreshMultiplier) RefreshEntryMultiplier();
     if (steps.Prefill) PrefillExchange();
     if (steps.NormaliseFrequency) NormaliseEntryFrequency();
-    if (steps.MayStore && CheckDuplicateBeforeSave() && EnterPressed == 1) btnSpeichernClick();
+    if (steps.MayStore && CheckDuplicateBeforeSave(enter) && enter) btnSpeichernClick();
   }
   ShowQsoRecordInEntry();
   EnterPressed = 0;
@@ -577,11 +604,11 @@ void TContestLogStd::EntryFieldExit(QWidget* sender) {
 
 void TContestLogStd::NormaliseEntryFrequency() {
   if (!QsoBuffer) return;
-  ContestQsoRecord record = QsoDoor().Load();
+  ContestQsoRecord record = entry_;
   record.Frequency = static_cast<float>(ToBaender::NormalizeFrequency(record.Frequency, false));
   const char band = ToBaender::CodeOfFrequency(record.Frequency);
   if (band == ' ') record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
-  QsoDoor().Store(record);
+  StoreEntry(record);
   if (band != ' ' && band != CurrentBand) SwitchBand(band);
 }
 

@@ -80,10 +80,16 @@ class TContestLogStd : public QDialog {
   // Deletes the QSO highlighted in `list` (the log list or a list
   // window's), renumbers, recounts and rescores the log.
   void DeleteQso(TqvBrow& list, bool fromListWindow);
+  // The call of the QSO highlighted in `list` (empty when there is none).
+  std::string HighlightedCall(TqvBrow& list) const;
   // Opens the QSO list, call search or band log window.
   void OpenListWindow(ListMode mode);
 
   // The entry.
+  // The QSO being typed, as the entry fields show it (see entry_).
+  const ContestQsoRecord& EntryQso() const { return entry_; }
+  // Makes the record the entry; the caller shows it (ShowQsoRecordInEntry).
+  void StoreEntry(const ContestQsoRecord& record);
   void EntryToRecord();
   void EntryFieldExit(QWidget* sender);
   // The window's notion of the focused control (kept from focus events).
@@ -96,7 +102,9 @@ class TContestLogStd : public QDialog {
   // storing, storing the QSO (from an import: without the clock), the next
   // entry, the record shown in the entry fields, and the clock.
   void CheckDuplicate();
-  bool CheckDuplicateBeforeSave();
+  // sayWhy: the operator asked to store the entry, and a refusal that the
+  // check makes silently (incomplete entry, no DOK) is told too.
+  bool CheckDuplicateBeforeSave(bool sayWhy = false);
   void btnSpeichernClick(bool fromImport = false);
   void PrepareNextQso();
   void ShowQsoRecordInEntry();
@@ -109,6 +117,8 @@ class TContestLogStd : public QDialog {
   void RefreshEntryMultiplier();
   void PrefillExchange();
   bool DetermineQsoPrefix();
+  // The prefix of a QSO other than the entry (the edit dialog's).
+  bool DeterminePrefixOf(ContestQsoRecord& qso);
   void AddToMemberList(const std::string& baseCall, const std::string& memberNumber);
   void ShowScoreSummary();
   void RescoreLog(bool recountPoints);
@@ -368,6 +378,22 @@ class TContestLogStd : public QDialog {
   void TakeScoringState();
   void ShowMultiplierPanel();
 
+  // Lends the entry to a routine of the scoring that evaluates the entry
+  // in the QSO file's record buffer: the entry goes into the buffer, the
+  // routine runs, and what it wrote into the entry comes back.
+  void WithEntryInBuffer(const std::function<void()>& call);
+  bool DeterminePrefixInBuffer();
+  // Debug builds: the entry is on the window's band and is not lent.
+  void AssertEntryOwned() const;
+
+  // The QSO being typed, exactly what the entry fields show. Only the
+  // window's entry routines write it. The QSO file's record buffer is the
+  // engine's work buffer, into which the log list, the list windows, the
+  // edit dialog, the look-ups and the import read rows freely; the entry
+  // goes there only for the length of an engine or scoring call that takes
+  // it from there (WithEntryInBuffer, the add and modify of a save).
+  ContestQsoRecord entry_;
+  bool entryLent_ = false;
   char code_ = 0;
   // The DXCC choice by the contest's option (revised window); unset: the
   // program's switch decides.

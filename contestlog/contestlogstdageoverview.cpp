@@ -16,18 +16,15 @@
 
 namespace {
 
-// The ages of the log's QSOs by the step, read in the order of key 1. The
-// record buffer holds the entry being typed and is put back afterwards.
+// The ages of the log's QSOs by the step, read in the order of key 1.
 AgeCounts CountLogAges(int step) {
   AgeCounts counts{};
   if (!QsoTable || !QsoBuffer) return counts;
-  const std::vector<std::uint8_t> entry(QsoBuffer, QsoBuffer + ContestQsoRecord::Size);
   FirstRecord(QsoTable, 1);
   while (ShellStatus == 0) {
     CountAgeQso(QsoDoor().Load(), step, counts);
     NextRecord(QsoTable, 1);
   }
-  std::copy(entry.begin(), entry.end(), QsoBuffer);
   return counts;
 }
 

@@ -2,7 +2,7 @@
 // and mode lists with the switches of band and mode, entry and list mode,
 // the buttons, the change handlers of the entry fields and the contest
 // note. The decisions are windowcommands.h's; this file applies them to
-// the controls and the record buffer.
+// the controls and the entry.
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -43,13 +43,6 @@ namespace {
 constexpr int kHelpCommand = 15;
 constexpr int kQsoNumberKey = 13;
 constexpr char kSlashedZero = '\xD8';
-
-// The record buffer cleared and the record put into it.
-void ReplaceQso(const ContestQsoRecord& record) {
-  if (!QsoTable) return;
-  ClearRecordBuffer(QsoTable);
-  QsoDoor().Store(record);
-}
 
 void SetBackground(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -222,7 +215,7 @@ void TContestLogStd::SwitchBand(char band) {
   WithdrawEntryMultipliers();
   CurrentBand = band;
   CurrentBandName = ToBaender::NameOfCode(band, false);
-  ContestQsoRecord entry = QsoDoor().Load();
+  ContestQsoRecord entry = entry_;
   const QsoNumbers numbers = ReadNextNumbers(band, CurrentMode);
   if (QsoTable && Brow->GetKeyNr() > 0) {
     LastRecord(QsoTable, Brow->GetKeyNr());
@@ -237,7 +230,7 @@ void TContestLogStd::SwitchBand(char band) {
   // The numbers the entry gets when it is stored.
   EntryBandSerial = numbers.BandSerial;
   EntryBandNumber = numbers.BandNumber;
-  ReplaceQso(entry);
+  StoreEntry(entry);
 
   const ScoreLineCaptions captions = ScoreCaptions(code_, RuleSet.MultiplierScope, CurrentBandName, LanguageFlag != 0);
   lePunkte->setText(FromCp1252(captions.Points));
@@ -250,7 +243,7 @@ void TContestLogStd::SwitchBand(char band) {
 void TContestLogStd::SwitchMode(const std::string& mode) {
   CurrentMode = mode.substr(0, 6);
   WithdrawEntryMultipliers();
-  ContestQsoRecord entry = QsoDoor().Load();
+  ContestQsoRecord entry = entry_;
   const std::int32_t serial = ModeSerialAfterSwitch(CurrentMode);
   EntryModeSerial = serial;
   RescoreLog(false);
@@ -265,7 +258,7 @@ void TContestLogStd::SwitchMode(const std::string& mode) {
     entry.SetSentExchange(exchange->Sent);
     if (exchange->Received) entry.SetReceivedExchange(*exchange->Received);
   }
-  ReplaceQso(entry);
+  StoreEntry(entry);
 }
 
 void TContestLogStd::btnBandClick() {
@@ -331,11 +324,11 @@ void TContestLogStd::listmodeDblClick() {
   if (code_ != 'j' && QsoBuffer) {
     // Fixed reports follow the mode.
     const ContestRecord contest = ContestDoor().Load();
-    ContestQsoRecord entry = QsoDoor().Load();
+    ContestQsoRecord entry = entry_;
     const std::string report = DefaultReport(code_, entry.Mode, Shown(emode));
     if (contest.SentRstFree == 0) entry.SetSentExchange(WithReport(entry.GetSentExchange(), report));
     if (contest.ReceivedRstFree == 0) entry.SetReceivedExchange(WithReport(entry.GetReceivedExchange(), report));
-    QsoDoor().Store(entry);
+    StoreEntry(entry);
   }
   ShowingExchange = true;
   ShowQsoRecordInEntry();
@@ -381,15 +374,14 @@ void TContestLogStd::panelEingabeClick() {
 // --- buttons ----------------------------------------------------------------
 
 void TContestLogStd::btnNotizClick() {
-  bool lastLoaded = false;
-  if (QsoTable && QsoDoor().Load().Call.empty()) {
+  std::string call = entry_.Call;
+  if (QsoTable && call.empty()) {
     // The note line names the last logged QSO.
     LastRecord(QsoTable, kQsoNumberKey);
-    lastLoaded = ShellStatus == 0;
+    if (ShellStatus == 0) call = QsoDoor().Load().Call;
   }
   ContestRecord contest = ContestDoor().Load();
-  EditContestNote(ProgramDirectory + ContestNoteFileName(contest.ContestName), QsoDoor().Load().Call, contest);
-  if (lastLoaded) btnClearClick();
+  EditContestNote(ProgramDirectory + ContestNoteFileName(contest.ContestName), call, contest);
 }
 
 void TContestLogStd::btnNameqthClick() {
@@ -421,19 +413,19 @@ void TContestLogStd::btnweitereClick() {
 void TContestLogStd::eRSTr2Change(QWidget* sender) {
   if (ShowingExchange || !QsoBuffer) return;
   EntryToRecord();
-  ContestQsoRecord entry = QsoDoor().Load();
+  ContestQsoRecord entry = entry_;
   // The multipliers of an exchange are evaluated for a German call while
   // no call is typed yet.
   PlaceholderCall = entry.Call.empty();
   if (PlaceholderCall) {
     entry.Call = "DL0";
-    QsoDoor().Store(entry);
+    StoreEntry(entry);
   }
   RefreshEntryMultiplier();
   if (PlaceholderCall) {
-    entry = QsoDoor().Load();
+    entry = entry_;
     entry.Call.clear();
-    QsoDoor().Store(entry);
+    StoreEntry(entry);
   }
 
   lbeam->clear();
@@ -451,12 +443,12 @@ void TContestLogStd::eRSTr2Change(QWidget* sender) {
   // of the record's NameQth; a change of the DOK or locator cuts it again.
   if (RuleSet.ReceivedKinds[0] == ExchangeKind::Name) {
     if (NameEchoGuard) return;
-    ContestQsoRecord record = QsoDoor().Load();
+    ContestQsoRecord record = entry_;
     const TypedExchangeName name = NameFromExchange(ToCp1252(eRSTr2->text()), ToCp1252(eRSTr3->text()),
                                                     ToCp1252(eRSTr4->text()), record.NameQth, RuleSet);
     Entry.Name = name.EntryName;
     record.NameQth = name.NameQth;
-    QsoDoor().Store(record);
+    StoreEntry(record);
   }
   ShowQsoRecordInEntry();
 }
@@ -464,9 +456,8 @@ void TContestLogStd::eRSTr2Change(QWidget* sender) {
 void TContestLogStd::eCallChange() {
   if (FillingEntry || !QsoBuffer) return;
   EntryToRecord();
-  const ContestQsoRecord typed = QsoDoor().Load();
-  if (typed.Call.size() > 1 && DetermineQsoPrefix()) {
-    ContestQsoRecord entry = QsoDoor().Load();
+  if (entry_.Call.size() > 1 && DetermineQsoPrefix()) {
+    ContestQsoRecord entry = entry_;
     if (entry.Prefix != LastPrefix) {
       LastPrefix = entry.Prefix.substr(0, 6);
       // LDK fields are for calls that owe a DOK.
@@ -480,7 +471,7 @@ void TContestLogStd::eCallChange() {
       }
       WithdrawEntryMultipliers();
       DetermineMultiplier(entry);
-      ReplaceQso(entry);
+      StoreEntry(entry);
       ShowQsoRecordInEntry();
     }
     if (code_ == '9') ShowQsoRecordInEntry();

@@ -61,7 +61,13 @@ void TContestLogStd::btnadifimportClick() {
   // The clock must not overwrite the imported dates and times.
   const bool clockRan = timerzeit->isActive();
   timerzeit->stop();
-  if (ShowModal(dialog) == mrOk) ImportAdifRecords(dialog.Records(), dialog.FieldMap(), dialog.NoModeBandCheck());
+  if (ShowModal(dialog) == mrOk) {
+    ImportAdifRecords(dialog.Records(), dialog.FieldMap(), dialog.NoModeBandCheck());
+  } else {
+    // Cancelled: a prepared entry, and the panel shows the stored log's
+    // totals without the entry's tentative multipliers.
+    PrepareNextQso();
+  }
   if (clockRan) timerzeit->start();
 }
 
@@ -118,9 +124,7 @@ void TContestLogStd::ImportAdifRecords(const std::vector<AdifRecord>& records, c
 
     RefreshEntryMultiplier();
     EntryToRecord();
-    ContestQsoRecord entry;
-    entry.ReadFrom(QsoBuffer);
-    if (!EntryComplete(entry, RuleSet)) {
+    if (!EntryComplete(EntryQso(), RuleSet)) {
       ++counts.Incomplete;
       continue;
     }

@@ -43,6 +43,7 @@ void TContestLogStd::BindLogList() {
   Brow->OnBrowDoppelKlick = [this] { BrowBrowDoppelKlick(); };
   Brow->OnBrowEnter = [this] { BrowBrowDoppelKlick(); };
   Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
+  Brow->OnLoesch_Feld = [this] { return HighlightedCall(*Brow); };
   if (!btnAendern->OnClick) btnAendern->OnClick = [this] { EditQso(Brow); };
   if (!btnLoeschen->OnClick) btnLoeschen->OnClick = [this] { btnLoeschenClick(); };
   if (!btnKorrektur->OnClick) btnKorrektur->OnClick = [this] { btnKorrekturClick(); };
@@ -51,6 +52,7 @@ void TContestLogStd::BindLogList() {
 
 std::string TContestLogStd::BuildLogHeader() const { return ::BuildLogHeader(listColumns_); }
 
+// The row the browser has just read into the record buffer.
 std::string TContestLogStd::BuildLogRow() const { return ::BuildLogRow(QsoDoor().Load(), listColumns_); }
 
 int TContestLogStd::BrowBrowColWidths(int column) const { return StoredColumnWidth(ContestDoor().Load(), column); }
@@ -65,7 +67,14 @@ bool TContestLogStd::BrowDatensatz_Loeschen() {
 
 void TContestLogStd::btnLoeschenClick() { DeleteQso(*Brow, false); }
 
+std::string TContestLogStd::HighlightedCall(TqvBrow& list) const {
+  if (!QsoTable || list.GetCurrentRef() == 0) return std::string();
+  GetRecord(QsoTable, list.GetCurrentRef());
+  return ShellStatus == 0 ? QsoDoor().Load().Call : std::string();
+}
+
 void TContestLogStd::DeleteQso(TqvBrow& list, bool fromListWindow) {
+  // The highlighted row's record, read by its reference.
   if (!QsoTable || !list.LoadCurrentRecord()) return;
   const ContestQsoRecord qso = QsoDoor().Load();
   if (qso.BandChangeMark != 0) return;

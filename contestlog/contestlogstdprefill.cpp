@@ -1,7 +1,7 @@
 // The prefill of the received exchange from the callbook, the call data file
 // and the contest's member list, and the member lists the window keeps.
 // The decisions are prefill.h's and memberlist.h's; this file reads the
-// stores and applies the result to the record buffer and the labels.
+// stores and applies the result to the entry and the labels.
 #include <QLabel>
 
 #include "buildprofile.h"
@@ -65,15 +65,14 @@ void TContestLogStd::PrefillExchange() {
   facts.BeamHeading = build.PrefillBeamHeading && !build.OlderLogWindow;
   facts.OnlyQcwa = build.OlderLogWindow;
   WindowStores stores(*this);
-  // The entry's multipliers are evaluated on the record buffer.
   auto refresh = [this](ContestQsoRecord& record) {
-    QsoDoor().Store(record);
+    StoreEntry(record);
     RefreshEntryMultiplier();
-    record = QsoDoor().Load();
+    record = entry_;
   };
-  ContestQsoRecord record = QsoDoor().Load();
+  ContestQsoRecord record = entry_;
   const std::optional<BeamDisplay> beam = ::PrefillExchange(record, facts, stores, refresh);
-  QsoDoor().Store(record);
+  StoreEntry(record);
   if (beam) {
     lbeam->setText(FromCp1252(beam->Text));
     if (beam->Visible) {

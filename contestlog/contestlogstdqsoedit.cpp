@@ -37,12 +37,11 @@ bool FindQso(std::int32_t recordId) {
 
 void TContestLogStd::EditQso(TqvBrow* list) {
   if (!list || !QsoTable || !QsoBuffer) return;
-  // The record buffer holds the entry being typed; the edit borrows it.
-  const std::vector<std::uint8_t> entry(QsoBuffer, QsoBuffer + ContestQsoRecord::Size);
-  const auto restoreEntry = [&] { std::copy(entry.begin(), entry.end(), QsoBuffer); };
-  if (!list->LoadCurrentRecord()) return restoreEntry();
+  // The highlighted row's record, read by its reference into the record
+  // buffer; the entry is the window's own and stays as it is.
+  if (!list->LoadCurrentRecord()) return;
   const ContestQsoRecord stored = QsoDoor().Load();
-  if (stored.BandChangeMark != 0) return restoreEntry();
+  if (stored.BandChangeMark != 0) return;
 
   const QsoEditLayout layout = QsoEditLayoutOf(stored, RuleSet);
   const QsoEditFields shown = FillQsoEdit(stored, RuleSet, code_);
@@ -63,9 +62,7 @@ void TContestLogStd::EditQso(TqvBrow* list) {
       // The edited call gets its own DXCC choice; the entry's stays.
       const std::uint8_t entryChoice = DxccChoiceMade;
       DxccChoiceMade = 0;
-      QsoDoor().Store(changed);
-      DetermineQsoPrefix();
-      changed = QsoDoor().Load();
+      DeterminePrefixOf(changed);
       DxccChoiceMade = entryChoice;
     }
     changed.Points = StoredQsoPoints(Scoring() ? Scoring()->Points(changed) : 0);
@@ -96,7 +93,12 @@ void TContestLogStd::EditQso(TqvBrow* list) {
   if (FindQso(stored.RecordId) && list->GetKeyNr() > 0)
     list->GotoKey(BuildKey(QsoTable, list->GetKeyNr()), CurrentRef(QsoTable));
   list->RefreshPage();
-  restoreEntry();
-  // The revised edit leaves the work record empty for the next entry.
-  if (revised) ClearRecordBuffer(QsoTable);
+  if (list != Brow) Brow->RefreshPage();
+  // The entry stays as it was typed. The revised edit leaves the work
+  // record empty for the next entry, which is prepared anew on the window's
+  // band and mode.
+  if (revised) {
+    PrepareNextQso();
+    ClearRecordBuffer(QsoTable);
+  }
 }

@@ -72,25 +72,22 @@ ClockFacts TContestLogStd::Clock() const {
 
 void TContestLogStd::CheckDuplicate() {
   if (!QsoBuffer) return;
-  ContestQsoRecord entry = QsoDoor().Load();
+  ContestQsoRecord entry = entry_;
   if (entry.Call != LastCheckedCall) {
     LastCheckedCall = entry.Call.substr(0, 14);
     if (entry.PrefixFixed == 0) {
       entry.Prefix.clear();
       entry.MatchedPrefix.clear();
-      QsoDoor().Store(entry);
+      StoreEntry(entry);
     }
     if (!entry.Call.empty()) {
       const std::string baseCall = BaseCall(entry.Call, true);
       // The name and QTH of an earlier QSO with the call.
       if (entry.NameQth.empty()) {
         FindRecord(QsoTable, 6, PadString(baseCall, 14));
-        const bool earlier = ShellStatus == 0;
-        const std::string earlierNameQth = earlier ? QsoDoor().Load().NameQth : std::string();
-        QsoDoor().Store(entry);
-        if (earlier) {
-          entry.NameQth = earlierNameQth;
-          QsoDoor().Store(entry);
+        if (ShellStatus == 0) {
+          entry.NameQth = QsoDoor().Load().NameQth;
+          StoreEntry(entry);
         }
       }
       if (FindDuplicate(entry, RuleSet.DupeRule, code_, CurrentBand, CurrentMode)) {
@@ -99,7 +96,7 @@ void TContestLogStd::CheckDuplicate() {
         DxccChoiceMade = 0;
         // The tentative multipliers of the entry go out with its exchange.
         entry.SetReceivedExchange(PadString(entry.GetReceivedExchange().substr(0, 3), 3));
-        QsoDoor().Store(entry);
+        StoreEntry(entry);
         RefreshEntryMultiplier();
         Entry = {};
         PrepareNextQso();
@@ -109,7 +106,7 @@ void TContestLogStd::CheckDuplicate() {
       LookUpPartnerName(baseCall);
     }
   }
-  if (QsoDoor().Load().PrefixFixed == 0 && !DetermineQsoPrefix()) {
+  if (entry_.PrefixFixed == 0 && !DetermineQsoPrefix()) {
     Ui().Beep();
     ShowInputError("Ung\xFCltige Daten!", PickLanguageText("Pr\xE4" "fix unbekannt", "prefix not found"));
   }
@@ -142,9 +139,9 @@ void TContestLogStd::LookUpPartnerName(const std::string& baseCall) {
   }
 }
 
-bool TContestLogStd::CheckDuplicateBeforeSave() {
+bool TContestLogStd::CheckDuplicateBeforeSave(bool sayWhy) {
   if (!QsoBuffer) return false;
-  const SaveCheck check = CheckBeforeSave(QsoDoor().Load(), RuleSet, code_);
+  const SaveCheck check = CheckBeforeSave(entry_, RuleSet, code_);
   switch (check.Refusal) {
     case SaveRefusal::None:
       return true;
@@ -157,6 +154,19 @@ bool TContestLogStd::CheckDuplicateBeforeSave() {
       return false;
     case SaveRefusal::Incomplete:
     case SaveRefusal::NoDok:
+      if (sayWhy) {
+        // A date or time that the clock fills in on its next tick is no
+        // reason to tell.
+        ContestQsoRecord probe = entry_;
+        const ClockFacts clock = Clock();
+        if (clock.AutoTime && probe.QsoTime < 0) probe.QsoTime = 0;
+        if (clock.AutoDate && probe.QsoDate <= 0) probe.QsoDate = clock.TodayUtc;
+        const std::string why = SilentRefusalText(probe, RuleSet, check.Refusal);
+        if (!why.empty()) {
+          Ui().Beep();
+          ShowInputError("Ung\xFCltige Daten!", why);
+        }
+      }
       return false;
   }
   return false;
@@ -167,8 +177,9 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   if (code_ == 'q') Show(*eRSTr4, ContestQField3(Text(*eRSTr4)));
   EntryToRecord();
   // The handler is public: it stores nothing that its own check refuses.
-  if (!CheckDuplicateBeforeSave()) return;
-  const ContestQsoRecord entry = QsoDoor().Load();
+  if (!CheckDuplicateBeforeSave(!fromImport)) return;
+  AssertEntryOwned();
+  const ContestQsoRecord entry = entry_;
   LastQsoDate = entry.QsoDate;
   LastQsoTime = entry.QsoTime;
   LastFrequency = entry.Frequency;
@@ -178,16 +189,19 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   numbers.BandSerial = EntryBandSerial;
   numbers.ModeSerial = EntryModeSerial;
   numbers.BandNumber = EntryBandNumber;
-  QsoDoor().Store(RecordToAdd(entry, numbers, EntryQslFlag));
+  // The entry goes into the record buffer for the add; the stored QSO is
+  // read back from there.
+  const ContestQsoRecord toAdd = RecordToAdd(entry, numbers, EntryQslFlag);
+  QsoDoor().Store(toAdd);
   AddRecord(QsoTable);
   if (ShellStatus != 0) {
     // Nothing else is written: the entry stays for the operator.
     ShowErrorNote(WriteFailureText());
-    QsoDoor().Store(entry);
     return;
   }
 
   const ContestQsoRecord added = QsoDoor().Load();
+  Q_ASSERT(added.Call == toAdd.Call && added.Band == toAdd.Band && added.Mode == toAdd.Mode);
   const std::int32_t points = Scoring() ? Scoring()->Points(added) : 0;
   const SavedQso saved = CompleteSavedQso(added, RuleSet, points, Clock(), fromImport);
   QsoDoor().Store(saved.Record);
@@ -282,10 +296,7 @@ void TContestLogStd::PrepareNextQso() {
   lQSLs->setText(FromCp1252(next.QslCaption));
   LastCheckedCall.clear();
   Entry = {};
-  if (QsoTable) {
-    ClearRecordBuffer(QsoTable);
-    QsoDoor().Store(next.Record);
-  }
+  StoreEntry(next.Record);
 
   ShowingExchange = true;
   ShowQsoRecordInEntry();
@@ -300,7 +311,7 @@ void TContestLogStd::PrepareNextQso() {
 
 void TContestLogStd::ShowQsoRecordInEntry() {
   if (!QsoBuffer) return;
-  ContestQsoRecord record = QsoDoor().Load();
+  ContestQsoRecord record = entry_;
   const bool swl = RuleSet.SwlEntryFlag != 0;
 
   FillingEntry = true;
@@ -360,7 +371,7 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   Show(*eQTH, qth);
   if (ToBaender::CodeOfFrequency(record.Frequency) != CurrentBand) {
     record.Frequency = static_cast<float>(ToBaender::FrequencyOfCode(CurrentBand));
-    QsoDoor().Store(record);
+    StoreEntry(record);
   }
   eFreq->SetValue(record.Frequency);
   lcallname->setText(FromCp1252(Entry.Name));
@@ -374,10 +385,10 @@ void TContestLogStd::timerzeitTimer() {
   const ClockTick tick = DecideClockTick(RuleSet, contest.BandByTime != 0, CurrentBand, Clock());
   if (tick.Band != 0) {
     EntryToRecord();
-    if (QsoDoor().Load().Call.empty()) SwitchBand(tick.Band);
+    if (entry_.Call.empty()) SwitchBand(tick.Band);
     ShowQsoRecordInEntry();
   }
-  ContestQsoRecord record = QsoDoor().Load();
+  ContestQsoRecord record = entry_;
   if (tick.Date) {
     record.QsoDate = *tick.Date;
     Show(*eDatum, DateText(record.QsoDate));
@@ -388,5 +399,5 @@ void TContestLogStd::timerzeitTimer() {
     Show(*ezeit, TimeText(record.QsoTime));
     lZeit->setText(FromCp1252(TimeText(record.QsoTime)));
   }
-  if (tick.Date || tick.Time) QsoDoor().Store(record);
+  if (tick.Date || tick.Time) StoreEntry(record);
 }

@@ -110,12 +110,26 @@ void TContestLogStd::DetermineMultiplier(ContestQsoRecord& qso) {
 
 void TContestLogStd::RefreshEntryMultiplier() {
   if (!scoring_ || !QsoBuffer) return;
-  scoring_->RefreshEntryMultiplier(CurrentBand);
+  WithEntryInBuffer([this] { scoring_->RefreshEntryMultiplier(CurrentBand); });
   TakeScoringState();
 }
 
 bool TContestLogStd::DetermineQsoPrefix() {
   if (!scoring_ || !QsoBuffer) return true;
+  bool found = false;
+  WithEntryInBuffer([&] { found = DeterminePrefixInBuffer(); });
+  return found;
+}
+
+bool TContestLogStd::DeterminePrefixOf(ContestQsoRecord& qso) {
+  if (!scoring_ || !QsoBuffer) return true;
+  QsoDoor().Store(qso);
+  const bool found = DeterminePrefixInBuffer();
+  qso = QsoDoor().Load();
+  return found;
+}
+
+bool TContestLogStd::DeterminePrefixInBuffer() {
   PrefixFileDxccSource dxcc(offerDxccChoice_);
   return scoring_->DetermineQsoPrefix(dxcc, DxccChoiceMade);
 }

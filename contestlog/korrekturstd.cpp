@@ -87,6 +87,7 @@ void TKorrekturstd::FormCreate() {
   Brow->OnBrowDoppelKlick = [this] { BrowBrowEnter(); };
   Brow->OnBrowEnter = [this] { BrowBrowEnter(); };
   Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
+  Brow->OnLoesch_Feld = [this] { return log_->HighlightedCall(*Brow); };
   if (QsoTable) Brow->Open(QsoTable, view.KeyNr, 0, 0, view.LowKey, view.HighKey);
   // Only the grid: no close button, sort list, search field or toolbars.
   for (QWidget* bar : {static_cast<QWidget*>(Brow->TopBar), static_cast<QWidget*>(Brow->BottomBar)})

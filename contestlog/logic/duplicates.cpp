@@ -163,6 +163,19 @@ bool EntryComplete(const ContestQsoRecord& entry, const ContestRuleSet& rules) {
          (rules.SwlEntryFlag == 0 || !entry.Call2.empty());
 }
 
+std::string SilentRefusalText(const ContestQsoRecord& entry, const ContestRuleSet& rules,
+                              SaveRefusal refusal) {
+  const auto text = [](const char* de, const char* en) { return PickLanguageText(de, en); };
+  if (refusal == SaveRefusal::NoDok) return text("DOK fehlt", "DOK missing");
+  if (refusal != SaveRefusal::Incomplete) return std::string();
+  if (StdCheckCallSyntax(entry.Call) != CallSyntax::WellFormed)
+    return text("Fehler bei Rufzeichen-Angabe", "invalid call");
+  if (rules.SwlEntryFlag != 0 && entry.Call2.empty()) return text("Rufzeichen 2 fehlt", "call 2 missing");
+  if (entry.QsoDate <= 0) return text("Fehler bei Datums-Angabe", "invalid date");
+  if (entry.QsoTime < 0) return text("Fehler bei Zeit-Angabe", "invalid time");
+  return std::string();
+}
+
 SaveCheck CheckBeforeSave(const ContestQsoRecord& entry, const ContestRuleSet& rules, char contestCode) {
   SaveCheck check;
   if (!EntryComplete(entry, rules)) {

@@ -53,6 +53,12 @@ struct SaveCheck {
 // An entry may be stored only with a date, a time, a call of good form and,
 // in the two-station entry, a second call.
 bool EntryComplete(const ContestQsoRecord& entry, const ContestRuleSet& rules);
+// Why an entry that the check refused silently (incomplete, or without the
+// DOK that the district rule asks for) cannot be stored, for the operator
+// who tried to store it, in the program's language; empty for the other
+// refusals.
+std::string SilentRefusalText(const ContestQsoRecord& entry, const ContestRuleSet& rules,
+                              SaveRefusal refusal);
 
 // The check before storing the entry. The duplicate search uses the
 // entry's own band and mode (those that are stored and keyed), and every

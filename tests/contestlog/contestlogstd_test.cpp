@@ -96,7 +96,7 @@ TEST_F(LogWindowTest, TypedEntriesReachTheRecordAtOnce) {
   auto window = Open();
   ContestQsoRecord record = Entry();
   record.Mode = "CW";
-  record.WriteTo(QsoBuffer);
+  window->StoreEntry(record);
   Type(*window->eCall, "DL1ABC P");
   EXPECT_EQ(Entry().Call, "DL1ABC/P");
   Type(*window->eRSTr1, "57");
@@ -136,7 +136,7 @@ TEST_F(LogWindowTest, ReportsFollowTheEntrysMode) {
   auto window = Open();
   ContestQsoRecord record = Entry();
   record.Mode = "SSB";
-  record.WriteTo(QsoBuffer);
+  window->StoreEntry(record);
   Type(*window->eRSTs1, "599");
   EXPECT_EQ(Entry().GetSentExchange(), "59 ");
 }
@@ -216,7 +216,7 @@ TEST_F(LogWindowTest, TwoStationEntryShowsBothRowsAndTheSecondCall) {
 
   ContestQsoRecord record = Entry();
   record.Mode = "SSB";
-  record.WriteTo(QsoBuffer);
+  window->StoreEntry(record);
   Type(*w.eRSTs1, "57");
   Type(*w.eRSTs2, "V01");
   Type(*w.eRSTr1, "59");

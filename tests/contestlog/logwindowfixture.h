@@ -95,7 +95,9 @@ class LogWindowTest : public DatabaseDirTest {
   }
   std::unique_ptr<TContestLogStd> Open() {
     StoreContestIfNeeded();
-    return std::make_unique<TContestLogStd>(contest.RecordId, rules);
+    auto window = std::make_unique<TContestLogStd>(contest.RecordId, rules);
+    opened_ = window.get();
+    return window;
   }
   // The window as RunStdContestLog shows it: the first entry prepared and
   // the clock run once.
@@ -108,14 +110,12 @@ class LogWindowTest : public DatabaseDirTest {
   void StoreContestIfNeeded() {
     if (contest.RecordId == 0) StoreContest();
   }
-  ContestQsoRecord Entry() const {
-    ContestQsoRecord record;
-    record.ReadFrom(QsoBuffer);
-    return record;
-  }
+  // The entry of the window opened last.
+  ContestQsoRecord Entry() const { return opened_ ? opened_->EntryQso() : ContestQsoRecord(); }
 
   ContestRuleSet rules;
   ContestRecord contest;
   ContestExtraRecord extra;
+  TContestLogStd* opened_ = nullptr;
 };
 

@@ -49,6 +49,12 @@ class QsoEditWindowTest : public LogWindowTest {
     EXPECT_EQ(ShellStatus, 0);
     return Bytes(QsoBuffer, QsoBuffer + ContestQsoRecord::Size);
   }
+  // The bytes of the window's entry.
+  static Bytes EntryBytes(const TContestLogStd& w) {
+    Bytes bytes(ContestQsoRecord::Size);
+    w.EntryQso().WriteTo(bytes.data());
+    return bytes;
+  }
   static ContestQsoRecord StoredQso(std::int32_t recordId) {
     FindRecord(QsoTable, 4, LongToKeyStr(recordId));
     ContestQsoRecord q;
@@ -69,7 +75,7 @@ TEST_F(QsoEditWindowTest, ClosingWithoutAChangeLeavesTheStoredBytesAndTheEntry) 
   const Bytes before = StoredBytes(1);
   w->eCall->setText("OK1XY");
   w->EntryToRecord();
-  const Bytes entry(QsoBuffer, QsoBuffer + ContestQsoRecord::Size);
+  const Bytes entry = EntryBytes(*w);
 
   ui.AnswerModal([](ModalDialog& modal) {
     Teingabecontstd2& d = DialogOf(modal);
@@ -86,7 +92,7 @@ TEST_F(QsoEditWindowTest, ClosingWithoutAChangeLeavesTheStoredBytesAndTheEntry) 
   });
   w->EditQso(w->Brow);
   EXPECT_EQ(ui.PendingAnswers(), 0u);
-  EXPECT_EQ(Bytes(QsoBuffer, QsoBuffer + ContestQsoRecord::Size), entry);
+  EXPECT_EQ(EntryBytes(*w), entry);
   EXPECT_EQ(StoredBytes(1), before);
 }
 
@@ -245,7 +251,7 @@ TEST_F(AgeOverviewTest, TheChartCountsTheLogByStepAndReopensWhereItWasClosed) {
   auto w = Open();
   w->eCall->setText("DL9ZZ");
   w->EntryToRecord();
-  const Bytes entry(QsoBuffer, QsoBuffer + ContestQsoRecord::Size);
+  const Bytes entry = EntryBytes(*w);
 
   ui.AnswerModal([](ModalDialog& modal) {
     Tpartyauswertungform& f = FormOf(modal);
@@ -264,7 +270,7 @@ TEST_F(AgeOverviewTest, TheChartCountsTheLogByStepAndReopensWhereItWasClosed) {
     return mrCancel;
   });
   w->ShowAgeOverview();
-  EXPECT_EQ(Bytes(QsoBuffer, QsoBuffer + ContestQsoRecord::Size), entry);
+  EXPECT_EQ(EntryBytes(*w), entry);
   EXPECT_EQ(w->AgeOverviewBounds, (std::array<std::int32_t, 4>{40, 30, 700, 420}));
 
   ui.AnswerModal([](ModalDialog& modal) {

@@ -2,10 +2,14 @@
 // contest is created, QSOs are typed, an ADIF file is imported, and after
 // the window is closed the stored log is checked.
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "adifimportdialog.h"
@@ -14,12 +18,16 @@
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
 #include "datafileopen.h"
+#include "exchangetext.h"
+#include "korrekturstd.h"
 #include "fillconfigdialog.h"
 #include "keystr.h"
 #include "logtyping.h"
 #include "opdate.h"
 #include "programfixture.h"
 #include "qvedit.h"
+#include "screentext.h"
+#include "scriptedui.h"
 #include "stdcontestwindows.h"
 
 namespace {
@@ -233,6 +241,111 @@ TEST_P(ContestRunTest, TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
   }
   EXPECT_EQ(qsos, 4);
   EXPECT_EQ(bandPoints, points);
+}
+
+// What the entry showed when Enter stored a QSO.
+struct ShownQso {
+  std::string call, band, mode, date;
+  std::array<std::string, 3> received;
+};
+
+// Twenty QSOs typed while the log list scrolls and is refreshed, the window
+// is resized and the list windows, the edit dialog and the import open and
+// close between them: every stored QSO holds what its entry showed.
+TEST_P(ContestRunTest, TwentyQsosTypedBetweenListsAndWindowsAreStoredAsShown) {
+  RunFacts facts;
+  std::vector<ShownQso> shown;
+  // The dialogs inside the log window are answered by a script of their
+  // own, installed while the window is worked.
+  ScriptedUi* inside = nullptr;
+  const auto closeList = [](ModalDialog& modal) {
+    auto& list = dynamic_cast<TKorrekturstd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+    list.show();
+    QApplication::processEvents();
+    list.Brow->PageUp();
+    return mrCancel;
+  };
+  const std::function<void(TContestLogStd&)> actions[] = {
+      [](TContestLogStd& log) {
+        const QPointF at(log.Brow->width() / 2.0, log.Brow->height() / 2.0);
+        QWheelEvent wheel(at, log.Brow->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(log.Brow, &wheel);
+      },
+      [](TContestLogStd& log) { log.Brow->RefreshPage(); },
+      [&](TContestLogStd& log) {
+        inside->AnswerModal(closeList);
+        log.btnKorrekturClick();
+      },
+      [&](TContestLogStd& log) {
+        inside->AnswerModal(mrCancel).AnswerModal(closeList);
+        log.btnCallsucheClick();
+      },
+      [&](TContestLogStd& log) {
+        log.btnListeClick();
+        log.Brow->LineUp();
+        inside->AnswerModal(mrCancel);
+        log.EditQso(log.Brow);
+      },
+      [&](TContestLogStd& log) {
+        inside->AnswerModal(mrCancel).AnswerModal(closeList);
+        log.btnBandlisteClick();
+      },
+      [](TContestLogStd& log) {
+        log.resize(log.width() - 30, log.height() - 60);
+        QApplication::processEvents();
+      },
+      [&](TContestLogStd& log) {
+        inside->AnswerModal(mrCancel);
+        log.btnadifimportClick();
+      },
+  };
+  Run([&](TContestLogStd& log) {
+    ScriptedUi script;
+    inside = &script;
+    facts.contestId = log.ContestNumber;
+    TqvEdit* received[] = {log.eRSTr2, log.eRSTr3, log.eRSTr4};
+    for (int q = 0; q < 20; ++q) {
+      actions[q % std::size(actions)](log);
+      const std::string call = "DL" + std::to_string(q % 10) + "Q" + std::string(1, static_cast<char>('A' + q)) + "Z";
+      TypeAndEnter(log, *log.eCall, QString::fromStdString(call));
+      ASSERT_EQ(ToCp1252(log.eCall->text()), call) << ::testing::PrintToString(script.Texts(UiEventKind::Information));
+      ShownQso entry;
+      entry.call = call;
+      for (int n = 0; n < 3; ++n)
+        if (received[n]->isVisibleTo(&log) && received[n]->isEnabled())
+          TypeAndEnter(log, *received[n], QString::fromStdString(ValueOfKind(log.RuleSet.ReceivedKinds[n], q)));
+      if (log.eDatum->text().isEmpty()) TypeAndEnter(log, *log.eDatum, "05.02.2013");
+      for (int n = 0; n < 3; ++n)
+        if (received[n]->isVisibleTo(&log)) entry.received[n] = ToCp1252(received[n]->text());
+      entry.band = ToCp1252(log.lBand->text());
+      entry.mode = ToCp1252(log.lMode->text());
+      entry.date = ToCp1252(log.eDatum->text());
+      TypeAndEnter(log, *log.ezeit, QString::asprintf("10%02d", q));
+      ASSERT_TRUE(log.eCall->text().isEmpty()) << call << ::testing::PrintToString(script.Texts(UiEventKind::Information));
+      shown.push_back(entry);
+    }
+    EXPECT_EQ(script.PendingAnswers(), 0u);
+  }, [] {});
+  const std::vector<ContestQsoRecord> stored = StoredLog(facts.contestId);
+  ASSERT_EQ(stored.size(), shown.size());
+  for (const ShownQso& entry : shown) {
+    SCOPED_TRACE(entry.call);
+    const auto q = std::find_if(stored.begin(), stored.end(), [&](const auto& r) { return r.Call == entry.call; });
+    ASSERT_NE(q, stored.end());
+    EXPECT_EQ(ToBaender::NameOfCode(q->Band, false), entry.band);
+    EXPECT_EQ(q->Mode, entry.mode);
+    EXPECT_EQ(FormatDatePicture("dd.mm.yyyy", q->QsoDate), entry.date);
+    const ExchangeParts parts = SplitExchange(q->GetReceivedExchange());
+    const std::string fields[] = {parts.Field1, parts.Field2, parts.Field3};
+    for (int n = 0; n < 3; ++n)
+      if (!entry.received[n].empty()) {
+        EXPECT_EQ(fields[n], entry.received[n]) << n;
+      }
+    EXPECT_EQ(q->Call2, "");
+    EXPECT_EQ(q->NotCounted, 0);
+  }
+  EXPECT_TRUE(halts_.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardPrograms, ContestRunTest,

@@ -63,6 +63,13 @@ TEST_F(RevisedEditTest, TheWorkRecordIsEmptyAfterAnEditAndEveryDokIsCheckedInK) 
     const bool revised = build == KivBuild::Kivoqrp;
     const std::vector<std::uint8_t> work(QsoBuffer, QsoBuffer + ContestQsoRecord::Size);
     EXPECT_EQ(std::all_of(work.begin(), work.end(), [](std::uint8_t b) { return b == 0; }), revised);
+    // The entry: kept as typed, or in the revised edit prepared anew on the
+    // window's band and mode.
+    EXPECT_EQ(w->EntryQso().Call, revised ? "" : "DL1AAA");
+    if (revised) {
+      EXPECT_EQ(w->EntryQso().Band, w->CurrentBand);
+      EXPECT_EQ(w->EntryQso().Mode, w->CurrentMode);
+    }
     EXPECT_EQ(Stored(1).DokPart1, revised ? "" : "B01") << "a foreign partner's DOK";
     w.reset();
     // The next run starts from the stored QSO as it was.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "contestqsorecord.h"
 #include "databasedir.h"
 #include "qsologfixture.h"
@@ -148,6 +150,46 @@ TEST_F(DuplicatesTest, CheckBeforeSaveRefusesIncompleteDuplicateAndOutOfDistrict
   }
   rules.SwlEntryFlag = 1;
   EXPECT_EQ(CheckBeforeSave(entry("DL2XY", "V01"), rules, 'V').Refusal, SaveRefusal::Incomplete);
+}
+
+// A refusal that the check makes silently is told when the operator asks
+// to store: the first missing part, in the program's language.
+TEST(SilentRefusal, NamesWhatKeepsTheEntryFromBeingStored) {
+  ContestRuleSet rules;
+  ContestQsoRecord good;
+  good.Call = "DL1ABC";
+  good.QsoDate = 1000;
+  good.QsoTime = 0;
+  struct Case {
+    std::function<void(ContestQsoRecord&, ContestRuleSet&)> change;
+    SaveRefusal refusal;
+    const char* german;
+    const char* english;
+  } cases[] = {
+      {[](ContestQsoRecord& q, ContestRuleSet&) { q.Call = "12ABC"; }, SaveRefusal::Incomplete,
+       "Fehler bei Rufzeichen-Angabe", "invalid call"},
+      {[](ContestQsoRecord& q, ContestRuleSet&) { q.Call.clear(); }, SaveRefusal::Incomplete,
+       "Fehler bei Rufzeichen-Angabe", "invalid call"},
+      {[](ContestQsoRecord& q, ContestRuleSet&) { q.QsoTime = -1; }, SaveRefusal::Incomplete,
+       "Fehler bei Zeit-Angabe", "invalid time"},
+      {[](ContestQsoRecord& q, ContestRuleSet&) { q.QsoDate = -1; }, SaveRefusal::Incomplete,
+       "Fehler bei Datums-Angabe", "invalid date"},
+      {[](ContestQsoRecord&, ContestRuleSet& r) { r.SwlEntryFlag = 1; }, SaveRefusal::Incomplete,
+       "Rufzeichen 2 fehlt", "call 2 missing"},
+      {[](ContestQsoRecord&, ContestRuleSet&) {}, SaveRefusal::NoDok, "DOK fehlt", "DOK missing"},
+      {[](ContestQsoRecord&, ContestRuleSet&) {}, SaveRefusal::Duplicate, "", ""},
+  };
+  for (const Case& c : cases) {
+    ContestQsoRecord q = good;
+    ContestRuleSet r = rules;
+    c.change(q, r);
+    SCOPED_TRACE(c.german);
+    LanguageFlag = 1;
+    EXPECT_EQ(SilentRefusalText(q, r, c.refusal), c.german);
+    LanguageFlag = 0;
+    EXPECT_EQ(SilentRefusalText(q, r, c.refusal), c.english);
+  }
+  LanguageFlag = 1;
 }
 
 }  // namespace
