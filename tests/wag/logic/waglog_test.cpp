@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "datatable.h"
 #include "keystr.h"
 #include "shellerror.h"
+#include "swapkill.h"
 #include "wagentry.h"
 #include "waglogsetup.h"
 #include "wagrenumber.h"
@@ -200,6 +202,32 @@ TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
     EXPECT_FALSE(Exists("QZLK0001.OLD"));
     EXPECT_FALSE(Exists("QZLW0001.DAT"));
   }
+}
+
+// Kills at every step of the replacement and of the recoveries after it
+// (KIV_SWAP_KILLS=1000 for a longer run): the WAG log is whole every time.
+TEST_F(WagLogTest, KillsDuringTheReplacementAndItsRecoveryLoseNothing) {
+  // Entered against time, on two bands, so the rebuilt log differs.
+  for (int i = 0; i < 40; ++i) {
+    if (i == 20) SelectWagBand(score_, 'c', QsoTable);
+    ASSERT_EQ(Save(("DL" + std::to_string(i) + "KW").c_str(), 4000 - i * 60), WagSaveResult::Saved);
+  }
+  CloseContestLog();
+  CloseAllTables();
+  const SwapKillResult r = KillRenumberings(
+      [](int, const std::function<void(int)>& afterSwapStep) {
+        WagRenumbering how;
+        how.ContestNumber = 1;
+        how.AfterSwapStep = afterSwapStep;
+        return RenumberWagLog(how);
+      },
+      WantedSwapKills(200));
+  std::printf("%d kills in %d rounds: %d lost, %d duplicated, %d unsound indexes\n", r.Kills, r.Rounds, r.Lost,
+              r.Duplicated, r.UnsoundIndexes);
+  EXPECT_GE(r.Kills, 200);
+  EXPECT_EQ(r.Lost + r.Duplicated + r.UnsoundIndexes, 0);
+  EXPECT_EQ(r.Faults, std::vector<std::string>{});
+  ASSERT_TRUE(OpenContestLog(1));  // as the fixture expects
 }
 
 }  // namespace
