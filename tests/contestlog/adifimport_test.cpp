@@ -253,7 +253,8 @@ TEST_F(AdifImportTest, HostileLengthsAreReadOrNamedNeverMerged) {
     SCOPED_TRACE(c.name);
     window.reset();
     if (QsoTable) CloseContestLog();
-    for (const char* ext : {".DAT", ".IX"}) std::filesystem::remove(ProgramDirectory + *ContestLogName(contest.RecordId) + ext);
+    if (const auto log = ContestLogName(contest.RecordId))  // none before the first case stores the contest
+      for (const char* ext : {".DAT", ".IX"}) std::filesystem::remove(dir_ / (*log + ext));
     const bool cut = std::string(c.name).rfind("cut", 0) == 0;
     std::ofstream(dir_ / "log.adi", std::ios::binary | std::ios::trunc)
         << "<EOH>\r\n" << first << c.middle << (cut ? "" : last);
