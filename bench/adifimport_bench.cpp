@@ -1,5 +1,5 @@
 // The ADIF import of 10,000 QSOs into an empty contest log: reading the
-// file, and storing its records through the log window's entry, checks
+// file (also one with 10,000 to 100,000 distinct tag names), and storing its records through the log window's entry, checks
 // and saving (one flush at the end). Reports the time per record and the
 // fsyncs of the whole import.
 //
@@ -66,6 +66,24 @@ void BM_ReadAdif(benchmark::State& state) {
   state.counters["records"] = Records();
 }
 
+// A file whose records carry many distinct tag names (one of its own per
+// record besides CALL): reading it and listing its tags for the mapping
+// should grow linearly with their number.
+void BM_ReadAdifManyTags(benchmark::State& state) {
+  const int tags = Scaled(static_cast<int>(state.range(0)));
+  std::string adif = "<ADIF_VER:5>3.1.0 <EOH>\r\n";
+  for (int i = 0; i < tags; ++i)
+    adif += Field("CALL", "DL1AB") + Field("APP_X_" + std::to_string(i), "1") + "<EOR>\r\n";
+  for (auto _ : state) {
+    const AdifFile file = ReadAdif(adif);
+    AdifFieldMap map({"DOK", "", ""});
+    map.SetFileTags(file.Tags);
+    benchmark::DoNotOptimize(map.FileTags().size());
+  }
+  state.counters["tags"] = tags;
+  state.SetComplexityN(tags);
+}
+
 void BM_AdifImport(benchmark::State& state) {
   const AdifFile file = ReadAdif(AdifLog(Records()));
   std::int64_t importSyncs = 0;
@@ -115,6 +133,7 @@ void BM_AdifImport(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadAdif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAdifManyTags)->Arg(10000)->Arg(40000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifImport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -7,6 +7,7 @@
 #include "adifimportdialog.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
+#include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "duplicates.h"
@@ -89,8 +90,20 @@ void TContestLogStd::ImportAdifRecords(const std::vector<AdifRecord>& records, c
   };
 
   ImportFlushing flushing;
+  // A full disk halts the program inside a save: the operator learns first
+  // how many records were stored by then.
+  SetFatalErrorNote([&counts] { ShowTitledNote("ADIF-Import", "", AdifResultText(counts)); });
+  struct NoteRemoval {
+    ~NoteRemoval() { SetFatalErrorNote({}); }
+  } noteRemoval;
   bool entryFresh = false;
+  std::size_t number = 0;
   for (const AdifRecord& record : records) {
+    ++number;
+    if (record.Unreadable) {
+      counts.Unreadable.push_back(AdifRecordName(record, number));
+      continue;
+    }
     const AdifBandMode bandMode = AdifBandAndMode(record, map, RuleSet, noModeBandCheck, CurrentMode);
     if (bandMode.Refusal == AdifRefusal::Mode) {
       ++counts.ModeErrors;

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "datatable.h"
 #include "language.h"
@@ -33,6 +34,7 @@ constexpr std::int32_t kIndexDefect = 10070;
 constexpr std::int32_t kReorganisationFailed = 10465;
 
 DatabaseErrorHandler databaseErrorHandler;
+std::function<void()> fatalErrorNote;
 
 // The stack the handler reported last: the shell's exit procedure runs
 // again when the process ends after a fatal halt, and the same errors are
@@ -108,6 +110,8 @@ std::string DatabaseErrorText(std::int32_t code) {
   return text;
 }
 
+void SetFatalErrorNote(std::function<void()> note) { fatalErrorNote = std::move(note); }
+
 void ShowDatabaseError(std::int32_t code) { Ui().ShowInformation(DatabaseErrorText(code)); }
 
 void WriteErrorDump() {
@@ -145,6 +149,7 @@ void DatabaseErrorHandler::ReportDatabaseError(bool dumpSwitch) {
   if (ShellStatus > 2 && dumpSwitch) WriteErrorDump();
   if (worstEntry.errorClass <= 2) return;
   ShowDatabaseError(ReducedCode(worstEntry.code));
+  if (fatalErrorNote) std::exchange(fatalErrorNote, {})();
   const DataTable* named = GetErrorEntry(1).table;
   const std::string indexFile =
       worstEntry.code == kIndexDefect && IsLiveTable(named) ? named->FileName + ".IX" : "";

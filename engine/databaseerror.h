@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shellerror.h"
@@ -21,6 +22,11 @@ class DatabaseErrorHandler : public ShellErrorHandler {
   // of every table. Nothing at a normal end.
   virtual void ReportDatabaseError(bool dumpSwitch);
 };
+
+// A note the handler shows after the explanation box, before the program
+// ends: what a long operation had done by then (an import says how many
+// records it stored). Shown once; an empty function removes it.
+void SetFatalErrorNote(std::function<void()> note);
 
 // The explanation box of a fatal code: six lines joined by CR, at most 255
 // bytes.

@@ -289,9 +289,16 @@ EngineFileObserver fileObserver = nullptr;
 
 void SetEngineFileObserver(EngineFileObserver observer) { fileObserver = observer; }
 
+EngineFileWriteFault writeFault = nullptr;
+void SetEngineFileWriteFault(EngineFileWriteFault fault) { writeFault = fault; }
+
 bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnWrite, EBADF);
   if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
+  if (n > 0 && writeFault && writeFault(file, position, n)) {
+    SetEngineError(kEngineShortWrite);
+    return false;
+  }
   if (fileObserver) fileObserver(file, position, n);
   // Dropped first, so a write that fails halfway leaves no old copy behind.
   if (file.cache) file.cache->Drop(position, n);

@@ -60,6 +60,11 @@ bool EngineFileFlush(EngineFile& file);
 using EngineFileObserver = void (*)(const EngineFile& file, std::int64_t position, std::size_t n);
 void SetEngineFileObserver(EngineFileObserver observer);
 
+// Tests: while set, a write for which the fault returns true writes nothing
+// and fails as on a full disk (a short write, 10075).
+using EngineFileWriteFault = bool (*)(const EngineFile& file, std::int64_t position, std::size_t n);
+void SetEngineFileWriteFault(EngineFileWriteFault fault);
+
 // True when the file exists; a missing file latches the failure but sets no
 // code.
 bool EngineFileExists(const std::string& name);

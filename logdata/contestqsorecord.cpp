@@ -80,3 +80,13 @@ void ContestQsoRecord::SetReceivedExchange(const std::string& text) {
 }
 
 std::string ContestQsoRecord::DokText() const { return Cut(DokPart1 + DokPart2, 8); }
+
+std::string ComposeNameQth(const std::string& name, const std::string& qth) {
+  std::string text;
+  for (const std::string* part : {&name, &qth}) {
+    if (part == &qth) text += ';';
+    for (char c : *part)
+      if (c != ';') text += c;
+  }
+  return Cut(text, 30);
+}

@@ -117,3 +117,7 @@ struct ContestQsoRecord {
   // LDK where the contest counts those.
   std::string DokText() const;
 };
+
+// The NameQth field of a name and a QTH: "name;QTH" cut to 30 characters.
+// A ";" in either is dropped, so that the field splits at its one ";".
+std::string ComposeNameQth(const std::string& name, const std::string& qth);

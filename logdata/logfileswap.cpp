@@ -1,5 +1,8 @@
 #include "logfileswap.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -11,64 +14,122 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
-bool Rename(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  return !ec;
+// Makes the renames in the folder of `path` durable: a renumbering reports
+// success only once the rebuilt log will be found after a power loss.
+void SyncFolderOf(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
-void Remove(const std::string& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
-}
+// The file operations of one replacement or recovery, each counted for the
+// tests' hook once it has happened.
+class FileSteps {
+ public:
+  explicit FileSteps(const std::function<void(int)>& afterStep) : afterStep_(afterStep) {}
+  bool Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) return false;
+    Done();
+    return true;
+  }
+  void Remove(const std::string& path) {
+    std::error_code ec;
+    if (fs::remove(path, ec)) Done();
+  }
+
+ private:
+  void Done() {
+    ++count_;
+    if (afterStep_) afterStep_(count_);
+  }
+  const std::function<void(int)>& afterStep_;
+  int count_ = 0;
+};
 
 }  // namespace
 
 bool ReplaceLogFiles(const std::string& liveName, const std::string& workName,
                      const std::function<void(int)>& afterStep) {
+  const std::string liveDat = liveName + ".DAT", liveIx = liveName + ".IX";
+  const std::string oldDat = liveName + ".OLD", oldIx = liveName + ".OIX";
+  const std::string workDat = workName + ".DAT", workIx = workName + ".IX";
   const auto step = [&](int n) {
     if (afterStep) afterStep(n);
   };
-  if (!Exists(workName + ".DAT")) return false;
-  if (Exists(liveName + ".DAT") && !Rename(liveName + ".DAT", liveName + ".OLD")) return false;
-  step(1);
-  if (Exists(liveName + ".IX")) Rename(liveName + ".IX", liveName + ".OIX");
-  step(2);
-  if (!Rename(workName + ".DAT", liveName + ".DAT")) {
-    RecoverLogFiles(liveName, workName);
+  const auto rename = [](const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+  };
+  // Puts the old set back after a failed rename; the work set stays for the
+  // next opening's recovery to remove.
+  const auto undo = [&] {
+    std::error_code ec;
+    if (Exists(oldIx)) fs::remove(liveIx, ec);
+    if (Exists(oldDat)) rename(oldDat, liveDat);
+    if (Exists(oldIx)) rename(oldIx, liveIx);
     return false;
-  }
+  };
+  if (!Exists(workDat) || !Exists(workIx)) return false;
+  if (Exists(liveIx) && !rename(liveIx, oldIx)) return false;
+  step(1);
+  if (Exists(liveDat) && !rename(liveDat, oldDat)) return undo();
+  step(2);
+  if (!rename(workIx, liveIx)) return undo();
   step(3);
-  Rename(workName + ".IX", liveName + ".IX");
+  if (!rename(workDat, liveDat)) return undo();
   step(4);
-  Remove(liveName + ".OLD");
+  SyncFolderOf(liveDat);
+  std::error_code ec;
+  fs::remove(oldIx, ec);
   step(5);
-  Remove(liveName + ".OIX");
+  fs::remove(oldDat, ec);
   step(6);
   return true;
 }
 
-void RecoverLogFiles(const std::string& liveName, const std::string& workName) {
+void RecoverLogFiles(const std::string& liveName, const std::string& workName,
+                     const std::function<void(int)>& afterStep) {
   const std::string liveDat = liveName + ".DAT", liveIx = liveName + ".IX";
   const std::string oldDat = liveName + ".OLD", oldIx = liveName + ".OIX";
   const std::string workDat = workName + ".DAT", workIx = workName + ".IX";
-  if (!Exists(liveDat)) {
-    if (Exists(workDat) && Exists(oldDat)) {
-      // Step 2 had begun: the rebuilt set is complete.
-      Rename(workDat, liveDat);
-      Remove(liveIx);
-      if (Exists(workIx)) Rename(workIx, liveIx);
-    } else if (Exists(oldDat)) {
-      Rename(oldDat, liveDat);
-      if (Exists(oldIx)) Rename(oldIx, liveIx);
+  FileSteps files(afterStep);
+  if (Exists(oldDat)) {
+    if (Exists(liveDat)) {
+      // Committed: the live data file is the rebuilt one. Its index is in
+      // place, or still under the work name when an earlier version of the
+      // replacement moved the data file first. The old index goes before the
+      // old data file, which marks this state.
+      if (Exists(workIx) && !files.Rename(workIx, liveIx)) return;
+      files.Remove(oldIx);
+    } else if (Exists(workDat) && (Exists(workIx) || Exists(liveIx))) {
+      // Between steps 2 and 4: the rebuilt set is complete, and an index
+      // under the live name can only be its own. Finish the replacement.
+      if (Exists(workIx) && !files.Rename(workIx, liveIx)) return;
+      if (!files.Rename(workDat, liveDat)) return;
+      SyncFolderOf(liveDat);
+    } else {
+      // No complete rebuilt set: put the old one back, data file first, so
+      // that an interruption leaves the state of step 1. An index under the
+      // live name is the old one only when none waits under the old name.
+      if (Exists(oldIx)) files.Remove(liveIx);
+      if (!files.Rename(oldDat, liveDat)) return;
     }
-  } else if (Exists(oldDat) && !Exists(liveIx) && Exists(workIx)) {
-    Rename(workIx, liveIx);
   }
-  if (Exists(liveDat)) {
-    Remove(oldDat);
-    Remove(oldIx);
-    Remove(workDat);
-    Remove(workIx);
+  if (!Exists(liveDat)) return;
+  if (!Exists(oldDat) && !Exists(liveIx) && Exists(oldIx)) {
+    // After step 1 (or halfway back): the live data file is the old one, its
+    // index waits under the old name.
+    if (!files.Rename(oldIx, liveIx)) return;
+    SyncFolderOf(liveIx);
   }
+  files.Remove(oldIx);
+  files.Remove(oldDat);
+  files.Remove(workDat);
+  files.Remove(workIx);
 }

@@ -1,7 +1,5 @@
 #include "outputdestination.h"
 
-#include <filesystem>
-
 #include "datafileopen.h"
 #include "messageboxes.h"
 #include "textfilesink.h"
@@ -33,11 +31,9 @@ OutputDestination OpenFileDestination(const FileDialogRequest& request) {
 
 bool OpenContestLogFor(std::int32_t contestId, OutputDestination& destination) {
   if (OpenContestLog(contestId)) return true;
-  destination.Sink->Finish();
-  if (!destination.Printer) {
-    std::error_code ec;
-    std::filesystem::remove(destination.FileName, ec);
-  }
+  // A print job is ended; a file output is dropped before it takes its name.
+  if (destination.Printer) destination.Sink->Finish();
+  destination.Sink.reset();
   ShowErrorNote("Die QSO-Datei des Contests konnte nicht ge\xF6" "ffnet werden.");
   return false;
 }

@@ -32,14 +32,15 @@ struct OutputDestination {
 // The print dialog, then `openPrinter` for the print job (which may give
 // no sink).
 OutputDestination OpenPrinterDestination(const std::function<PrinterOutput()>& openPrinter);
-// The save dialog with the request, then the chosen file created; a file
-// that cannot be created is said ("Die Datei <name> konnte nicht erstellt
+// The save dialog with the request, then the output to the chosen file begun
+// (it takes the file's name when it ends well); a file that cannot be
+// created is said ("Die Datei <name> konnte nicht erstellt
 // werden.").
 OutputDestination OpenFileDestination(const FileDialogRequest& request);
 
 // Opens the QSO file of the contest for the writers. When it cannot be
-// opened, the output is ended, a file output is removed again (no empty
-// file is left), "Die QSO-Datei des Contests konnte nicht geöffnet
+// opened, a print job is ended and a file output dropped (no file is left
+// under the chosen name), "Die QSO-Datei des Contests konnte nicht geöffnet
 // werden." is said and the result is false.
 bool OpenContestLogFor(std::int32_t contestId, OutputDestination& destination);
 

@@ -1,6 +1,7 @@
 #include "adifimport.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "bandtable.h"
 #include "numbertext.h"
@@ -95,13 +96,13 @@ const AdifLogField* AdifFieldMap::FieldNamed(std::string_view name) const {
 
 void AdifFieldMap::SetFileTags(const std::vector<std::string>& tags) {
   fileTags_.clear();
-  for (const std::string& tag : tags) {
-    const bool mapped = std::any_of(fields_.begin(), fields_.end(),
-                                    [&](const AdifLogField& f) { return EqualsNoCase(f.Tag, tag); });
-    const bool listed = std::any_of(fileTags_.begin(), fileTags_.end(),
-                                    [&](const std::string& t) { return EqualsNoCase(t, tag); });
-    if (!tag.empty() && !mapped && !listed && !EqualsNoCase(tag, "EOR")) fileTags_.push_back(tag);
-  }
+  // Upper-case names already listed or mapped; a set keeps long tag lists
+  // linear.
+  std::unordered_set<std::string> taken = {"EOR"};
+  for (const AdifLogField& field : fields_)
+    if (!field.Tag.empty()) taken.insert(UpperCaseGerman(field.Tag));
+  for (const std::string& tag : tags)
+    if (!tag.empty() && taken.insert(UpperCaseGerman(tag)).second) fileTags_.push_back(tag);
 }
 
 bool AdifFieldMap::Map(std::string_view field, std::string_view tag) {
@@ -217,5 +218,19 @@ std::string AdifResultText(const AdifImportCounts& counts) {
   line(counts.BandErrors, " fehlende oder falsche Bandangaben");
   line(counts.ModeErrors, " fehlende oder falsche Modeangaben");
   line(counts.Incomplete, " unvollst\xE4ndige Datens\xE4tze");
+  const int unreadable = static_cast<int>(counts.Unreadable.size());
+  line(unreadable, " Datens\xE4tze nicht lesbar");
+  for (int i = 0; i < unreadable; ++i) text += (i == 0 ? ": " : ", ") + counts.Unreadable[i];
+  constexpr std::size_t kBoxLength = 255;
+  if (text.size() > kBoxLength) text = text.substr(0, kBoxLength - 3) + "...";
   return text;
+}
+
+std::string AdifRecordName(const AdifRecord& record, std::size_t number) {
+  std::string name = "Nr. " + std::to_string(number);
+  if (const std::string* call = record.Find("CALL")) {
+    const std::string trimmed = TrimBlanks(*call);
+    if (!trimmed.empty()) name += " (" + trimmed.substr(0, 20) + ")";
+  }
+  return name;
 }

@@ -120,8 +120,15 @@ struct AdifImportCounts {
   int BandErrors = 0;
   int ModeErrors = 0;
   int Incomplete = 0;
+  // The records the file could not give whole, as AdifRecordName names them.
+  std::vector<std::string> Unreadable;
 };
 
+// "Nr. 12 (DL1ABC)": a record by its place in the file (from 1) and its
+// CALL, when it has one.
+std::string AdifRecordName(const AdifRecord& record, std::size_t number);
+
 // "N Datensätze importiert", then a line for each count of refusals above
-// 0, joined by CR LF.
+// 0, joined by CR LF; the unreadable records are named after their count.
+// At most 255 characters.
 std::string AdifResultText(const AdifImportCounts& counts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "cp1252.h"
 
@@ -74,23 +75,24 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 // Where `count` characters from `at` end when multi-byte UTF-8 sequences
-// count as one character (any other byte counts as one); clamped to the end.
+// count as one character (any other byte counts as one); past the end when
+// the text is shorter.
 std::size_t CharacterEnd(std::string_view text, std::size_t at, std::size_t count) {
-  for (std::size_t i = 0; i < count && at < text.size(); ++i) at += std::max<std::size_t>(1, Utf8SequenceAt(text, at));
-  return std::min(at, text.size());
-}
-
-// True when only blanks lie between `at` and the next "<" or the end.
-bool TagOrEndFollows(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsBlank(text[at])) ++at;
-  return at == text.size() || text[at] == '<';
+  std::size_t i = 0;
+  for (; i < count && at < text.size(); ++i) at += std::max<std::size_t>(1, Utf8SequenceAt(text, at));
+  return i < count ? text.size() + 1 : at;
 }
 
 struct Tag {
   std::string Name;  // upper case
-  std::optional<std::size_t> Length;  // none for a bare tag
+  bool Valued = false;  // false for a bare tag
+  std::optional<std::size_t> Length;  // none when the length is no number
   std::size_t End = 0;  // just after the ">"
 };
+
+// Longest text accepted between the ":" and the ">" of a tag whose length
+// is no number.
+constexpr std::size_t kMaxSpecifier = 24;
 
 // The tag that starts with the "<" at `at`, or none when the text there is
 // not of the tag form.
@@ -108,23 +110,62 @@ std::optional<Tag> TagAt(std::string_view text, std::size_t at) {
   }
   if (text[p] != ':') return std::nullopt;
   ++p;
+  const std::size_t specStart = p;
   const std::size_t digitsStart = p;
   std::size_t length = 0;
   while (p < text.size() && IsDigit(text[p])) {
-    // Beyond any file's size: the value runs to the end.
-    if (length < text.size()) length = length * 10 + static_cast<std::size_t>(text[p] - '0');
+    // Beyond any file's size: no reading by length can hold.
+    if (length <= text.size()) length = length * 10 + static_cast<std::size_t>(text[p] - '0');
     ++p;
   }
-  if (p == digitsStart || p >= text.size()) return std::nullopt;
-  if (text[p] == ':') {
+  bool numeric = p > digitsStart;
+  if (numeric && p < text.size() && text[p] == ':') {
     ++p;
     while (p < text.size() && IsNameChar(text[p])) ++p;
-    if (p >= text.size()) return std::nullopt;
   }
-  if (text[p] != '>') return std::nullopt;
-  tag.Length = length;
+  if (p < text.size() && text[p] != '>') {
+    // A length that is no number ("-5", "abc", "5x"): the tag stands, its
+    // value is read to the next tag.
+    numeric = false;
+    while (p < text.size() && p - specStart <= kMaxSpecifier && text[p] != '>' && text[p] != '<' &&
+           !IsBlank(text[p]))
+      ++p;
+  }
+  if (p >= text.size() || text[p] != '>') return std::nullopt;
+  tag.Valued = true;
+  if (numeric) tag.Length = length;
   tag.End = p + 1;
   return tag;
+}
+
+// Where the next tag begins at or after `at`; the end when none follows.
+std::size_t NextTagAt(std::string_view text, std::size_t at) {
+  for (std::size_t open = text.find('<', at); open != std::string_view::npos; open = text.find('<', open + 1))
+    if (TagAt(text, open)) return open;
+  return text.size();
+}
+
+// True when a tag, or the end of the file, follows `at` after blanks only.
+bool TagOrEndFollows(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at == text.size() || (text[at] == '<' && TagAt(text, at));
+}
+
+// True when the text holds a record or header end: a value that would take
+// one in has been given too long a length.
+bool HoldsRecordEnd(std::string_view value) {
+  for (std::size_t open = value.find('<'); open != std::string_view::npos; open = value.find('<', open + 1)) {
+    const std::optional<Tag> tag = TagAt(value, open);
+    if (tag && !tag->Valued) return true;
+  }
+  return false;
+}
+
+// A reading by length that ends at `end`: it holds when it stays within the
+// file, a tag or the end of the file follows it, and it takes in no record
+// end.
+bool LengthHolds(std::string_view text, std::size_t start, std::size_t end) {
+  return end <= text.size() && TagOrEndFollows(text, end) && !HoldsRecordEnd(text.substr(start, end - start));
 }
 
 std::string Decoded(std::string_view value) {
@@ -132,8 +173,10 @@ std::string Decoded(std::string_view value) {
   return std::string(value);
 }
 
-void AddTagName(AdifFile& file, const std::string& name) {
-  if (std::find(file.Tags.begin(), file.Tags.end(), name) == file.Tags.end()) file.Tags.push_back(name);
+std::string TrimmedRight(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  return std::string(text.substr(0, end));
 }
 
 }  // namespace
@@ -146,8 +189,17 @@ const std::string* AdifRecord::Find(std::string_view name) const {
 
 AdifFile ReadAdif(std::string_view bytes) {
   AdifFile file;
+  std::unordered_set<std::string> listed;
   AdifRecord pending;
   std::size_t at = 0;
+  const auto complete = [&] {
+    if (pending.Fields.empty()) return;
+    if (!pending.Unreadable)
+      for (const AdifField& field : pending.Fields)
+        if (listed.insert(field.Name).second) file.Tags.push_back(field.Name);
+    file.Records.push_back(std::move(pending));
+    pending = {};
+  };
   while (at < bytes.size()) {
     const std::size_t open = bytes.find('<', at);
     if (open == std::string_view::npos) break;
@@ -156,23 +208,37 @@ AdifFile ReadAdif(std::string_view bytes) {
       at = open + 1;
       continue;
     }
-    if (!tag->Length) {
-      if (tag->Name == "EOR" && !pending.Fields.empty()) {
-        for (const AdifField& field : pending.Fields) AddTagName(file, field.Name);
-        file.Records.push_back(std::move(pending));
-      }
+    if (!tag->Valued) {
+      if (tag->Name == "EOR") complete();
       // At <EOH> the fields so far were the header's.
       pending = {};
       at = tag->End;
       continue;
     }
     const std::size_t start = tag->End;
-    const std::size_t byteEnd = std::min(bytes.size(), start + *tag->Length);
-    std::size_t end = byteEnd;
-    const std::size_t charEnd = CharacterEnd(bytes, start, *tag->Length);
-    if (charEnd != byteEnd && !TagOrEndFollows(bytes, byteEnd) && TagOrEndFollows(bytes, charEnd)) end = charEnd;
-    pending.Fields.push_back({tag->Name, Decoded(bytes.substr(start, end - start))});
-    at = end;
+    std::optional<std::size_t> end;
+    if (tag->Length && *tag->Length <= bytes.size() - start) {
+      const std::size_t byteEnd = start + *tag->Length;
+      const std::size_t charEnd = CharacterEnd(bytes, start, *tag->Length);
+      if (LengthHolds(bytes, start, byteEnd))
+        end = byteEnd;
+      else if (charEnd != byteEnd && LengthHolds(bytes, start, charEnd))
+        end = charEnd;
+    }
+    if (end) {
+      pending.Fields.push_back({tag->Name, Decoded(bytes.substr(start, *end - start))});
+      at = *end;
+    } else {
+      // Nothing confirms the length: the value runs to the next tag.
+      const std::size_t next = NextTagAt(bytes, start);
+      pending.Fields.push_back({tag->Name, Decoded(TrimmedRight(bytes.substr(start, next - start)))});
+      at = next;
+    }
+  }
+  // Fields after the last record end: a record cut off.
+  if (!pending.Fields.empty()) {
+    pending.Unreadable = true;
+    complete();
   }
   return file;
 }

@@ -14,15 +14,19 @@
 // Text outside tags is skipped, so a file that starts with "<" simply has
 // no header, and a record may share a line with <EOH> or with other
 // records. Fields collected before an <EOH> are header fields and dropped;
-// a record is complete only at its <EOR>, so text after the last <EOR>
-// is dropped. A value is taken by its length, so it may contain "<".
+// a record is complete at its <EOR>; fields after the last <EOR> form a
+// record marked Unreadable (the file was cut off).
 //
-// Writers differ in whether LENGTH counts the bytes or the characters of
-// UTF-8 text. When the two readings differ, the one after which the next
-// tag (or the end of the file) follows is taken, the byte reading when
-// both or neither do; so no following field is lost. A value is decoded as
-// UTF-8 when it is valid UTF-8, else taken as Windows-1252; the reader
-// yields Windows-1252 text.
+// A value is taken by its length, so it may contain "<", where the length
+// is confirmed: the value stays within the file, takes in no <EOR> or
+// <EOH>, and the next tag (or the end of the file) follows it. Writers
+// differ in whether LENGTH counts the bytes or the characters of UTF-8
+// text; the byte reading is tried first, then the character reading. When
+// neither is confirmed, or the length is no number ("<CALL:-5>",
+// "<CALL:x>"), the value runs to the next tag, trailing blanks dropped; so
+// a wrong length never swallows the following fields or records. A value
+// is decoded as UTF-8 when it is valid UTF-8, else taken as Windows-1252;
+// the reader yields Windows-1252 text.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +42,8 @@ struct AdifField {
 
 struct AdifRecord {
   std::vector<AdifField> Fields;  // in file order
+  // The record has no <EOR>: the file ends inside it.
+  bool Unreadable = false;
   // The value of the first field of this name (compared without regard to
   // case); nullptr when the record has none.
   const std::string* Find(std::string_view name) const;

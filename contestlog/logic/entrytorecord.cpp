@@ -156,7 +156,7 @@ TypedExchangeName NameFromExchange(std::string_view field1, std::string_view fie
   out.EntryName = CutExchangeName(Cut(field1, 20), field2, field3, rules);
   const std::size_t semicolon = nameQth.find(';');
   const std::string_view qth = semicolon == std::string_view::npos ? nameQth : nameQth.substr(semicolon + 1);
-  out.NameQth = Cut(out.EntryName + ";" + std::string(qth), 30);
+  out.NameQth = ComposeNameQth(out.EntryName, std::string(qth));
   return out;
 }
 
@@ -175,7 +175,7 @@ EntryResult ApplyEntryToRecord(const EntryFields& fields, const EntryContext& co
 
   const std::string name = NameOrQth(fields.Name, fields.NameEditable, context.NameCaseStyle, memory.Name);
   const std::string qth = NameOrQth(fields.Qth, fields.QthEditable, context.NameCaseStyle, memory.Qth);
-  record.NameQth = Cut(name + ";" + qth, 30);
+  record.NameQth = ComposeNameQth(name, qth);
   record.Frequency = fields.Frequency;
 
   // In the two-station entry the row beside the call is what was received.

@@ -174,7 +174,7 @@ QsoEditResult ApplyQsoEdit(const ContestQsoRecord& stored, const QsoEditFields& 
   if (edited.Date != shown.Date) r.QsoDate = EntryDate(CompleteDateText(edited.Date));
   if (edited.Time != shown.Time) r.QsoTime = EntryTime(CompleteTimeText(edited.Time));
   if (edited.Frequency != shown.Frequency) r.Frequency = edited.Frequency;
-  if (edited.Name != shown.Name || edited.Qth != shown.Qth) r.NameQth = Cut(edited.Name + ";" + edited.Qth, 30);
+  if (edited.Name != shown.Name || edited.Qth != shown.Qth) r.NameQth = ComposeNameQth(edited.Name, edited.Qth);
   r.QslSent = edited.QslSent;
   r.QslReceived = edited.QslReceived;
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -34,6 +35,16 @@ const char* const kLog =
     "<call:5>F5XYZ <qso_date:8>20130205 <time_on:4>0830 <freq:6>14.025 <band:3>20M <mode:2>CW <eor>\r\n"
     "<call:5>G4ABC <qso_date:8>20130205 <time_on:4>0835 <band:3>80M <mode:4>RTTY <eor>\r\n"
     "<call:5>OK1AB <band:3>80M <mode:2>CW <eor>\r\n";
+
+// The disk is full for the QSO file once the import has said that a call
+// was logged already (after two stored records).
+const ScriptedUi* watchedUi = nullptr;
+bool FullAfterTheDuplicate(const EngineFile& file, std::int64_t, std::size_t) {
+  if (!watchedUi || file.name.find("QZLK0001") == std::string::npos) return false;
+  for (const UiEvent& e : watchedUi->Events())
+    if (e.text == "Call bereits auf Band/Mode vorhanden") return true;
+  return false;
+}
 
 const char* const kTags[] = {"CALL", "QSO_DATE", "TIME_ON", "FREQ", "BAND", "MODE", "RST_SENT", "RST_RCVD"};
 
@@ -203,6 +214,83 @@ TEST_F(AdifImportTest, CancelAndAMissingFileImportNothing) {
   EXPECT_EQ(ui.Texts(UiEventKind::Information), std::vector<std::string>{"Datei existiert nicht"});
   EXPECT_FALSE(window->timerzeit->isActive());
   EXPECT_EQ(UsedRecords(QsoTable), 0);
+}
+
+// Hostile lengths in the middle record of three, or a file cut off in its
+// last: what is stored and what the box says. No record is merged into
+// another or lost without a word.
+TEST_F(AdifImportTest, HostileLengthsAreReadOrNamedNeverMerged) {
+  const auto record = [](const std::string& call, const char* time, const std::string& extra) {
+    return "<CALL:" + std::to_string(call.size()) + ">" + call + " <QSO_DATE:8>20130205 <TIME_ON:4>" + time +
+           " <FREQ:5>3.512 <BAND:3>80M <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>579 <STATE:3>V01 "
+           "<GRIDSQUARE:6>JO64AA " + extra;
+  };
+  const std::string first = record("DL1AA", "0800", "<EOR>\r\n");
+  const std::string last = record("DL3CC", "0810", "<EOR>\r\n");
+  // Each case in a log of its own: the contest's QSOs are removed between.
+  struct Case {
+    const char* name;
+    std::string middle;
+    std::vector<std::string> calls;
+    std::string box;
+  } const cases[] = {
+      {"far too long", record("DL2BB", "0805", "<COMMENT:99999999>nice <EOR>\r\n"), {"DL1AA", "DL2BB", "DL3CC"},
+       "3 Datens\xE4tze importiert"},
+      {"too long, up to the next record's first tag", record("DL2BB", "0805", "<COMMENT:12>nice <EOR>\r\n"),
+       {"DL1AA", "DL2BB", "DL3CC"}, "3 Datens\xE4tze importiert"},
+      {"too long, into the next record", record("DL2BB", "0805", "<COMMENT:40>nice <EOR>\r\n"),
+       {"DL1AA", "DL2BB", "DL3CC"}, "3 Datens\xE4tze importiert"},
+      {"too short", "<CALL:2>DL2BB" + record("", "0805", "<EOR>\r\n").substr(8), {"DL1AA", "DL2BB", "DL3CC"},
+       "3 Datens\xE4tze importiert"},
+      {"negative", "<CALL:-5>DL2BB" + record("", "0805", "<EOR>\r\n").substr(8), {"DL1AA", "DL2BB", "DL3CC"},
+       "3 Datens\xE4tze importiert"},
+      {"not a number", "<CALL:five>DL2BB" + record("", "0805", "<EOR>\r\n").substr(8),
+       {"DL1AA", "DL2BB", "DL3CC"}, "3 Datens\xE4tze importiert"},
+      {"cut off at the end of the file", last + record("DL4DD", "0815", "<COMMENT:50>cut"),
+       {"DL1AA", "DL3CC"}, "2 Datens\xE4tze importiert\r\n1 Datens\xE4tze nicht lesbar: Nr. 3 (DL4DD)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    if (QsoTable) CloseContestLog();
+    if (const auto log = ContestLogName(contest.RecordId))  // none before the first case stores the contest
+      for (const char* ext : {".DAT", ".IX"}) std::filesystem::remove(dir_ / (*log + ext));
+    const bool cut = std::string(c.name).rfind("cut", 0) == 0;
+    std::ofstream(dir_ / "log.adi", std::ios::binary | std::ios::trunc)
+        << "<EOH>\r\n" << first << c.middle << (cut ? "" : last);
+    window = OpenForEntry();
+    ui.ClearEvents();
+    ScriptImport(false);
+    window->btnadifimportClick();
+    ASSERT_EQ(ui.PendingAnswers(), 0u);
+    EXPECT_EQ(ui.Texts(UiEventKind::Information).back(), c.box);
+    std::vector<std::string> calls;
+    for (const ContestQsoRecord& q : Stored()) calls.push_back(q.Call);
+    EXPECT_EQ(calls, c.calls);
+  }
+}
+
+// A full disk halts the program inside a save (the database's fatal box);
+// before the halt the operator is told how many records were stored.
+TEST_F(AdifImportTest, AFullDiskSaysHowManyRecordsWereStoredBeforeTheHalt) {
+  window = OpenForEntry();
+  std::size_t eventsAtHalt = 0;
+  SetShellExitHook([&](int status) {
+    exits_.push_back(status);
+    if (eventsAtHalt == 0) eventsAtHalt = ui.Events().size();
+  });
+  ScriptImport(true);
+  watchedUi = &ui;
+  SetEngineFileWriteFault(FullAfterTheDuplicate);
+  window->btnadifimportClick();
+  SetEngineFileWriteFault(nullptr);
+  watchedUi = nullptr;
+  SetShellExitHook([this](int status) { exits_.push_back(status); });
+  ASSERT_FALSE(exits_.empty());
+  ASSERT_GE(eventsAtHalt, 2u);
+  const std::vector<UiEvent> events(ui.Events().begin(), ui.Events().begin() + static_cast<long>(eventsAtHalt));
+  EXPECT_NE(events[eventsAtHalt - 2].text.find("10075"), std::string::npos) << events[eventsAtHalt - 2].text;
+  EXPECT_EQ(events[eventsAtHalt - 1].text, "2 Datens\xE4tze importiert\r\n1 Calls doppelt");
 }
 
 // A tag dropped on a log field maps it; a field takes one tag.

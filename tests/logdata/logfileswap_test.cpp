@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "databasedir.h"
 
@@ -34,8 +36,10 @@ class LogFileSwapTest : public DataDirTest {
   }
 };
 
-// Interrupted after any of its file operations, the replacement is finished
-// by the recovery: the rebuilt set was complete before the first rename.
+// Interrupted after any of its file operations, the replacement is undone
+// while the old set is still under the live name, and finished once the old
+// data file has moved aside (the rebuilt set was complete before the first
+// rename).
 TEST_F(LogFileSwapTest, InterruptedReplacementIsFinished) {
   for (int step = 1; step <= 6; ++step) {
     SCOPED_TRACE(step);
@@ -46,8 +50,67 @@ TEST_F(LogFileSwapTest, InterruptedReplacementIsFinished) {
                                  }),
                  std::runtime_error);
     RecoverLogFiles(Live(), Work());
-    ExpectOnlyLive("new");
+    ExpectOnlyLive(step == 1 ? "old" : "new");
   }
+}
+
+// The recovery itself interrupted after any of its file operations, and the
+// next one again: each leaves a data file with its own index, and the last
+// one a clean folder. Also the states an earlier order of the replacement
+// (data file before index) left behind.
+TEST_F(LogFileSwapTest, InterruptedRecoveryKeepsDataAndIndexTogether) {
+  const auto crashAt = [](int at) {
+    return [at](int n) {
+      if (n == at) throw std::runtime_error("crash");
+    };
+  };
+  struct Left {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> files;
+    const char* version;
+  };
+  const std::vector<Left> earlierOrder = {
+      {"data moved aside", {{"LIVE.OLD", "old data"}, {"LIVE.IX", "old index"}, {"WORK.DAT", "new data"},
+                            {"WORK.IX", "new index"}}, "new"},
+      {"new data in place",
+       {{"LIVE.OLD", "old data"}, {"LIVE.OIX", "old index"}, {"LIVE.DAT", "new data"}, {"WORK.IX", "new index"}},
+       "new"},
+      {"recovery moved the data",
+       {{"LIVE.OLD", "old data"}, {"LIVE.IX", "old index"}, {"LIVE.DAT", "new data"}, {"WORK.IX", "new index"}},
+       "new"},
+  };
+  int states = 0;
+  for (int swapStep = 1; swapStep <= 6 + static_cast<int>(earlierOrder.size()); ++swapStep) {
+    for (int first = 1; first <= 5; ++first) {
+      for (int second = 1; second <= 5; ++second) {
+        SCOPED_TRACE(std::to_string(swapStep) + "/" + std::to_string(first) + "/" + std::to_string(second));
+        std::string expected;
+        if (swapStep <= 6) {
+          Sets();
+          EXPECT_THROW(ReplaceLogFiles(Live(), Work(), crashAt(swapStep)), std::runtime_error);
+          expected = swapStep == 1 ? "old" : "new";
+        } else {
+          const Left& left = earlierOrder[swapStep - 7];
+          for (const auto& [name, text] : left.files) Write(name, text);
+          expected = left.version;
+        }
+        for (int at : {first, second}) {
+          try {
+            RecoverLogFiles(Live(), Work(), crashAt(at));
+          } catch (const std::runtime_error&) {
+            ++states;
+            // Whatever the kill left, a data file under the live name is
+            // beside its own index.
+            if (Exists("LIVE.DAT") && Exists("LIVE.IX"))
+              EXPECT_EQ(Read("LIVE.DAT").substr(0, 3), Read("LIVE.IX").substr(0, 3));
+          }
+        }
+        RecoverLogFiles(Live(), Work());
+        ExpectOnlyLive(expected);
+      }
+    }
+  }
+  EXPECT_GT(states, 20);
 }
 
 TEST_F(LogFileSwapTest, CompleteReplacementAndLeftoverWorkFiles) {

@@ -219,6 +219,22 @@ TEST(Records, DamagedLengthByteStaysInItsField) {
   EXPECT_EQ(out, bytes);  // unchanged value: the stored bytes stay as they were
 }
 
+// NameQth splits at its one ";": a ";" in a name or QTH (an HTML entity in
+// an imported name) is dropped.
+TEST(Records, NameQthKeepsItsOneSeparator) {
+  struct Case {
+    const char* name;
+    const char* qth;
+    const char* field;
+  } const cases[] = {
+      {"Hans", "Berlin", "Hans;Berlin"},
+      {"Mu&ntilde;oz", "Lima", "Mu&ntildeoz;Lima"},
+      {";", ";Bonn;", ";Bonn"},
+      {"Maximilian-Alexander", "Neustadt an der Weinstra\xDF" "e", "Maximilian-Alexander;Neustadt "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComposeNameQth(c.name, c.qth), c.field) << c.name;
+}
+
 TEST(Records, NewRecordIsAllZero) {
   ContestQsoRecord record;
   record.Call = "DL1ABC";

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "outputdispatch.h"
 #include "outputlog_fixture.h"
 #include "programbuild.h"
 #include "recordingsink.h"
+#include "textfilesink.h"
 
 namespace {
 
@@ -189,6 +192,43 @@ TEST_F(DispatchTest, FileOutputsReportShowAndFail) {
   ui_.AnswerSaveFile("/dev/full");
   Produce(OcElogBandList);
   EXPECT_EQ(ui_.Texts(UiEventKind::Information).back(), "Die Datei /dev/full konnte nicht geschrieben werden.");
+}
+
+// Every file output that cannot be written whole (a disk that fills at
+// once, or after some bytes) leaves no file under the chosen name: a file
+// that was there stays as it was, no temporary file is left, and the
+// failure is said. Written whole, the file is there.
+TEST_F(DispatchTest, AFailedFileOutputLeavesNoFileUnderItsName) {
+  const int codes[] = {OcElogCover, OcElogQsoList, OcStf,     OcAdif,           OcCabrillo,
+                       OcElogBandList, OcElogComplete, OcCsv, OcElogMultiCheck, OcEdi};
+  for (const std::optional<std::size_t> limit : {std::optional<std::size_t>(0), std::optional<std::size_t>(200),
+                                                 std::optional<std::size_t>()}) {
+    for (const int code : codes) {
+      SCOPED_TRACE(std::to_string(code) + " limit " + (limit ? std::to_string(*limit) : "none"));
+      const std::string name = "out" + std::to_string(code) + (limit ? std::to_string(*limit) : "") + ".txt";
+      const bool earlier = limit && *limit > 0;
+      if (earlier) std::ofstream(dir_ / name, std::ios::binary) << "earlier";
+      ui_.ClearEvents();
+      ui_.AnswerSaveFile(Path(name));
+      if (code == OcAdif) ui_.AnswerYesNo(false);
+      TextFileSink::LimitBytesForTests(limit);
+      Produce(code);
+      TextFileSink::LimitBytesForTests(std::nullopt);
+      const auto notes = ui_.Texts(UiEventKind::Information);
+      ASSERT_FALSE(notes.empty());
+      if (!limit) {
+        EXPECT_FALSE(FileBytes(Path(name)).empty());
+        continue;
+      }
+      EXPECT_EQ(notes.back(), "Die Datei " + Path(name) + " konnte nicht geschrieben werden.");
+      if (earlier)
+        EXPECT_EQ(FileBytes(Path(name)), "earlier");
+      else
+        EXPECT_FALSE(Exists(name));
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(DispatchTest, PrintJobThatCannotBeEndedIsSaid) {

@@ -258,7 +258,7 @@ std::string WagEntryToRecord(const WagEntryTexts& typed, ContestQsoRecord& qso) 
     if (c == '-' || c == ' ') c = '/';
   qso.Call = UnslashZeros(call);
   const std::string name = Capitalised(typed.Name).substr(0, 20);
-  qso.NameQth = (name + ";" + Capitalised(typed.Qth)).substr(0, 30);
+  qso.NameQth = ComposeNameQth(name, Capitalised(typed.Qth));
   qso.Frequency = typed.Frequency;
   qso.QsoDate = ReadWagDate(typed.Date);
   qso.QsoTime = ReadWagTime(typed.Time);

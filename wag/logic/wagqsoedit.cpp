@@ -165,7 +165,7 @@ WagQsoEditResult ApplyWagQsoEdit(const ContestQsoRecord& stored, const WagQsoEdi
   }
 
   if (changed(&WagQsoEditTexts::Name) || changed(&WagQsoEditTexts::Qth))
-    q.NameQth = (typed.Name + ";" + typed.Qth).substr(0, 30);
+    q.NameQth = ComposeNameQth(typed.Name, typed.Qth);
   if (typed.Frequency != shown.Frequency) q.Frequency = typed.Frequency;
 
   q.Points = WagQsoPoints(q, category);

@@ -187,4 +187,14 @@ TEST(AdifResultText, CountsOnTheirLines) {
             "1 fehlende oder falsche Modeangaben\r\n4 unvollst\xE4ndige Datens\xE4tze");
   EXPECT_EQ(AdifResultText({100000, 0, 0, 0, 1}),
             "100000 Datens\xE4tze importiert\r\n1 unvollst\xE4ndige Datens\xE4tze");
+  // Unreadable records are named; the box stays within 255 characters.
+  EXPECT_EQ(AdifResultText({2, 0, 0, 0, 0, {"Nr. 3 (DL4DD)", "Nr. 7"}}),
+            "2 Datens\xE4tze importiert\r\n2 Datens\xE4tze nicht lesbar: Nr. 3 (DL4DD), Nr. 7");
+  const std::string many = AdifResultText({0, 0, 0, 0, 0, Strings(60, "Nr. 12345 (DL1ABC)")});
+  EXPECT_EQ(many.size(), 255u);
+  EXPECT_EQ(many.substr(252), "...");
+  AdifRecord cut;
+  cut.Fields = {{"MODE", "CW"}, {"CALL", " DL4DD "}};
+  EXPECT_EQ(AdifRecordName(cut, 3), "Nr. 3 (DL4DD)");
+  EXPECT_EQ(AdifRecordName({}, 9), "Nr. 9");
 }

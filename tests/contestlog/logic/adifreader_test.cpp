@@ -10,11 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-// The records as "NAME=value NAME=value", one string per record.
+// The records as "NAME=value NAME=value", one string per record; a record
+// the file ends in starts with "cut:".
 std::vector<std::string> Records(const AdifFile& file) {
   std::vector<std::string> records;
   for (const AdifRecord& record : file.Records) {
-    std::string text;
+    std::string text = record.Unreadable ? "cut:" : "";
     for (const AdifField& field : record.Fields) text += (text.empty() ? "" : " ") + field.Name + "=" + field.Value;
     records.push_back(text);
   }
@@ -49,7 +50,8 @@ TEST(ReadAdif, HeaderAndRecordBoundaries) {
        Strings{"CALL=DL1AB BAND=20M"}},
       {"lower-case tags and <eoh>", "Header <adif_ver:5>3.1.0 <eoh>\n<call:5>DL1AB <Mode:3>SSB <eor>\n",
        Strings{"CALL=DL1AB MODE=SSB"}},
-      {"text after the last <EOR> is dropped", "<CALL:5>DL1AB<EOR><CALL:5>DK2CD", Strings{"CALL=DL1AB"}},
+      {"text after the last <EOR> is a cut record", "<CALL:5>DL1AB<EOR><CALL:5>DK2CD",
+       Strings{"CALL=DL1AB", "cut: CALL=DK2CD"}},
       {"empty records are none", "<EOR><EOR>  <EOR>", Strings{}},
       {"a header's text may hold < and >", "a <b> c <EOH>\n<CALL:5>DL1AB<EOR>", Strings{"CALL=DL1AB"}},
       {"two files in one", "<CALL:5>DL1AB<EOR>\nNext <ADIF_VER:1>3<EOH><CALL:5>DK2CD<EOR>",
@@ -60,16 +62,33 @@ TEST(ReadAdif, HeaderAndRecordBoundaries) {
 TEST(ReadAdif, ValuesAreTakenByTheirLength) {
   ExpectCases({
       {"value holding <", "<COMMENT:7>a<b>c<d<CALL:5>DL1AB<EOR>", Strings{"COMMENT=a<b>c<d CALL=DL1AB"}},
-      {"value holding a tag", "<COMMENT:9><EOR>abcd<EOR>", Strings{"COMMENT=<EOR>abcd"}},
+      {"value holding a tag", "<COMMENT:12><CALL:4>abcd<EOR>", Strings{"COMMENT=<CALL:4>abcd"}},
       {"type specifier", "<QSO_DATE:8:D>20130205<FREQ:6:N>14.025<EOR>", Strings{"QSO_DATE=20130205 FREQ=14.025"}},
       {"zero-length field", "<NAME:0><CALL:5>DL1AB<EOR>", Strings{"NAME= CALL=DL1AB"}},
       {"blanks in a value are kept", "<QTH:6> Bonn <EOR>", Strings{"QTH= Bonn "}},
-      {"shorter length cuts the value", "<CALL:3>DL1AB<EOR>", Strings{"CALL=DL1"}},
-      {"length past the end", "<CALL:50>DL1AB", Strings{}},
-      {"length past the end of a record", "<CALL:50>DL1AB<EOR>", Strings{}},
-      {"huge length", "<CALL:99999999999999999999999>DL1AB<EOR>", Strings{}},
-      {"bad tags are text", "<CALL>x<CALL:>y<CALL:x>z< CALL:1>w<:1>v<CALL:5>DL1AB<EOR>", Strings{"CALL=DL1AB"}},
+      {"bad tags are text", "<CALL>x< CALL:1>w<:1>v<CALL:5>DL1AB<EOR>", Strings{"CALL=DL1AB"}},
       {"tag cut at the end", "<CALL:5>DL1AB<EOR><CALL:5", Strings{"CALL=DL1AB"}},
+  });
+}
+
+// A length that nothing confirms (too long, too short, no number) gives the
+// value up to the next tag; no following field or record is swallowed.
+TEST(ReadAdif, HostileLengthsNeverSwallowWhatFollows) {
+  const std::string next = "<CALL:5>DK2CD<EOR>";
+  ExpectCases({
+      {"far too long", "<CALL:5>DL1AB<COMMENT:99999999>nice<EOR>" + next,
+       Strings{"CALL=DL1AB COMMENT=nice", "CALL=DK2CD"}},
+      {"too long, ending before a later tag", "<CALL:5>DL1AB<COMMENT:22>nice<EOR><CALL:5>DK2CD<EOR>",
+       Strings{"CALL=DL1AB COMMENT=nice", "CALL=DK2CD"}},
+      {"too long, ending inside a later value", "<CALL:5>DL1AB<COMMENT:12>nice<EOR>" + next,
+       Strings{"CALL=DL1AB COMMENT=nice", "CALL=DK2CD"}},
+      {"too short", "<CALL:3>DL1AB \r\n<MODE:2>CW<EOR>" + next, Strings{"CALL=DL1AB MODE=CW", "CALL=DK2CD"}},
+      {"negative", "<CALL:-5>DL1AB<MODE:2>CW<EOR>" + next, Strings{"CALL=DL1AB MODE=CW", "CALL=DK2CD"}},
+      {"not a number", "<CALL:x5>DL1AB<MODE:>CW<EOR>" + next, Strings{"CALL=DL1AB MODE=CW", "CALL=DK2CD"}},
+      {"huge number", "<CALL:99999999999999999999999>DL1AB<EOR>" + next, Strings{"CALL=DL1AB", "CALL=DK2CD"}},
+      {"too long at the end of the file", next + "<CALL:50>DL1AB", Strings{"CALL=DK2CD", "cut: CALL=DL1AB"}},
+      {"too long in the last record", next + "<CALL:50>DL1AB<EOR>", Strings{"CALL=DK2CD", "CALL=DL1AB"}},
+      {"too long in the header", "<PROGRAMID:40>XY<EOH>" + next, Strings{"CALL=DK2CD"}},
   });
 }
 
@@ -80,7 +99,7 @@ TEST(ReadAdif, LengthsInBytesOrCharactersAndTheTextsEncoding) {
        Strings{"NAME=J\xFCrgen QTH=K\xF6ln"}},
       {"UTF-8 counted in bytes", "<NAME:7>J\xC3\xBCrgen<QTH:5>K\xC3\xB6ln<EOR>", Strings{"NAME=J\xFCrgen QTH=K\xF6ln"}},
       {"characters, blanks before the next tag", "<NAME:6>J\xC3\xBCrgen \r\n<EOR>", Strings{"NAME=J\xFCrgen"}},
-      {"characters, value at the end", "<NAME:6>J\xC3\xBCrgen", Strings{}},
+      {"characters, value at the end", "<NAME:6>J\xC3\xBCrgen", Strings{"cut: NAME=J\xFCrgen"}},
       {"Windows-1252", "<NAME:6>J\xFCrgen<QTH:4>K\xF6ln<EOR>", Strings{"NAME=J\xFCrgen QTH=K\xF6ln"}},
       {"euro sign in UTF-8", "<COMMENT:3>5 \xE2\x82\xAC<EOR>", Strings{"COMMENT=5 \x80"}},
       {"outside Windows-1252", "<NAME:2>\xE6\x9D\xB1x<EOR>", Strings{"NAME=?x"}},
@@ -94,8 +113,10 @@ TEST(ReadAdif, ListsTheRecordsTagsOnceInTheirOrder) {
       "<CALL:5>DL1AB<band:3>20M<EOR>"
       "<Call:5>DK2CD<MODE:2>CW<BAND:3>40M<EOR>"
       "<SRX:3>001");
+  // The cut record's tags are not offered.
   EXPECT_EQ(file.Tags, (Strings{"CALL", "BAND", "MODE"}));
-  ASSERT_EQ(file.Records.size(), 2u);
+  ASSERT_EQ(file.Records.size(), 3u);
+  EXPECT_TRUE(file.Records[2].Unreadable);
   ASSERT_NE(file.Records[1].Find("mode"), nullptr);
   EXPECT_EQ(*file.Records[1].Find("mode"), "CW");
   EXPECT_EQ(file.Records[1].Find("FREQ"), nullptr);

@@ -186,6 +186,13 @@ TEST_F(EntryRecordTest, NameAndQthAreRememberedWhileTheirFieldsAreClosed) {
   fields.Name = "X";
   Apply();
   EXPECT_EQ(record.NameQth, "Hans;Rostock");
+  // A ";" in a name (an imported HTML entity) would shift the QTH.
+  context.NameCaseStyle = 0;
+  fields.NameEditable = fields.QthEditable = true;
+  fields.Name = "Mu&ntilde;oz";
+  fields.Qth = "Lima";
+  Apply();
+  EXPECT_EQ(record.NameQth, "Mu&ntildeoz;Lima");
 }
 
 }  // namespace
@@ -248,6 +255,7 @@ TEST(EntryToRecord, NameTypedIntoTheExchangeReplacesTheNameOfNameQth) {
       {"Otto", "V01", "Bonn", "Otto", "Otto;Bonn"},
       {"Maximilianus-Alexander", "V01", "X;Wuppertal-Elberfeld-Nord", "Maximilianus-",
        "Maximilianus-;Wuppertal-Elberf"},
+      {"Mu&ntilde;oz", "V01", "Hans;Lima", "Mu&ntilde;oz", "Mu&ntildeoz;Lima"},
   };
   for (const auto& c : cases) {
     const TypedExchangeName n = NameFromExchange(c.field1, c.dok, "", c.nameQth, rules);

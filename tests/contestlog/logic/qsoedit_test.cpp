@@ -96,6 +96,8 @@ TEST_F(QsoEditTest, AnotherChangeKeepsSecondsFrequencyAndNameOfUntouchedFields) 
   EXPECT_EQ(r.Record.Frequency, qso.Frequency);
   EXPECT_EQ(r.Record.NameQth, "Hans;Berlin");
   EXPECT_EQ(r.Record.GetReceivedExchange(), qso.GetReceivedExchange());
+  f.Name = "Mu&ntilde;oz";  // a ";" would shift the QTH
+  EXPECT_EQ(Apply(f).Record.NameQth, "Mu&ntildeoz;Berlin");
   EXPECT_EQ(r.Record.DokText(), "F12");
   EXPECT_EQ(r.Record.Prefix, "DL");
   EXPECT_TRUE(r.Messages.empty());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -23,6 +24,7 @@
 #include "datafiles.h"
 #include "datatable.h"
 #include "indexcheck.h"
+#include "swapkill.h"
 #include "tablepool.h"
 
 namespace {
@@ -215,6 +217,31 @@ TEST_F(RenumberLogTest, KilledRenumberingLeavesACompleteLog) {
     for (const char* left : {"QZLK0001.OLD", "QZLK0001.OIX", "QZLW0001.DAT", "QZLW0001.IX"})
       EXPECT_FALSE(Exists(left)) << left;
   }
+}
+
+// Kills at every step of the replacement and of the recoveries after it
+// (KIV_SWAP_KILLS=1000 for a longer run): the log is whole every time.
+TEST_F(RenumberLogTest, KillsDuringTheReplacementAndItsRecoveryLoseNothing) {
+  std::vector<std::string> calls;
+  for (int i = 0; i < 40; ++i) calls.push_back("DL" + std::to_string(i) + "KL");
+  std::vector<Qso> qsos;
+  for (int i = 0; i < 40; ++i)
+    qsos.push_back({calls[i].c_str(), kTen + ((i * 17) % 40) * 60, static_cast<char>('b' + i % 3), i % 2 ? "CW" : "SSB"});
+  Log(qsos);
+  CloseContestLog();
+  CloseAllTables();
+  const SwapKillResult r = KillRenumberings(
+      [](int round, const std::function<void(int)>& afterSwapStep) {
+        LogRenumbering how = How({static_cast<std::uint8_t>(round % 2 ? 7 : 0), 0, 0});
+        how.AfterSwapStep = afterSwapStep;
+        return RenumberLog(how);
+      },
+      WantedSwapKills(200));
+  std::printf("%d kills in %d rounds: %d lost, %d duplicated, %d unsound indexes\n", r.Kills, r.Rounds, r.Lost,
+              r.Duplicated, r.UnsoundIndexes);
+  EXPECT_GE(r.Kills, 200);
+  EXPECT_EQ(r.Lost + r.Duplicated + r.UnsoundIndexes, 0);
+  EXPECT_EQ(r.Faults, std::vector<std::string>{});
 }
 
 }  // namespace

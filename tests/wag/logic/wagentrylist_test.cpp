@@ -37,6 +37,10 @@ TEST(WagEntryToRecordTest, CopiesTheTypedEntry) {
   EXPECT_EQ(q.SentExchange1, "599B01");
   EXPECT_EQ(q.Band, 'b');
 
+  t.Name = "Mu&ntilde;oz";  // a ";" would shift the QTH
+  WagEntryToRecord(t, q);
+  EXPECT_EQ(q.NameQth, "Mu&ntildeoz;Bad doberan");
+
   t.Time = "9";  // does not read completely: no time, never midnight
   t.Date = "";
   WagEntryToRecord(t, q);

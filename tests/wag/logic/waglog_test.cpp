@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "lookupfiles.h"
 #include "prefixfilebuilder.h"
 #include "shellerror.h"
+#include "swapkill.h"
 #include "wagentry.h"
 #include "waglogsetup.h"
 #include "wagrenumber.h"
@@ -283,6 +285,32 @@ TEST_F(WagCountryListTest, CategoryDScoresAndCountsTheListsEntities) {
   EXPECT_EQ(score_.PointsByBand[0], 1 + 1 + 3 * 6 + 5 * 4);
   RecountWagMultis(score_, QsoTable, true);
   EXPECT_EQ(score_.MultipliersByBand[0], 10);
+}
+
+// Kills at every step of the replacement and of the recoveries after it
+// (KIV_SWAP_KILLS=1000 for a longer run): the WAG log is whole every time.
+TEST_F(WagLogTest, KillsDuringTheReplacementAndItsRecoveryLoseNothing) {
+  // Entered against time, on two bands, so the rebuilt log differs.
+  for (int i = 0; i < 40; ++i) {
+    if (i == 20) SelectWagBand(score_, 'c', QsoTable);
+    ASSERT_EQ(Save(("DL" + std::to_string(i) + "KW").c_str(), 4000 - i * 60), WagSaveResult::Saved);
+  }
+  CloseContestLog();
+  CloseAllTables();
+  const SwapKillResult r = KillRenumberings(
+      [](int, const std::function<void(int)>& afterSwapStep) {
+        WagRenumbering how;
+        how.ContestNumber = 1;
+        how.AfterSwapStep = afterSwapStep;
+        return RenumberWagLog(how);
+      },
+      WantedSwapKills(200));
+  std::printf("%d kills in %d rounds: %d lost, %d duplicated, %d unsound indexes\n", r.Kills, r.Rounds, r.Lost,
+              r.Duplicated, r.UnsoundIndexes);
+  EXPECT_GE(r.Kills, 200);
+  EXPECT_EQ(r.Lost + r.Duplicated + r.UnsoundIndexes, 0);
+  EXPECT_EQ(r.Faults, std::vector<std::string>{});
+  ASSERT_TRUE(OpenContestLog(1));  // as the fixture expects
 }
 
 }  // namespace

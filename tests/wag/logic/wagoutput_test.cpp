@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
 #include "adifreadback.h"
 #include "recordingsink.h"
 #include "scriptedui.h"
+#include "textfilesink.h"
 #include "wagchecklists.h"
 #include "waglogexport.h"
 #include "wagoutputdispatch.h"
@@ -264,6 +266,33 @@ TEST_F(WagDispatchTest, CompletionFollowsModes8To10AndNeverAFailedWrite) {
       }
       EXPECT_EQ(notes.back() == "Datei " + file + " wurde erstellt.", c.noted) << c.mode;
       EXPECT_EQ(shown_, c.shown ? std::vector<std::string>{file} : std::vector<std::string>{}) << c.mode;
+    }
+  }
+}
+
+// A WAG file output that cannot be written whole leaves no file under the
+// chosen name; a file that was there stays as it was.
+TEST_F(WagDispatchTest, AFailedFileOutputLeavesNoFileUnderItsName) {
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{150}}) {
+    for (const int mode : {WagElogCover, WagElogList, WagStf, WagAdif}) {
+      SCOPED_TRACE(std::to_string(mode) + " limit " + std::to_string(limit));
+      const std::string name = "w" + std::to_string(mode) + "-" + std::to_string(limit) + ".txt";
+      if (limit > 0) std::ofstream(Path(name), std::ios::binary) << "earlier";
+      ui_.ClearEvents();
+      shown_.clear();
+      ui_.AnswerSaveFile(Path(name));
+      if (mode == WagAdif) ui_.AnswerYesNo(false);
+      TextFileSink::LimitBytesForTests(limit);
+      Produce(mode);
+      TextFileSink::LimitBytesForTests(std::nullopt);
+      const auto notes = ui_.Texts(UiEventKind::Information);
+      ASSERT_FALSE(notes.empty());
+      EXPECT_EQ(notes.back(), "Die Datei " + Path(name) + " konnte nicht geschrieben werden.");
+      EXPECT_TRUE(shown_.empty());
+      if (limit > 0)
+        EXPECT_EQ(FileBytes(Path(name)), "earlier");
+      else
+        EXPECT_FALSE(Exists(name));
     }
   }
 }

@@ -76,6 +76,8 @@ TEST(WagQsoEditTest, TypedFieldsOverTheStoredQso) {
          EXPECT_EQ(q.QsoTime, 17 * 3600 + 5 * 60 + 42);
        },
        false, false},
+      {"a \";\" in the name is dropped", 'A', [](WagQsoEditTexts& t) { t.Name = "Mu&ntilde;oz"; },
+       [](const ContestQsoRecord& q) { EXPECT_EQ(q.NameQth, "Mu&ntildeoz;Berlin"); }, false, false},
       {"name and QTH cut to 30", 'A', [](WagQsoEditTexts& t) { t.Qth = std::string(25, 'Q'); },
        [](const ContestQsoRecord& q) { EXPECT_EQ(q.NameQth, "Otto;" + std::string(25, 'Q')); }, false, false},
       {"time changed", 'A', [](WagQsoEditTexts& t) { t.Time = "17:06"; },
