@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "contestqsorecord.h"
 #include "datafilekeys.h"
@@ -48,6 +51,16 @@ struct SwapKillResult {
   int UnsoundIndexes = 0;
   std::vector<std::string> Faults;  // the first few, for the failure message
 };
+
+// Prints the tally of a kill run and expects every QSO found once through
+// sound indexes after at least `wantedKills` kills.
+inline void ExpectNothingLost(const SwapKillResult& r, int wantedKills) {
+  std::printf("%d kills in %d rounds: %d lost, %d duplicated, %d unsound indexes\n", r.Kills, r.Rounds, r.Lost,
+              r.Duplicated, r.UnsoundIndexes);
+  EXPECT_GE(r.Kills, wantedKills);
+  EXPECT_EQ(r.Lost + r.Duplicated + r.UnsoundIndexes, 0);
+  EXPECT_EQ(r.Faults, std::vector<std::string>{});
+}
 
 // The kills wanted: KIV_SWAP_KILLS when set (a longer run), else `ciKills`.
 inline int WantedSwapKills(int ciKills) {

@@ -57,18 +57,7 @@ class WagListsTest : public WagWindowTest {
   // numbers in the order given and their multiplier texts, so that opening
   // the log renumbers nothing.
   std::int32_t AddContest(const std::vector<Qso>& qsos, std::int32_t dateFrom = kDay) {
-    ClearRecordBuffer(ContestTable);
-    ContestRecord c;
-    c.ContestCode = 'W';
-    c.ContestName = "WAG 2013";
-    c.WagCategory = 'A';
-    c.Category = 3;
-    c.DateFrom = dateFrom;
-    c.WriteTo(ContestBuffer);
-    AddRecord(ContestTable);
-    EXPECT_EQ(ShellStatus, 0);
-    c.ReadFrom(ContestBuffer);
-    EXPECT_TRUE(OpenContestLog(c.RecordId));
+    const std::int32_t id = AddWagContest(dateFrom);
     int number = 0;
     for (const Qso& s : qsos) {
       ClearRecordBuffer(QsoTable);
@@ -93,7 +82,7 @@ class WagListsTest : public WagWindowTest {
       AddRecord(QsoTable);
       EXPECT_EQ(ShellStatus, 0);
     }
-    return c.RecordId;
+    return id;
   }
 
   // Runs the log window and, inside it, the test's steps.

@@ -7,12 +7,16 @@
 #include <cstdint>
 
 #include "clock.h"
+#include "contestrecord.h"
 #include "databasedir.h"
 #include "datafileopen.h"
 #include "globalsettings.h"
 #include "language.h"
 #include "layoutrecord.h"
 #include "opdate.h"
+#include "shellerror.h"
+
+#include <gtest/gtest.h>
 
 class WagWindowTest : public DatabaseDirTest {
  protected:
@@ -38,6 +42,24 @@ class WagWindowTest : public DatabaseDirTest {
     OwnCall.clear();
     UtcHourOffset = savedOffset_;
     DatabaseDirTest::TearDown();
+  }
+
+  // Stores a WAG contest of category 'A' (single operator) from `dateFrom`
+  // and opens its QSO file; returns the contest's record id.
+  std::int32_t AddWagContest(std::int32_t dateFrom) {
+    ClearRecordBuffer(ContestTable);
+    ContestRecord c;
+    c.ContestCode = 'W';
+    c.ContestName = "WAG 2013";
+    c.WagCategory = 'A';
+    c.Category = 3;
+    c.DateFrom = dateFrom;
+    c.WriteTo(ContestBuffer);
+    AddRecord(ContestTable);
+    EXPECT_EQ(ShellStatus, 0);
+    c.ReadFrom(ContestBuffer);
+    EXPECT_TRUE(OpenContestLog(c.RecordId));
+    return c.RecordId;
   }
 
   QWidget mainWindow_;  // the owner the windows open over

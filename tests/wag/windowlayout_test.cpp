@@ -23,18 +23,7 @@ class WagWindowLayoutTest : public WagWindowTest {
  protected:
   // A contest of category 'A' with long calls, exchanges and points.
   std::int32_t AddContest() {
-    ClearRecordBuffer(ContestTable);
-    ContestRecord c;
-    c.ContestCode = 'W';
-    c.ContestName = "WAG 2013";
-    c.WagCategory = 'A';
-    c.Category = 3;
-    c.DateFrom = kDay;
-    c.WriteTo(ContestBuffer);
-    AddRecord(ContestTable);
-    EXPECT_EQ(ShellStatus, 0);
-    c.ReadFrom(ContestBuffer);
-    EXPECT_TRUE(OpenContestLog(c.RecordId));
+    const std::int32_t id = AddWagContest(kDay);
     const char* const calls[] = {"OE/DL2ABCD/MM", "DL1AAA", "DM9ZZZ/P"};
     for (int n = 1; n <= 3; ++n) {
       ClearRecordBuffer(QsoTable);
@@ -57,7 +46,7 @@ class WagWindowLayoutTest : public WagWindowTest {
       AddRecord(QsoTable);
       EXPECT_EQ(ShellStatus, 0);
     }
-    return c.RecordId;
+    return id;
   }
   ScriptedUi::ModalHandler Checked(const std::string& name) {
     return [name](ModalDialog& modal) {

@@ -237,11 +237,7 @@ TEST_F(RenumberLogTest, KillsDuringTheReplacementAndItsRecoveryLoseNothing) {
         return RenumberLog(how);
       },
       WantedSwapKills(200));
-  std::printf("%d kills in %d rounds: %d lost, %d duplicated, %d unsound indexes\n", r.Kills, r.Rounds, r.Lost,
-              r.Duplicated, r.UnsoundIndexes);
-  EXPECT_GE(r.Kills, 200);
-  EXPECT_EQ(r.Lost + r.Duplicated + r.UnsoundIndexes, 0);
-  EXPECT_EQ(r.Faults, std::vector<std::string>{});
+  ExpectNothingLost(r, 200);
 }
 
 }  // namespace
