@@ -42,7 +42,7 @@ void TContestLogStd::EditQso(TqvBrow* list) {
   const auto restoreEntry = [&] { std::copy(entry.begin(), entry.end(), QsoBuffer); };
   if (!list->LoadCurrentRecord()) return restoreEntry();
   const ContestQsoRecord stored = QsoDoor().Load();
-  if (stored.BandChangeMark != 0) return restoreEntry();
+  if (stored.IsBandChangeMarker()) return restoreEntry();
 
   const QsoEditLayout layout = QsoEditLayoutOf(stored, RuleSet);
   const QsoEditFields shown = FillQsoEdit(stored, RuleSet, code_);
