@@ -7,6 +7,8 @@
 #include "opdate.h"
 #include "shellerror.h"
 #include "storedrecords.h"
+#include "waglogsetup.h"
+#include "wagscoring.h"
 
 WagOutputFacts LoadWagOutputFacts() {
   WagOutputFacts f;
@@ -34,6 +36,12 @@ WagOutputFacts LoadWagOutputFacts() {
       last.ReadFrom(QsoBuffer);
       f.LastQsoNumber = last.QsoNumber;
     }
+    for (const ContestQsoRecord& q : f.ByRecordId)
+      if (!q.IsBandChangeMarker()) ++f.ListedQsos;
+    WagScore score;
+    score.Category = f.Contest.WagCategory;
+    RecountWagMultis(score, QsoTable, true);
+    RecountWagTotals(f.Contest, score);
   }
   return f;
 }
