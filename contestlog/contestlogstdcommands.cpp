@@ -230,6 +230,12 @@ void TContestLogStd::SwitchBand(char band) {
   // The numbers the entry gets when it is stored.
   EntryBandSerial = numbers.BandSerial;
   EntryBandNumber = numbers.BandNumber;
+  // A contest that sends the per-band serial sends the new band's.
+  if (const std::optional<BandSwitchExchange> exchange = ExchangeAfterBandSwitch(
+          RuleSet, entry.GetSentExchange(), {Shown(eRSTs2), Shown(eRSTs3)}, numbers.BandSerial)) {
+    RuleSet.SentTexts = exchange->SentTexts;
+    entry.SetSentExchange(exchange->Sent);
+  }
   StoreEntry(entry);
 
   const ScoreLineCaptions captions = ScoreCaptions(code_, RuleSet.MultiplierScope, CurrentBandName, LanguageFlag != 0);

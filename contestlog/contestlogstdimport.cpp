@@ -135,6 +135,9 @@ void TContestLogStd::ImportAdifRecords(const std::vector<AdifRecord>& records, c
     for (std::size_t i = 0; i < texts.Received.size(); ++i) Put(*received[i], texts.Received[i]);
     eFreq->SetValue(bandMode.Frequency);
 
+    // The call field's prefix step, as typing the call runs it: the prefix,
+    // continent and the multipliers that hang on them.
+    eCallChange();
     RefreshEntryMultiplier();
     EntryToRecord();
     if (!EntryComplete(EntryQso(), RuleSet)) {

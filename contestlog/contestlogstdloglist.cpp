@@ -77,7 +77,7 @@ void TContestLogStd::DeleteQso(TqvBrow& list, bool fromListWindow) {
   // The highlighted row's record, read by its reference.
   if (!QsoTable || !list.LoadCurrentRecord()) return;
   const ContestQsoRecord qso = QsoDoor().Load();
-  if (qso.BandChangeMark != 0) return;
+  if (qso.IsBandChangeMarker()) return;
   if (DeleteMovesNumbers(RuleSet.SentKinds, qso.QsoNumber, HighestQsoNumber())) ShowInputError("", kRenumberNote);
   if (!AskYesNo("Sicherheitsabfrage", "", DeleteQuestion(qso.Call), false)) return;
   FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(qso.RecordId));

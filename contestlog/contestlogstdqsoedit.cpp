@@ -41,7 +41,7 @@ void TContestLogStd::EditQso(TqvBrow* list) {
   // buffer; the entry is the window's own and stays as it is.
   if (!list->LoadCurrentRecord()) return;
   const ContestQsoRecord stored = QsoDoor().Load();
-  if (stored.BandChangeMark != 0) return;
+  if (stored.IsBandChangeMarker()) return;
 
   const QsoEditLayout layout = QsoEditLayoutOf(stored, RuleSet);
   const QsoEditFields shown = FillQsoEdit(stored, RuleSet, code_);

@@ -74,8 +74,9 @@ struct Tree {
 // left page, the next one as the separator that comes back (its child the
 // right page), the rest to the right page under the separator's old child.
 // Split, share and borrow all end here.
-PageEntry Spread(const Tree& t, PageBuffer* left, PageBuffer* right, const PageEntry* combined, int total,
-                 int leftCount) {
+// The tree is read only by the assertion on the page sizes.
+PageEntry Spread([[maybe_unused]] const Tree& t, PageBuffer* left, PageBuffer* right, const PageEntry* combined,
+                 int total, int leftCount) {
   assert(leftCount >= 0 && leftCount < total);
   left->count = static_cast<std::uint16_t>(leftCount);
   std::copy(combined, combined + leftCount, left->entries);

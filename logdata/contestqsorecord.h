@@ -24,13 +24,13 @@
 //   125     7    DokPart1           string 6 (DOK characters 1-6)
 //   132     1    Band               char (BandCode)
 //   133     4    BandSerial         LongInt
-//   137     2    Points             16-bit signed
+//   137     2    Points             16-bit unsigned
 //   139     1    QslReceived        char
 //   140    13    Call2              string 12
 //   153     7    MultiText1         string 6
 //   160     4    BandQsoNumber      LongInt
 //   164     1    PrefixFixed        byte
-//   165     1    BandChangeMark     char (0 in a QSO)
+//   165     1    BandChangeMark     char (0 or blank in a QSO)
 //   166     4    QsoNumber          LongInt
 //   170     1    DistrictLetter     char
 //   171     1    DistrictLetter2    char
@@ -76,7 +76,7 @@ struct ContestQsoRecord {
   std::string DokPart1;
   char Band = 0;
   std::int32_t BandSerial = 0;
-  std::int16_t Points = 0;
+  std::uint16_t Points = 0;
   char QslReceived = 0;
   std::string Call2;
   std::string MultiText1;
@@ -116,6 +116,10 @@ struct ContestQsoRecord {
   // DokPart1 followed by DokPart2, cut to 8 characters; holds an Area or an
   // LDK where the contest counts those.
   std::string DokText() const;
+
+  // Whether the record is a band-change marker: its BandChangeMark holds a
+  // band; 0 and a blank both mean an ordinary QSO.
+  bool IsBandChangeMarker() const { return BandChangeMark != 0 && BandChangeMark != ' '; }
 };
 
 // The NameQth field of a name and a QTH: "name;QTH" cut to 30 characters.

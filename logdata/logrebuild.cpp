@@ -24,7 +24,7 @@ bool CopyToTemp(const LogRebuild& how) {
   for (FirstRecord(QsoTable, how.CopyKey); ShellStatus == 0; NextRecord(QsoTable, how.CopyKey)) {
     r.ReadFrom(QsoBuffer);
     if (++read % 10 == 0 && how.Position) how.Position(read);
-    if (r.BandChangeMark != 0) continue;
+    if (r.IsBandChangeMarker()) continue;
     const std::int32_t id = r.RecordId;
     r.RecordId = 0;
     r.WriteTo(TempLogBuffer);

@@ -25,7 +25,7 @@
 //   125     7    DokPart1           string 6
 //   132     1    Band               char
 //   133     4    BandSerial         LongInt
-//   137     2    Points             16-bit signed
+//   137     2    Points             16-bit unsigned
 //   139     1    QslReceived        char
 //   140    13    Call2              string 12
 //   153     7    MultiText1         string 6
@@ -71,7 +71,7 @@ struct OldContestQsoRecord {
   std::string DokPart1;
   char Band = 0;
   std::int32_t BandSerial = 0;
-  std::int16_t Points = 0;
+  std::uint16_t Points = 0;
   char QslReceived = 0;
   std::string Call2;
   std::string MultiText1;

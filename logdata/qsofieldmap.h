@@ -25,7 +25,7 @@ constexpr void MapCommonQsoFields(Record& r, const Io& io) {
   io.String(125, 6, r.DokPart1);
   io.Char(132, r.Band);
   io.Long(133, r.BandSerial);
-  io.Small(137, r.Points);
+  io.Word(137, r.Points);
   io.Char(139, r.QslReceived);
   io.String(140, 12, r.Call2);
   io.String(153, 6, r.MultiText1);

@@ -26,7 +26,7 @@ void WriteListTitle(OutputTarget& t, const std::string& padded) {
   }
 }
 
-bool Skipped(const ContestQsoRecord& q) { return q.BandChangeMark != 0 || q.Band == 0 || q.Band == ' '; }
+bool Skipped(const ContestQsoRecord& q) { return q.IsBandChangeMarker() || q.Band == 0 || q.Band == ' '; }
 
 class MultiCheckList {
  public:
@@ -168,7 +168,7 @@ class BandList {
     std::string band = name;
     if (!band.empty()) band.pop_back();
     for (const ContestQsoRecord& q : f_.ByBand) {
-      if (q.Band != letter || q.BandChangeMark != 0) continue;
+      if (q.Band != letter || q.IsBandChangeMarker()) continue;
       std::string s = PadString(q.QsoDate < 1 ? std::string(6, ' ') : FormatDatePicture("ddmmyy", q.QsoDate), 6) + " " +
                       FormatTimePicture("hhmm", q.QsoTime) + " " + PadString(q.Call, w_.Call) + " " +
                       PadString(band, 4) + " " + PadString(q.Mode, 4) + " ";

@@ -22,7 +22,14 @@ std::string Sub(const std::string& s, std::size_t from, std::size_t count = std:
   return from >= s.size() ? std::string() : s.substr(from, count);
 }
 std::string Tag(std::string_view name, const std::string& value) {
-  return "<" + std::string(name) + ":" + Num(static_cast<std::int64_t>(value.size())) + ">" + value + " ";
+  std::string tag(1, '<');
+  tag += name;
+  tag += ':';
+  tag += Num(static_cast<std::int64_t>(value.size()));
+  tag += '>';
+  tag += value;
+  tag += ' ';
+  return tag;
 }
 
 // The name and the QTH of a "name;QTH" field; without ";" all of it is QTH.
@@ -62,6 +69,14 @@ class LogExport {
   bool InWindows(const ContestQsoRecord& q) const { return InTimeWindows(q.QsoDate, q.QsoTime, f_.Windows); }
   // A QSO line outside the windows: blank points, or for 'O' no line.
   bool LineOutsideWindows(const ContestQsoRecord& q) const { return !f_.RevisedQsoLines && !InWindows(q); }
+  // The QSOs that get a line (WriteQsos): every QSO but the band-change
+  // records and, for 'O', those outside the windows.
+  std::int64_t ListedQsos() const {
+    std::int64_t listed = 0;
+    for (const ContestQsoRecord& q : f_.Qsos)
+      if (!q.IsBandChangeMarker() && !(Code() == 'O' && LineOutsideWindows(q))) ++listed;
+    return listed;
+  }
   bool NameColumn() const { return Code() == 'O' && !f_.RevisedQsoLines; }
 
   // The QSOs in date-and-time order, equal times in the order of entry.
@@ -151,9 +166,7 @@ class LogExport {
     Key("MailAddress", TrimBlanks(postcode));
     Key("MailAddress", TrimBlanks(f_.Country).empty() ? "Germany" : TrimBlanks(f_.Country));
     WriteDirectLine(t_, "EMail");
-    std::int32_t lastQso = 0;
-    for (const ContestQsoRecord& q : f_.Qsos) lastQso = std::max(lastQso, q.QsoNumber);
-    Key("ClaimedQSO", PicTrim("#######", lastQso));
+    Key("ClaimedQSO", PicTrim("#######", static_cast<std::int32_t>(ListedQsos())));
     Key("ClaimedPts", Num(p_));
     if (!r_.MultiplierKindSet.Empty()) {
       Key("ClaimedMult", Num(c1_));
@@ -275,10 +288,7 @@ class LogExport {
     line("CODXC=" + odx);
     line("[Remarks]");
     for (const std::string& remark : e.Remarks) line(remark);
-    std::int64_t written = 0;
-    for (const ContestQsoRecord& q : f_.Qsos)
-      if (!q.BandChangeMark && !(Code() == 'O' && LineOutsideWindows(q))) ++written;
-    line("[QSORecords;" + Num(written) + "]");
+    line("[QSORecords;" + Num(ListedQsos()) + "]");
   }
 
   void WriteListHeader() {
@@ -375,7 +385,7 @@ class LogExport {
         if (Code() == 'O') continue;
         p = "     ";
       }
-      if (q.BandChangeMark) continue;
+      if (q.IsBandChangeMarker()) continue;
       std::string line;
       switch (kind_) {
         case ExportStf:
@@ -528,7 +538,7 @@ class LogExport {
   std::string EdiLine(const ContestQsoRecord& q) const {
     const std::string sent = q.GetSentExchange();
     const std::string rcvd = q.GetReceivedExchange();
-    std::string mode = "0";
+    const char* mode = "0";
     if (q.Mode == "SSB") mode = "1";
     else if (q.Mode == "CW") mode = "2";
     else if (q.Mode == "AM") mode = "5";

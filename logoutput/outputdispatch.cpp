@@ -3,15 +3,34 @@
 #include "buildprofile.h"
 #include "checklists.h"
 #include "datafileopen.h"
+#include "logscoring.h"
+#include "memberfile.h"
 #include "messageboxes.h"
 #include "outputdestination.h"
 #include "programbuild.h"
+#include "programdirectory.h"
+#include "recorddoor.h"
+#include "storedrecords.h"
 #include "summarysheet.h"
 #include "uiservice.h"
 
 namespace {
 
 constexpr const char* kRecommended = " (empfohlen)";
+
+// The totals the writers claim, counted from the open QSO file into the
+// contest's record buffers: the stored totals are written when the log
+// window closes, so after a crash they lag behind the log.
+void RecountTotalsOfOpenLog(const ContestRuleSet& rules) {
+  ContestRecord contest = ContestDoor().Load();
+  ContestExtraRecord extra = ContestExtraDoor().Load();
+  std::unique_ptr<MemberFile> members;
+  if (contest.ContestCode == 'p') members = std::make_unique<MemberFile>(ProgramDirectory + "dsw.csv");
+  RecountStoredLogTotals(ScoringContextOf(contest, rules, CurrentBuild(), members.get()), QsosInKeyOrder(4), contest,
+                         extra);
+  ContestDoor().Store(contest);
+  ContestExtraDoor().Store(extra);
+}
 
 }  // namespace
 
@@ -158,8 +177,10 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
   }
   if (!destination.Sink) return;
 
-  // 5. The QSO file. The writers read the stored records from the buffers.
+  // 5. The QSO file. The writers read the stored records from the buffers,
+  // with the totals counted again from the log they list.
   if (!OpenContestLogFor(contest.RecordId, destination)) return;
+  RecountTotalsOfOpenLog(rules);
 
   // 6. The writers; StdLogExport ends the output itself.
   OutputSink& out = *destination.Sink;
@@ -207,7 +228,7 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
   }
 
   // 7. Closing: the output ended, a failed write reported, the report, the
-  // file shown, the QSO file closed.
+  // file shown (only a file written whole), the QSO file closed.
   if (!finished && !out.Finish()) {
     failed = true;
     ShowOutputNotEnded(destination);
@@ -215,7 +236,7 @@ void ProduceLogOutput(int code, const ContestRecord& contest,
   if (!printer && code != OcElogCover && !failed)
     ShowOutputNote("Dateiausgabe:", "Datei " + fileName + " wurde erstellt.");
   CloseContestLog();
-  if ((code == OcElogCover || code == OcElogQsoList || code == OcStf || code == OcElogBandList) &&
+  if (!failed && (code == OcElogCover || code == OcElogQsoList || code == OcStf || code == OcElogBandList) &&
       services.ShowTextFile)
     services.ShowTextFile(fileName);
 }

@@ -451,7 +451,8 @@ class SummarySheet {
       Blank();
       s = "Datum: " + date;
     }
-    if (c_.Category == 4) {
+    // The SWL line belongs to the contest's SWL category, whatever its number.
+    if (r_.SwlEntryFlag != 0) {
       if (s.size() + TrimBlanks(l_.SwlNumber).size() < 74) {
         s += "     SWL :" + l_.SwlNumber;
       } else {

@@ -24,6 +24,7 @@
 //   blank line, __________Endergebnis:__<formula>, separator, blank line
 //   contest lines ('G', '8'), declaration, lists ('h', 'o')
 //   Ort:_<town>_____Datum:_dd.mm.yyyy___Call:_<call>  padded to 43 [+ Unterschrift ___]
+//     (in the SWL category _____SWL_:<SWL number> instead of the call)
 //   [blank line] Dieses ContestLog wurde mit <ProgramTitle> erstellt. (<web address>)
 //   3 blank lines
 #pragma once

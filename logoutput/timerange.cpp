@@ -32,7 +32,7 @@ BestHourResult FindBestHour(const std::vector<ContestQsoRecord>& qsos) {
     const std::int32_t last = std::min(t / 60, kBestHourWindows - 1);
     const std::int32_t first = t <= kHour ? 0 : (t - kHour + 59) / 60;
     if (first > last) continue;
-    const auto points = static_cast<std::uint16_t>(q.Points);
+    const std::uint16_t points = q.Points;
     change[static_cast<std::size_t>(first)] += points;
     change[static_cast<std::size_t>(last) + 1] -= points;
   }
@@ -49,6 +49,7 @@ BestHourResult FindBestHour(const std::vector<ContestQsoRecord>& qsos) {
     r.Lines.push_back(FormatTimePicture("hh:mm:ss", start) + " -> " + FormatTimePicture("hh:mm:ss", start + kHour) +
                       " = " + std::to_string(sum));
   }
+  if (best == 0) return r;
   r.From = FormatTimePicture("hh:mm:ss", r.BestStart);
   r.To = FormatTimePicture("hh:mm:ss", r.BestStart + kHour);
   return r;

@@ -19,11 +19,12 @@ struct BestHourResult {
   std::vector<std::int64_t> Sums;  // points of each window, in start order
   std::int32_t BestStart = 0;      // 0 when no window has points
   std::vector<std::string> Lines;  // "hh:mm:ss -> hh:mm:ss = <sum>"
-  std::string From, To;            // the proposal, "hh:mm:ss"
+  std::string From, To;            // the proposal, "hh:mm:ss"; empty: none
 };
 
 // Sums the points (unsigned 16-bit) of every window in one pass over the
-// QSOs; the first window with the highest sum wins.
+// QSOs; the first window with the highest sum wins. When no window has
+// points there is no proposal: every QSO counts.
 BestHourResult FindBestHour(const std::vector<ContestQsoRecord>& qsos);
 
 // A time of day typed as "hh:mm" or "hh:mm:ss" (hours 0-23, minutes and

@@ -186,7 +186,9 @@ std::int32_t RlpWocheQsoPoints(const QsoPointsInput& in) {
 bool FirstInLocatorSquare(const QsoPointsInput& in) {
   const ContestQsoRecord& q = in.Qso;
   if (q.RecordId == 0 || !in.Search) return false;
+  // Without a square of its own a QSO carries no square's multiplier.
   const std::string square = q.Locator.substr(0, 4);
+  if (square.size() < 4 || square.find(' ') != std::string::npos) return false;
   std::string from(1, q.Band);
   from += square;
   bool bonus = true;
@@ -512,6 +514,6 @@ int NordLocatorRing(std::string_view own, std::string_view partner) {
   return std::max(std::abs(eastWest(own) - eastWest(partner)), std::abs(northSouth(own) - northSouth(partner))) + 1;
 }
 
-std::int16_t StoredQsoPoints(std::int32_t points) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(points, 0, std::numeric_limits<std::int16_t>::max()));
+std::uint16_t StoredQsoPoints(std::int32_t points) {
+  return static_cast<std::uint16_t>(std::clamp<std::int32_t>(points, 0, std::numeric_limits<std::uint16_t>::max()));
 }

@@ -79,10 +79,10 @@ struct QsoPointsInput {
   const ContestQsoRecord& Qso;
   const ContestRuleSet& Rules;
   char ContestCode = 0;
-  std::string OwnDok;          // the contest record's StationDok
+  std::string OwnDok{};        // the contest record's StationDok
   int Category = 0;            // the contest record's 1-based category, 0 none
   std::uint8_t FromDistrictU = 0;
-  std::string OwnLocator;
+  std::string OwnLocator{};
   KivBuild Build = KivBuild::Kivmvp;
   QsoKeySearch* Search = nullptr;           // rules that search find nothing without it
   const MemberLookup* Members = nullptr;    // 'p': no member without it
@@ -95,8 +95,9 @@ using QsoPointsRule = std::int32_t (*)(const QsoPointsInput&);
 // one ('W', 'M', 'X', '0', and in kivnac 'q', 'o', 'm', 'n', 'p').
 QsoPointsRule PointsRuleOf(char contestCode, KivBuild build);
 
-// Points as the record's 16-bit field holds them: saturated, never wrapped.
-std::int16_t StoredQsoPoints(std::int32_t points);
+// Points as the record's unsigned 16-bit field holds them: saturated to
+// 0..65535, never wrapped.
+std::uint16_t StoredQsoPoints(std::int32_t points);
 
 // The points of the QSO: 0 when it is not counted or the code has no rule.
 std::int32_t ContestQsoPoints(const QsoPointsInput& input);

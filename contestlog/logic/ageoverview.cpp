@@ -42,7 +42,7 @@ int AgeSlot(std::string_view receivedExchange, int step) {
 }
 
 void CountAgeQso(const ContestQsoRecord& qso, int step, AgeCounts& counts) {
-  if (qso.BandChangeMark != 0 || qso.Points == 0) return;
+  if (qso.IsBandChangeMarker() || qso.Points == 0) return;
   const int slot = AgeSlot(qso.GetReceivedExchange(), step);
   if (slot >= 0) ++counts[static_cast<std::size_t>(slot)];
 }

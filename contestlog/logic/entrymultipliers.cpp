@@ -88,7 +88,7 @@ bool EntryMultipliers::Found(MultiKind kind, const ContestQsoRecord& q, const st
   const std::string& text = c_.Rules.MultiplierClubText;
   const std::string band(1, q.Band);
   auto counts = [&](const ContestQsoRecord& f) {
-    return f.NotCounted == 0 && f.BandChangeMark == 0 && (q.RecordId == 0 || f.RecordId != q.RecordId);
+    return f.NotCounted == 0 && !f.IsBandChangeMarker() && (q.RecordId == 0 || f.RecordId != q.RecordId);
   };
   // Walks the index from `from` while inRange holds; with firstDecides only
   // the first QSO of the range is asked.

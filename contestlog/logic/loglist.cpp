@@ -40,21 +40,29 @@ LogListColumns LogListColumnsOf(const ContestRuleSet& rules, char contestCode) {
 
 std::string BuildLogHeader(const LogListColumns& c) {
   std::string h = PickLanguageText("Nr ", "No ");
-  h += ";" + PadString(PickLanguageText(" Datum", "  Date"), 7);
-  h += ";" + PadString(" UTC", 5);
+  h += ";";
+  h += PadString(PickLanguageText(" Datum", "  Date"), 7);
+  h += ";";
+  h += PadString(" UTC", 5);
   h += "; Call    ;Band ;Mod; RSTsent      ;";
   h += c.Swl ? std::string("Call2  ;RSTsent2 ") : std::string(" RSTrcvd      ");
   h += ";";
   for (const std::string& name : c.MultiplierNames)
     if (!name.empty()) h += PadRightWith(name, ' ', 6) + ";";
   h += "Pkt;sQr";
-  if (!c.Swl) h += ";" + PadString("Name", 10) + ";" + PadString("QTH", 10) + ";Freq.";
+  if (!c.Swl) {
+    h += ";";
+    h += PadString("Name", 10);
+    h += ";";
+    h += PadString("QTH", 10);
+    h += ";Freq.";
+  }
   h += std::string(200, ' ');
   return h.substr(0, 255);
 }
 
 std::string BuildLogRow(const ContestQsoRecord& q, const LogListColumns& c) {
-  const bool marker = q.BandChangeMark != 0;
+  const bool marker = q.IsBandChangeMarker();
   std::string row = marker ? std::string() : FormatLongByPicture("######", q.QsoNumber);
   row += "; " + (q.QsoDate <= 0 ? std::string(8, ' ') : FormatDatePicture("dd.mm.yy", q.QsoDate));
   // Midnight is a time: only a missing time (-1) is left blank.

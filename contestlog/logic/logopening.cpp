@@ -45,8 +45,7 @@ char FindLastLoggedBand() {
   LastRecord(QsoTable, kRecordIdKey);
   if (ShellStatus != 0) return 0;
   const ContestQsoRecord record = Buffered();
-  const bool marker = record.BandChangeMark != 0 && record.BandChangeMark != ' ';
-  return marker ? record.BandChangeMark : record.Band;
+  return record.IsBandChangeMarker() ? record.BandChangeMark : record.Band;
 }
 
 bool FindLastQsoOfBand(char band) {

@@ -52,7 +52,7 @@ void TableKeySearch::Walk(int keyNumber, const std::string& from,
 }
 
 std::int32_t LogScoring::Points(const ContestQsoRecord& qso) {
-  QsoPointsInput in{qso, s_.Context.Rules};
+  QsoPointsInput in{.Qso = qso, .Rules = s_.Context.Rules};
   in.ContestCode = s_.Context.ContestCode;
   in.OwnDok = s_.Context.OwnDok;
   in.Category = s_.Category;
@@ -73,8 +73,8 @@ void LogScoring::RescoreLog(bool full) {
   // and written: each write is flushed, and a rescored log mostly keeps its
   // points.
   for (ContestQsoRecord& q : QsosInKeyOrder(kRecordIdKey)) {
-    if (q.BandChangeMark == 0 && q.Band != 0) {
-      const std::int16_t points = StoredQsoPoints(Points(q));
+    if (!q.IsBandChangeMarker() && q.Band != 0) {
+      const std::uint16_t points = StoredQsoPoints(Points(q));
       if (points != q.Points) {
         FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(q.RecordId));
         if (ShellStatus != 0) break;
@@ -114,6 +114,27 @@ void LogScoring::RecountContestTotals(ContestRecord& contest, ContestExtraRecord
   std::array<std::int64_t, 100> points{};
   const std::array<BandRecount, 100> totals =
       ::RecountContestTotals(s_.Context, log, tally_.BandPoints(), points, progress);
+  StoreContestTotals(totals, points, contest, extra);
+}
+
+ScoringContext ScoringContextOf(const ContestRecord& contest, const ContestRuleSet& rules, KivBuild build,
+                                const MemberLookup* members) {
+  ScoringContext c;
+  c.Rules = rules;
+  c.ContestCode = contest.ContestCode;
+  c.FromDistrictU = contest.YesNo;
+  c.Build = build;
+  c.OwnDok = contest.StationDok;
+  c.Members = members;
+  return c;
+}
+
+void RecountStoredLogTotals(const ScoringContext& context, const std::vector<ContestQsoRecord>& log,
+                            ContestRecord& contest, ContestExtraRecord& extra) {
+  MultiplierTally tally(context);
+  for (const ContestQsoRecord& q : log) tally.Add(q);
+  std::array<std::int64_t, 100> points{};
+  const std::array<BandRecount, 100> totals = ::RecountContestTotals(context, log, tally.BandPoints(), points);
   StoreContestTotals(totals, points, contest, extra);
 }
 

@@ -98,6 +98,17 @@ class LogScoring {
 void StoreContestTotals(const std::array<BandRecount, 100>& totals, const std::array<std::int64_t, 100>& points,
                         ContestRecord& contest, ContestExtraRecord& extra);
 
+// The scoring context of a stored contest under its rule set; contest 'p'
+// needs its member list for its multipliers.
+ScoringContext ScoringContextOf(const ContestRecord& contest, const ContestRuleSet& rules, KivBuild build,
+                                const MemberLookup* members = nullptr);
+// The totals of a stored log counted again from its QSOs as stored (their
+// points and multiplier values) into the contest's stored fields, as the
+// log window stores them when it closes. A log whose window never closed
+// (the program was killed) has stored totals that lag behind its QSOs.
+void RecountStoredLogTotals(const ScoringContext& context, const std::vector<ContestQsoRecord>& log,
+                            ContestRecord& contest, ContestExtraRecord& extra);
+
 // --- score panel texts ------------------------------------------------------
 
 struct ScoreSummaryTexts {

@@ -125,7 +125,7 @@ ScoreLineCaptions ScoreCaptions(char code, MultiplierScope scope, std::string_vi
 }
 
 bool ClearMarkerRecord(ContestQsoRecord& record) {
-  if (record.BandChangeMark == 0 || record.BandChangeMark == ' ') return false;
+  if (!record.IsBandChangeMarker()) return false;
   for (std::string* field : {&record.Prefix, &record.Continent, &record.MatchedPrefix, &record.DokPart1,
                              &record.DokPart2, &record.Locator, &record.Call2, &record.StateOrPlz})
     field->clear();

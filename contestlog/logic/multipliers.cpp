@@ -224,7 +224,7 @@ void MultiplierTally::Put(MultiKind kind, char bucket, const std::string& value,
 }
 
 void MultiplierTally::Add(const ContestQsoRecord& q) {
-  if (q.BandChangeMark != 0) return;
+  if (q.IsBandChangeMarker()) return;
   ++qsoCounter_;
   if (q.Band != 0) {
     points_[static_cast<unsigned char>(q.Band)] += q.Points;
@@ -331,7 +331,7 @@ BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<Contes
   for (const ContestQsoRecord& q : log) {
     if (!RecountWholeLog(c, MultiKind::Prefix) && q.Band != letter) continue;
     if (visited) visited();
-    if (q.BandChangeMark == 0) ++r.Qsos;
+    if (!q.IsBandChangeMarker()) ++r.Qsos;
   }
   for (MultiKind kind : kKinds) {
     if (!HasMultiplierKind(c, kind)) continue;
@@ -340,7 +340,7 @@ BandRecount RecountMultipliers(const ScoringContext& c, const std::vector<Contes
     for (const ContestQsoRecord& q : log) {
       if (!whole && q.Band != letter) continue;
       if (visited) visited();
-      if (q.BandChangeMark != 0) continue;
+      if (q.IsBandChangeMarker()) continue;
       std::string value = WalkValue(c, kind, q);
       if (value.empty()) continue;
       std::string key = value;
@@ -398,7 +398,7 @@ std::array<BandRecount, 100> RecountContestTotals(const ScoringContext& c, const
     for (const ContestQsoRecord& q : log) {
       if (q.Band != letters[i]) continue;
       visited();
-      out[i].Qsos += q.BandChangeMark == 0 ? 1 : 0;
+      out[i].Qsos += q.IsBandChangeMarker() ? 0 : 1;
     }
   }
   return out;

@@ -151,7 +151,7 @@ SavedQso CompleteSavedQso(const ContestQsoRecord& added, const ContestRuleSet& r
   saved.Record = added;
   saved.Points = StoredQsoPoints(points);
   saved.Record.Points = saved.Points;
-  saved.CountsInTotals = added.BandChangeMark == 0 || added.BandChangeMark == ' ';
+  saved.CountsInTotals = !added.IsBandChangeMarker();
   ZeroFillSerials(saved.Record, rules);
   if (!fromImport) {
     if (clock.AutoDate) saved.Record.QsoDate = clock.TodayUtc;

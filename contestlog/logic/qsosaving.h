@@ -93,12 +93,12 @@ struct ClockTick {
 };
 ClockTick DecideClockTick(const ContestRuleSet& rules, bool bandByTime, char currentBand, const ClockFacts& clock);
 
-// The record after the add: points (kept as the record's signed 16-bit
-// field holds them, StoredQsoPoints: 0..32767), zero-filled serials and,
+// The record after the add: points (kept as the record's unsigned 16-bit
+// field holds them, StoredQsoPoints: 0..65535), zero-filled serials and,
 // unless the QSO comes from an import, the clock's date and time.
 struct SavedQso {
   ContestQsoRecord Record;
-  std::int16_t Points = 0;
+  std::uint16_t Points = 0;
   bool CountsInTotals = true;  // a band-change record counts in no total
 };
 SavedQso CompleteSavedQso(const ContestQsoRecord& added, const ContestRuleSet& rules, std::int32_t points,

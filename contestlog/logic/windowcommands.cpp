@@ -3,6 +3,7 @@
 #include "contestqsorecord.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "exchangetext.h"
 #include "keystr.h"
 #include "modecode.h"
 #include "opstring.h"
@@ -117,11 +118,31 @@ std::optional<ModeSwitchExchange> ExchangeAfterModeSwitch(const ContestRuleSet& 
   return result;
 }
 
+std::optional<BandSwitchExchange> ExchangeAfterBandSwitch(const ContestRuleSet& rules, std::string_view sent,
+                                                          std::array<bool, 2> sentFieldShown,
+                                                          std::int32_t bandSerial) {
+  if (rules.SwlEntryFlag != 0) return std::nullopt;
+  BandSwitchExchange result{rules.SentTexts, {}};
+  ExchangeParts parts = SplitExchange(sent);
+  bool changed = false;
+  for (int n = 0; n < 2; ++n) {
+    if (rules.SentKinds[n] != ExchangeKind::SerialPerBand || sentFieldShown[n]) continue;
+    const std::string serial = FormatLongByPicture("@@@", bandSerial);
+    result.SentTexts[n] = serial;
+    (n == 0 ? parts.Field1 : parts.Field2) = serial;
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  result.Sent = ComposeExchange(parts.Rst, parts.Field1, parts.Field2, parts.Field3);
+  return result;
+}
+
 std::int32_t ModeSerialAfterSwitch(std::string_view mode) {
   if (!QsoTable || !QsoBuffer) return 1;
   SearchRecord(QsoTable, kModeSerialKey, std::string(1, ModeNameToCode(mode)) + LongToKeyStr(0));
   if (ShellStatus != 0) return 1;
   ContestQsoRecord found;
   found.ReadFrom(QsoBuffer);
-  return found.Mode == mode ? found.ModeSerial + 1 : 1;
+  // The serial counts per mode group, as the next numbers of a stored QSO do.
+  return ModeNameToCode(found.Mode) == ModeNameToCode(mode) ? found.ModeSerial + 1 : 1;
 }

@@ -75,7 +75,20 @@ std::optional<ModeSwitchExchange> ExchangeAfterModeSwitch(const ContestRuleSet& 
                                                           std::string_view mode, bool freeModeShown,
                                                           std::int32_t modeSerial, std::int32_t nextQsoNumber);
 
+// The entry's sent exchange after a switch to a band whose next per-band
+// serial is `bandSerial`: each sent field 1 or 2 that counts per band and is
+// filled by the window (its field not shown for typing) takes the serial,
+// the rest of the exchange stays; none when no such field is sent.
+struct BandSwitchExchange {
+  std::array<std::string, 3> SentTexts;  // the rules' fixed sent texts
+  std::string Sent;                      // the sent exchange
+};
+std::optional<BandSwitchExchange> ExchangeAfterBandSwitch(const ContestRuleSet& rules, std::string_view sent,
+                                                          std::array<bool, 2> sentFieldShown,
+                                                          std::int32_t bandSerial);
+
 // The per-mode serial after a switch to the mode, from the open QSO file:
-// the highest serial of the mode's group plus 1 when the QSO that holds it
-// has this very mode text, else 1. The record buffer is left changed.
+// the highest serial of the mode's group plus 1 (the same number a QSO
+// stored in the mode gets, ReadNextNumbers), else 1. The record buffer is
+// left changed.
 std::int32_t ModeSerialAfterSwitch(std::string_view mode);

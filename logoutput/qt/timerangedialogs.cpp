@@ -11,6 +11,7 @@
 #include "buildprofile.h"
 #include "datafileopen.h"
 #include "messageboxes.h"
+#include "opstring.h"
 #include "programbuild.h"
 #include "qtmodal.h"
 #include "screentext.h"
@@ -45,6 +46,13 @@ Ttzeitraum::Ttzeitraum(QWidget* parent) : QDialog(parent) {
 }
 
 void Ttzeitraum::OkClick() {
+  // The finder leaves both fields empty when no hour has points: OK then
+  // restricts nothing.
+  if (emptyCountsAll_ && TrimBlanks(Text(evon)).empty() && TrimBlanks(Text(ebis)).empty()) {
+    window_.reset();
+    done(mrOk);
+    return;
+  }
   window_ = TimesOnlyWindow(Text(evon), Text(ebis));
   if (!window_) {
     ShowInputError("Zeitangabe", kTimeError);
@@ -82,6 +90,7 @@ void Ttzeitraumeutag::FormShow() {
   ProgressBar1->setValue(300);
   evon->setText(FromCp1252(best.From));
   ebis->setText(FromCp1252(best.To));
+  emptyCountsAll_ = best.From.empty();
 }
 
 void Ttzeitraumeutag::showEvent(QShowEvent* event) {

@@ -31,6 +31,7 @@ class Ttzeitraum : public QDialog {
  protected:
   void OkClick();
   class QVBoxLayout* layout_;
+  bool emptyCountsAll_ = false;  // both fields empty: no window
 
  private:
   std::optional<TimeWindow> window_;

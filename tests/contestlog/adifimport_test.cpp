@@ -144,6 +144,7 @@ TEST_F(AdifImportTest, ImportsThroughTheEntryAndCountsWhatIsRefused) {
   EXPECT_FLOAT_EQ(cw.Frequency, 3.512f);
   EXPECT_EQ(cw.GetReceivedExchange(), "579V01/JO64AA");
   EXPECT_EQ(cw.DokPart1, "V01");
+  EXPECT_EQ(cw.Prefix, "DL") << "the call's prefix step ran";
   EXPECT_EQ(cw.GetSentExchange().substr(0, 3), "599");
   // Each QSO numbered on its own band and mode.
   const ContestQsoRecord& ssb = qsos[1];

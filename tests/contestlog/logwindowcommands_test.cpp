@@ -134,6 +134,29 @@ TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers)
   EXPECT_EQ(Entry().GetSentExchange(), "599002");
 }
 
+TEST_F(CommandsTest, APerBandSerialIsSentWithTheNewBandsNumberAfterABandSwitch) {
+  contest.ContestCode = 'K';
+  rules.SentKinds = {ExchangeKind::SerialPerBand, ExchangeKind::None, ExchangeKind::None};
+  StoreContest();
+  ContestQsoRecord stored;
+  stored.Call = "DL9ZZ";
+  stored.Band = 'c';
+  stored.Mode = "CW";
+  stored.QsoNumber = 1;
+  stored.BandSerial = stored.BandQsoNumber = 4;
+  stored.ModeSerial = 1;
+  stored.SetSentExchange("599004");
+  stored.MultiText1 = stored.MultiText2 = "x";
+  AddQso(stored);
+  auto w = OpenShown();
+  ASSERT_EQ(w->CurrentBand, 'c');
+  for (const auto& [band, sent] : {std::pair{'b', "599001"}, std::pair{'c', "599005"}}) {
+    QTest::keyClick(w->eCall, Qt::Key_F8);
+    ASSERT_EQ(w->CurrentBand, band);
+    EXPECT_EQ(Entry().GetSentExchange(), sent);
+  }
+}
+
 TEST_F(CommandsTest, FixedReportsFollowTheModeChosenInTheList) {
   contest.SentRstFree = contest.ReceivedRstFree = 0;
   auto w = OpenShown();

@@ -43,7 +43,7 @@ const std::vector<std::string> kStfLines = {
     "MailAddress  12345",
     "MailAddress  Germany",
     "EMail",
-    "ClaimedQSO   4",
+    "ClaimedQSO   3",  // the three QSOs listed, not the highest number (4)
     "ClaimedPts   17",
     "ClaimedMult  1",
     "ClaimedScore 17",

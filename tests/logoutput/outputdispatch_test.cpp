@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -192,6 +196,52 @@ TEST_F(DispatchTest, FileOutputsReportShowAndFail) {
   ui_.AnswerSaveFile("/dev/full");
   Produce(OcElogBandList);
   EXPECT_EQ(ui_.Texts(UiEventKind::Information).back(), "Die Datei /dev/full konnte nicht geschrieben werden.");
+
+  // A file that failed is never shown, whichever output it was.
+  for (const int code : {OcElogCover, OcElogQsoList, OcStf, OcElogBandList}) {
+    ui_.ClearEvents();
+    ui_.AnswerSaveFile(Path("no/such/folder/g.TXT"));
+    Produce(code);
+    ui_.AnswerSaveFile("/dev/full");
+    Produce(code);
+    EXPECT_EQ(shown_.size(), 1u) << code;
+  }
+}
+
+// A logging session killed after storing its QSOs never writes the contest's
+// totals (the log window does that when it closes). The outputs claim what
+// the log they list holds all the same: the 2 m QSOs score 3 + 40000, the
+// 13 cm ones 7 + 2, two DOKs on each band; the QSO on 6 cm lies outside the
+// contest's bands and the band change counts nowhere.
+TEST_F(DispatchTest, AfterAKillTheClaimedTotalsAreThoseOfTheListedLog) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!OpenContestLog(facts_.Contest.RecordId)) _exit(1);
+    ContestQsoRecord big = Qso(5, "DL5AA", 12, 30, "CW", 'k', "599005", "599A01", 0);
+    big.Points = 40000;
+    big.DokPart1 = "A01";
+    AddQso(big);
+    ContestQsoRecord small = Qso(6, "DL6BB", 12, 40, "CW", 'n', "599006", "599B36", 2);
+    small.DokPart1 = "B36";
+    AddQso(small);
+    CloseContestLog();
+    raise(SIGKILL);
+    _exit(2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  ui_.AnswerSaveFile(Path("k.STF"));
+  Produce(OcStf);
+  const std::string stf = FileBytes(Path("k.STF"));
+  for (const char* claim : {"ClaimedQSO   5\r\n", "ClaimedPts   40012\r\n", "ClaimedMult  4\r\n",
+                            "ClaimedScore 160048\r\n"})
+    EXPECT_NE(stf.find(claim), std::string::npos) << claim << stf;
+  ui_.AnswerSaveFile(Path("k.SUM"));
+  Produce(OcElogCover);
+  EXPECT_NE(FileBytes(Path("k.SUM")).find("Endergebnis:  40012 Punkte x 4 Multi = 160048 Punkte"), std::string::npos);
 }
 
 // Every file output that cannot be written whole (a disk that fills at

@@ -36,7 +36,7 @@ TEST(QsoColumnsTest, WidestTrimmedValuePlusTwoAndNeverNarrowerThanTheHeading) {
        {Qso("  DL1ABC/P  ", "599001", "579 B36 GERMANY", 12345, " B36LONG ")},
        {17, 9, 10, 5, 9, 2, 2}},
       {"the widest of all QSOs",
-       {Qso("DL1ABCDEFG", "5990001", "59", 2), Qso("OE1X", "599 1234567", "599", -50)},
+       {Qso("DL1ABCDEFG", "5990001", "59", 2), Qso("OE1X", "599 1234567", "599", 250)},
        {9, 13, 12, 3, 5, 2, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(Widths(MeasureQsoColumns(rules, c.qsos)), c.widths) << c.what;

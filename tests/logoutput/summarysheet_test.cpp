@@ -117,10 +117,35 @@ TEST(SummarySheetTest, LongPlaceMovesTheDateAndThePrinterGetsTheSignature) {
   EXPECT_EQ(printer.Pages(), 1);
   for (const RecordingSink::Line& l : printer.Lines()) {
     const bool head = l.Text.rfind("Name:", 0) == 0 || l.Text.rfind("Call:", 0) == 0;
-    if (head) EXPECT_TRUE(l.Bold) << l.Text;
-    if (l.Text.rfind("Endergebnis", 10) == 10) EXPECT_FALSE(l.Bold);
+    if (head) {
+      EXPECT_TRUE(l.Bold) << l.Text;
+    }
+    if (l.Text.rfind("Endergebnis", 10) == 10) {
+      EXPECT_FALSE(l.Bold);
+    }
   }
   EXPECT_EQ(Count(Lines(f), "Unterschrift"), 0) << "files have no signature line";
+}
+
+TEST(SummarySheetTest, TheSignatureNamesTheSwlNumberOnlyInTheSwlCategory) {
+  struct Case {
+    int category;
+    std::uint8_t swl;
+    const char* line;
+  } const cases[] = {
+      {4, 0, "Datum: 11.06.2023   Call: DL0XYZ"},  // a station category numbered 4
+      {2, 1, "Datum: 11.06.2023     SWL :DE-1234"},
+      {1, 0, "Datum: 11.06.2023   Call: DL0XYZ"},
+  };
+  for (const Case& c : cases) {
+    SummaryFacts f = Sheet();
+    f.Log.Contest.Category = static_cast<std::uint8_t>(c.category);
+    f.Log.Rules.SwlEntryFlag = c.swl;
+    f.Log.SwlNumber = "DE-1234";
+    const auto lines = Lines(f);
+    EXPECT_EQ(Count(lines, c.line), 1) << c.category;
+    EXPECT_EQ(Count(lines, c.swl ? "   Call: DL0XYZ" : "SWL :"), 0) << c.category;
+  }
 }
 
 TEST(SummarySheetTest, EnglishSheet) {

@@ -34,13 +34,14 @@ TEST(BestHourTest, WindowEdgesTiesAndTheLastWindow) {
     const char* from;
     const char* to;
   } const cases[] = {
-      {"empty log", {}, "00:00:00", "00:59:59"},
+      {"empty log: no proposal", {}, "", ""},
       {"a QSO at 10:59:59 counts in the first window", {At(10, 59, 59, 5)}, "10:00:00", "10:59:59"},
       {"one at 11:00:00 does not", {At(11, 0, 0, 5)}, "10:01:00", "11:00:59"},
       {"a tie takes the earlier hour", {At(10, 30, 0, 4), At(14, 30, 0, 4)}, "10:00:00", "10:59:59"},
       {"the last window ends at 15:59:59", {At(15, 59, 59, 9), At(10, 0, 0, 1)}, "15:00:00", "15:59:59"},
       {"points read unsigned", {At(12, 0, 0, -1), At(10, 0, 0, 100)}, "11:01:00", "12:00:59"},
-      {"times outside the search", {At(9, 59, 59, 7), At(16, 0, 0, 7)}, "00:00:00", "00:59:59"},
+      {"times outside the search: no proposal", {At(9, 59, 59, 7), At(16, 0, 0, 7)}, "", ""},
+      {"no points in the search: no proposal", {At(12, 0, 0, 0)}, "", ""},
   };
   for (const Case& c : cases) {
     const BestHourResult r = FindBestHour(c.qsos);

@@ -77,6 +77,27 @@ TEST_F(TimeDialogTest, BestHourFinderProposesTheFirstBestWindow) {
   EXPECT_FALSE(AskOutputTimeWindows('E', facts_.Contest.RecordId, nullptr)[0].Used) << "cancelled: every QSO counts";
 }
 
+TEST_F(TimeDialogTest, BestHourFinderWithoutPointsProposesNoWindowAndEveryQsoCounts) {
+  SetCurrentBuild(KivBuild::Kivagcw);
+  ContestRecord empty = facts_.Contest;
+  empty.RecordId = 0;
+  ClearRecordBuffer(ContestTable);
+  empty.WriteTo(ContestBuffer);
+  AddRecord(ContestTable);
+  ASSERT_EQ(ShellStatus, 0);
+  empty.ReadFrom(ContestBuffer);
+  ASSERT_TRUE(OpenContestLog(empty.RecordId));
+  CloseContestLog();
+  ui_.AnswerModal([](ModalDialog& modal) {
+    auto& d = DialogOf<Ttzeitraumeutag>(modal);
+    EXPECT_EQ(d.evon->text().toStdString(), "");
+    EXPECT_EQ(d.ebis->text().toStdString(), "");
+    d.btnOK->click();
+    return d.result();
+  });
+  EXPECT_FALSE(AskOutputTimeWindows('E', empty.RecordId, nullptr)[0].Used);
+}
+
 TEST_F(TimeDialogTest, FourPeriodsFillTheWindows) {
   ui_.AnswerModal([this](ModalDialog& modal) {
     auto& d = DialogOf<Ttzeitraum4>(modal);

@@ -88,7 +88,7 @@ class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<
 
   // An ADIF file with two new QSOs on the entry's band and mode, the
   // exchange in tags EXCH1-3, and a third that repeats a typed one.
-  void WriteAdif(const TContestLogStd& log, RunFacts& facts) {
+  void WriteAdif(const TContestLogStd& log) {
     const std::string band = ToBaender::NameOfCode(log.CurrentBand, true);
     const std::string mode = log.CurrentMode;
     auto field = [](const std::string& name, const std::string& value) {
@@ -175,7 +175,7 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
     const auto& sent = log.RuleSet.SentKinds;
     facts.sendsQsoNumber = std::find(sent.begin(), sent.end(), ExchangeKind::QsoNumber) != sent.end();
     TypeQsos(log, facts);
-    WriteAdif(log, facts);
+    WriteAdif(log);
     log.btnadifimportClick();
     facts.messages = ui_.Texts(UiEventKind::Information);
   }, [&] { ScriptImport(); });
@@ -203,8 +203,12 @@ TEST_P(ContestRunTest, TypedAndImportedQsosAreStoredInOrder) {
     EXPECT_EQ(q.QsoDate, DateFromDMY(5, 2, 2013));
   }
   for (const ContestQsoRecord& q : stored) {  // the file's times
-    if (q.Call == "OK1CCC") EXPECT_EQ(q.QsoTime, 8 * 3600 + 10 * 60);
-    if (q.Call == "F5DDD") EXPECT_EQ(q.QsoTime, 8 * 3600 + 11 * 60);
+    if (q.Call == "OK1CCC") {
+      EXPECT_EQ(q.QsoTime, 8 * 3600 + 10 * 60);
+    }
+    if (q.Call == "F5DDD") {
+      EXPECT_EQ(q.QsoTime, 8 * 3600 + 11 * 60);
+    }
   }
   EXPECT_TRUE(halts_.empty());
 }
@@ -217,7 +221,7 @@ TEST_P(ContestRunTest, TheClosedLogsTotalsAreThoseOfItsStoredQsos) {
     const auto& bands = log.RuleSet.BandLetters;
     position = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), log.CurrentBand) - bands.begin());
     TypeQsos(log, facts);
-    WriteAdif(log, facts);
+    WriteAdif(log);
     log.btnadifimportClick();
   }, [&] { ScriptImport(); });
   const std::vector<ContestQsoRecord> stored = StoredLog(facts.contestId);

@@ -56,7 +56,7 @@ TEST(RevisedRules, ShPointsForTheOwnDok) {
   qso.Distance = 57;
   qso.DokPart1 = "M01";
   ContestRuleSet rules;
-  QsoPointsInput in{qso, rules};
+  QsoPointsInput in{.Qso = qso, .Rules = rules};
   in.ContestCode = 'O';
   in.OwnDok = "M01";
   // Distance plus the new-prefix and new-DOK bonuses (nothing logged before).

@@ -11,13 +11,13 @@
 #include "opdate.h"
 
 struct RuleStation {
-  std::string Dok;
-  std::string PostCode;
+  std::string Dok{};
+  std::string PostCode{};
   std::int32_t ExtraNumber = -1;
-  std::string MemberText;
+  std::string MemberText{};
   std::uint8_t YesNo = 0;
-  std::string Locator;
-  std::string Name;
+  std::string Locator{};
+  std::string Name{};
   std::int32_t DateFrom = 0;
   std::int32_t TimeZoneBias = -60;
 };

@@ -77,7 +77,7 @@ class LogExport {
     Line("MailAddress  " + TrimBlanks(beforeBlank));
     Line("MailAddress  " + (TrimBlanks(f_.Country).empty() ? std::string("Germany") : TrimBlanks(f_.Country)));
     Line("EMail");
-    Line("ClaimedQSO   " + TrimBlanks(FormatLongByPicture("#######", f_.LastQsoNumber)));
+    Line("ClaimedQSO   " + TrimBlanks(FormatLongByPicture("#######", f_.ListedQsos)));
     Line("ClaimedPts   " + TrimBlanks(FormatLongByPicture("#######", static_cast<std::int32_t>(points))));
     Line("ClaimedMult  " + TrimBlanks(FormatLongByPicture("#######", static_cast<std::int32_t>(multis))));
     Line("ClaimedScore " + TrimBlanks(FormatLongByPicture("#########", static_cast<std::int32_t>(points * multis))));

@@ -7,6 +7,7 @@
 #include "opdate.h"
 #include "shellerror.h"
 #include "storedrecords.h"
+#include "wagscoring.h"
 
 WagOutputFacts LoadWagOutputFacts() {
   WagOutputFacts f;
@@ -34,6 +35,14 @@ WagOutputFacts LoadWagOutputFacts() {
       last.ReadFrom(QsoBuffer);
       f.LastQsoNumber = last.QsoNumber;
     }
+    // The points as the QSOs listed carry them.
+    f.Contest.BandPoints.fill(0);
+    for (const ContestQsoRecord& q : f.ByRecordId) {
+      if (q.IsBandChangeMarker()) continue;
+      ++f.ListedQsos;
+      if (const int band = WagBandIndex(q.Band); band != 0) f.Contest.BandPoints[band - 1] += q.Points;
+    }
+    CountWagBandTotals(QsoTable, f.Contest.WagCategory, f.Contest);
   }
   return f;
 }

@@ -26,6 +26,8 @@ struct WagOutputFacts {
   // The QSO number of the last record in QSO-number order (key 13), 0 for
   // an empty log.
   std::int32_t LastQsoNumber = 0;
+  // The QSOs the files list: every record but the band-change markers.
+  std::int32_t ListedQsos = 0;
   std::vector<ContestQsoRecord> ByRecordId;    // key 4, the order of entry
   std::vector<ContestQsoRecord> ByBandCall;    // key 9: band, base call, mode
   std::vector<ContestQsoRecord> ByPrefix;      // key 5
@@ -35,7 +37,10 @@ struct WagOutputFacts {
 };
 
 // Gathers the facts from the contest record buffer, the open QSO file (none
-// when it is not open), the setup file, the settings and the clock.
+// when it is not open), the setup file, the settings and the clock. The
+// contest's per-band totals are counted again from the open QSO file: the
+// stored ones are written when the log window closes, so after a crash they
+// lag behind the log.
 WagOutputFacts LoadWagOutputFacts();
 
 // The station named in the list titles: the listener number in category

@@ -330,7 +330,7 @@ void SelectWagBand(WagScore& score, char band, DataTable* log) {
   RecountWagMultis(score, log, false);
 }
 
-void CountSavedWagQso(WagScore& score, std::int16_t points) {
+void CountSavedWagQso(WagScore& score, std::uint16_t points) {
   score.BandPoints += points;
   At(score.PointsByBand, score.CurrentBand) = score.BandPoints;
   ++score.QsoCounter;

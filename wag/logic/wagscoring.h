@@ -98,7 +98,7 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals);
 void SelectWagBand(WagScore& score, char band, DataTable* log);
 // Adds a saved QSO's points and count to the totals and makes the pending
 // multiplier permanent.
-void CountSavedWagQso(WagScore& score, std::int16_t points);
+void CountSavedWagQso(WagScore& score, std::uint16_t points);
 
 // The per-band QSO and multiplier counts of the log as stored in the
 // contest record (the points come from the score); progress gets the number

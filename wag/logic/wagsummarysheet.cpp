@@ -86,7 +86,7 @@ class SummarySheet {
     Line(indent + std::string(33, '_'));
     const std::int64_t points = WagPointsSum(c_);
     const std::int64_t multis = WagMultipliersSum(c_);
-    Line(indent + PadString("Total", 8) + F("#######", f_.LastQsoNumber) + "  " + F("#######", points) + "  " +
+    Line(indent + PadString("Total", 8) + F("#######", f_.ListedQsos) + "  " + F("#######", points) + "  " +
          F("#######", multis) + "  ");
     Line(" ");
     t_.Sink->SetUnderline(true);

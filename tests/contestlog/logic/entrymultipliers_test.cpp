@@ -356,7 +356,7 @@ TEST(EntryMultipliers, QsoPrefixFromTheDxccEntity) {
     EXPECT_EQ(result, k.result) << k.name;
     EXPECT_EQ(q.Prefix, k.prefix) << k.name;
     EXPECT_EQ(q.Continent, k.continent) << k.name;
-    EXPECT_EQ(q.Points, k.result ? 32767 : 0) << k.name << ": points saturate in the 16-bit field";
+    EXPECT_EQ(q.Points, k.result ? 40000 : 0) << k.name << ": points above 32767 fit the unsigned 16-bit field";
   }
   EXPECT_EQ(OwnCallPrefix("ABCDEFG1"), "ABCDEF");
   EXPECT_EQ(OwnCallPrefix("G4X"), "G4");

@@ -66,6 +66,11 @@ TEST(LogListRow, CellsFollowTheContestsColumns) {
          q.QsoTime = -1;
        },
        "    12;         ;      ; DL1ABC; 80 M; CW; 599 001; 579 B01/JO62; 3; Y  ; HANS; BERLIN;     3,550"},
+      {"a blank marker byte is an ordinary QSO", Columns({"", "", ""}),
+       [](ContestQsoRecord& q) { q.BandChangeMark = ' '; },
+       "    12; 13.01.24; 12:34; DL1ABC; 80 M; CW; 599 001; 579 B01/JO62; 3; Y  ; HANS; BERLIN;     3,550"},
+      {"points above 32767", Columns({"", "", ""}), [](ContestQsoRecord& q) { q.Points = 40000; },
+       "    12; 13.01.24; 12:34; DL1ABC; 80 M; CW; 599 001; 579 B01/JO62; 40000; Y  ; HANS; BERLIN;     3,550"},
       {"midnight is shown", Columns({"", "", ""}), [](ContestQsoRecord& q) { q.QsoTime = 0; },
        "    12; 13.01.24; 00:00; DL1ABC; 80 M; CW; 599 001; 579 B01/JO62; 3; Y  ; HANS; BERLIN;     3,550"},
       {"a marked record starts with code 1", Columns({"", "", ""}), [](ContestQsoRecord& q) { q.Marked = 1; },

@@ -159,12 +159,12 @@ TEST(SavedQso, SerialsAreZeroFilledByTheirKinds) {
 }
 
 TEST(SavedQso, PointsClockAndTotals) {
-  // The points go into the record's signed 16-bit field saturated at 0 and
-  // 32767: never wrapped into a negative number, and read back unchanged.
+  // The points go into the record's unsigned 16-bit field saturated at 0 and
+  // 65535: never wrapped, and read back unchanged.
   const struct {
     std::int32_t points;
-    std::int16_t stored;
-  } clamps[] = {{-3, 0}, {0, 0}, {1234, 1234}, {32767, 32767}, {40000, 32767}, {70000, 32767}};
+    std::uint16_t stored;
+  } clamps[] = {{-3, 0}, {0, 0}, {1234, 1234}, {32767, 32767}, {40000, 40000}, {65535, 65535}, {70000, 65535}};
   for (const auto& c : clamps) {
     SCOPED_TRACE(c.points);
     const SavedQso s = CompleteSavedQso(ContestQsoRecord{}, ContestRuleSet{}, c.points, ClockFacts{}, true);
@@ -182,7 +182,7 @@ TEST(SavedQso, PointsClockAndTotals) {
   added.QsoTime = 200;
   const ClockFacts clock{true, true, 5000, 43200};
   SavedQso saved = CompleteSavedQso(added, rules, 40000, clock, false);
-  EXPECT_EQ(saved.Record.Points, 32767);
+  EXPECT_EQ(saved.Record.Points, 40000);
   EXPECT_EQ(saved.Record.QsoDate, 5000);
   EXPECT_EQ(saved.Record.QsoTime, 43200);
   EXPECT_TRUE(saved.CountsInTotals);

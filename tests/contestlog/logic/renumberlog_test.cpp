@@ -103,7 +103,8 @@ TEST_F(RenumberLogTest, QsoNumbersFollowTimeUnlessTheNumberWasSent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sent[1]);
     DeleteTableFiles(QsoTable);
-    Log({{"DL1AA", kTen + 300}, {"DL3CC", kTen}, {"DL2BB", kTen + 600}});
+    // A blank marker byte is an ordinary QSO: it is copied like the others.
+    Log({{"DL1AA", kTen + 300}, {"DL3CC", kTen}, {"DL2BB", kTen + 600, 'b', "CW", ' '}});
     ASSERT_TRUE(RenumberLog(How(c.sent)));
     std::vector<Row> rows = Rows();
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.number < b.number; });

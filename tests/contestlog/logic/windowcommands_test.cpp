@@ -5,6 +5,7 @@
 #include "contestqsorecord.h"
 #include "databasedir.h"
 #include "qsologfixture.h"
+#include "qsosaving.h"
 #include "datafileopen.h"
 #include "datatable.h"
 #include "shellerror.h"
@@ -112,6 +113,39 @@ TEST(ModeSwitch, PerModeSerialsAndTheReportOfTheNewMode) {
   EXPECT_EQ(DefaultReport('j', "CW", true), "");
 }
 
+TEST(BandSwitch, TheSentPerBandSerialIsTheNewBandsAndTheRestStays) {
+  ContestRuleSet rules;
+  rules.SentKinds = {ExchangeKind::SerialPerBand, ExchangeKind::Dok, ExchangeKind::None};
+  rules.SentTexts = {"004", "K01", ""};
+  const struct {
+    std::array<ExchangeKind, 2> kinds;
+    const char* sent;
+    std::array<bool, 2> shown;
+    const char* expected;  // nullptr: no change
+  } cases[] = {
+      {{ExchangeKind::SerialPerBand, ExchangeKind::Dok}, "599004/K01", {false, false}, "599001/K01"},
+      {{ExchangeKind::SerialPerBand, ExchangeKind::None}, "59 004", {false, false}, "59 001"},
+      {{ExchangeKind::Dok, ExchangeKind::SerialPerBand}, "599K01/004", {false, false}, "599K01/001"},
+      {{ExchangeKind::Dok, ExchangeKind::SerialPerBand}, "599K01/004", {false, true}, nullptr},  // typed
+      {{ExchangeKind::SerialPerMode, ExchangeKind::Dok}, "599004/K01", {false, false}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    rules.SentKinds = {c.kinds[0], c.kinds[1], ExchangeKind::None};
+    const std::optional<BandSwitchExchange> e = ExchangeAfterBandSwitch(rules, c.sent, c.shown, 1);
+    if (!c.expected) {
+      EXPECT_FALSE(e);
+      continue;
+    }
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Sent, c.expected);
+    EXPECT_EQ(e->SentTexts[c.kinds[0] == ExchangeKind::SerialPerBand ? 0 : 1], "001");
+  }
+  rules.SentKinds = {ExchangeKind::SerialPerBand, ExchangeKind::None, ExchangeKind::None};
+  rules.SwlEntryFlag = 1;
+  EXPECT_FALSE(ExchangeAfterBandSwitch(rules, "599004", {false, false}, 1));
+}
+
 class ModeSerialTest : public QsoLogTest {
  protected:
   static void Add(const char* mode, std::uint16_t serial) {
@@ -126,15 +160,18 @@ class ModeSerialTest : public QsoLogTest {
   }
 };
 
-TEST_F(ModeSerialTest, TheSerialGoesOnOnlyWhenTheGroupsHighestIsOfTheSameModeText) {
+TEST_F(ModeSerialTest, TheSerialGoesOnFromTheHighestOfTheModeGroup) {
   EXPECT_EQ(ModeSerialAfterSwitch("CW"), 1);
   Add("CW", 4);
   Add("SSB", 2);
   EXPECT_EQ(ModeSerialAfterSwitch("CW"), 5);
   EXPECT_EQ(ModeSerialAfterSwitch("SSB"), 3);
   Add("USB", 3);  // another text of the same group now holds its highest
-  EXPECT_EQ(ModeSerialAfterSwitch("SSB"), 1);
+  EXPECT_EQ(ModeSerialAfterSwitch("SSB"), 4);
+  EXPECT_EQ(ModeSerialAfterSwitch("LSB"), 4);
   EXPECT_EQ(ModeSerialAfterSwitch("FM"), 1);
+  // The switch and the stored QSO agree on the number.
+  EXPECT_EQ(ModeSerialAfterSwitch("SSB"), ReadNextNumbers('b', "SSB").ModeSerial);
 }
 
 }  // namespace

@@ -187,6 +187,22 @@ TEST_F(WagDispatchTest, FilesMatchByteForByte) {
   }
 }
 
+// A log window killed before it closed left the contest's totals behind its
+// log (here: none at all): the files claim what the log holds.
+TEST_F(WagDispatchTest, ClaimedTotalsAreCountedFromTheLogNotTakenFromTheStoredTotals) {
+  ContestRecord stale = contest_;
+  stale.BandQsos.fill(0);
+  stale.BandMultipliers.fill(0);
+  stale.BandPoints.fill(0);
+  stale.WriteTo(ContestBuffer);
+  ui_.AnswerSaveFile(Path("stale.STF"));
+  Produce(WagStf);
+  EXPECT_EQ(FileBytes(Path("stale.STF")), Joined(kStfLines));
+  ui_.AnswerSaveFile(Path("stale.SUM"));
+  Produce(WagElogCover);
+  EXPECT_EQ(FileBytes(Path("stale.SUM")), Joined(kSumLines));
+}
+
 TEST_F(WagDispatchTest, AdifReadsBackWithByteLengths) {
   WriteLog({WagQso("DL9\xC4" "A", "19.10.2013", "", "CW", 'i', 1, 1, "DL", 1, "599V01", "599B05")});
   ui_.AnswerSaveFile(Path("x.ADI")).AnswerYesNo(true);
