@@ -163,6 +163,7 @@ void TContestLogStd::SetupLogWindow() {
   lCopyright->setText(FromCp1252(RuleSet.TitleLine));
   const QString ownCall = FromCp1252(SlashZeros(contest.StationCall));
   for (QLabel* label : {lglobcall1, lglobcall2, lglobcall3}) label->setText(ownCall);
+  panelButtonsResize();
   LayoutScorePanel();
   if (CurrentBuildProfile().OlderLogWindow) {
     lbeam->hide();
@@ -178,6 +179,16 @@ void TContestLogStd::SetupLogWindow() {
   }
 }
 
+// The beam heading and its caption stand under the QSO number and its
+// caption, inside the entry panel, as wide as the widest heading.
+static void PlaceBeamHeading(QLabel& numberCaption, const QLabel& number, QLabel& beamCaption, QLabel& beam) {
+  numberCaption.adjustSize();
+  beamCaption.adjustSize();
+  beam.resize(beam.fontMetrics().horizontalAdvance(QStringLiteral("360\u00B0")) + 4, beam.fontMetrics().height());
+  beam.move(number.x(), std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
+  beamCaption.move(numberCaption.x(), beam.y() + beam.height() - beamCaption.height());
+}
+
 void TContestLogStd::LayoutEntry() {
   const int u = 17;
   const bool swl = RuleSet.SwlEntryFlag != 0;
@@ -188,8 +199,7 @@ void TContestLogStd::LayoutEntry() {
   lNummer->move(576, std::max(leNummer->y() + leNummer->height() - lNummer->height(),
                               lenter->y() + lenter->height() * 9 / 10));
   lebeam->move(leNummer->x(), leNummer->y() + leNummer->height());
-  lbeam->move(lNummer->x() + lNummer->width() + 4, lNummer->y() + lNummer->height() * 9 / 10);
-  lebeam->move(lebeam->x(), lbeam->y());
+  PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
   lbeam->clear();
 
   const int row = u + 3;
@@ -334,6 +344,7 @@ void TContestLogStd::LayoutExchangeFields() {
     lenter->hide();
     leNummer->move(leNummer->x(), eFreq->y());
     lNummer->move(lNummer->x(), leNummer->y() + leNummer->height() - lNummer->height());
+    PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
   }
 
   // 30. Contests 'I' and 'l' show frequency, name and QTH.
@@ -348,10 +359,17 @@ void TContestLogStd::LayoutMultiplierGrid() {
   const int columns = dsw ? 11 : 14;
   for (QLabel* label : MultiplierGrid) delete label;
   MultiplierGrid.clear();
-  for (int r = 0; r < 8; ++r)
+  // The grid keeps its place in the panel where it fits there and moves up
+  // and left as far as needed to show all its rows and columns.
+  const int rows = 8;
+  const int pitchX = dsw ? 40 : 32;
+  const int pitchY = u - 1;
+  const int left = std::max(0, std::min(dsw ? 120 : 128, panelmulties->width() - columns * pitchX));
+  const int top = std::max(0, std::min(4 * pitchY + u / 2, panelmulties->height() - rows * pitchY));
+  for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       auto* label = new QLabel(".", panelmulties);
-      label->setGeometry(dsw ? 40 * c + 120 : 32 * c + 128, (r + 4) * (u - 1) + u / 2, wide ? 36 : 28, u - 1);
+      label->setGeometry(left + pitchX * c, top + r * pitchY, wide ? 36 : 28, u - 1);
       QFont font = label->font();
       font.setPointSize(8);
       font.setBold(!wide);

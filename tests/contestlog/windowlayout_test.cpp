@@ -1,6 +1,7 @@
 // The windows that the standard log window opens, each checked as the
 // operator sees it (tests/support/layoutcheck.h): at its default size and on
 // a 1366x768 screen, over a log whose texts are as long as they get.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,6 +104,43 @@ TEST_F(StdWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
     c.open(*window, ui_, [this, &c](const char* suffix) { return Checked(std::string(c.name) + suffix); });
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
   }
+}
+
+// The log window itself in a contest with per-band multiplier rows: the
+// side buttons, the button row, the multiplier grid and the beam heading
+// each lie where the operator can see and click them, at the default size
+// and on the small screen.
+TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
+  const char* watched[] = {"btnadifimport", "btnCallsuche", "btnHilfe", "btnbeenden", "btnauswertung",
+                           "panelmulties", "lbeam"};
+  auto window = OpenForEntry();
+  ASSERT_TRUE(window->lMulti[0]->isVisibleTo(window.get()));
+  window->lbeam->setText(QStringLiteral("359\u00B0"));
+  for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    std::vector<std::string> faults;
+    for (const std::string& fault : LayoutFaults(*window))
+      for (const char* name : watched)
+        if (fault.find(name) != std::string::npos) {
+          faults.push_back(fault);
+          break;
+        }
+    EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+    // The button row: every caption whole, no button over another.
+    const QList<QAbstractButton*> row = window->panelButtons->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* a : row) {
+      if (a->isHidden()) continue;
+      EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text())) << a->text().toStdString();
+      for (QAbstractButton* b : row)
+        if (a != b && !b->isHidden())
+          EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+              << a->text().toStdString() << " over " << b->text().toStdString() << " at " << size.width();
+    }
+    SaveLayoutShot(*window, "std_log_window_" + std::to_string(size.width()));
+  }
+  EXPECT_EQ(window->MultiplierGrid.size(), 8u * 14u);
 }
 
 }  // namespace
