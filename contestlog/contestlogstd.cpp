@@ -1,6 +1,7 @@
 #include "contestlogstd.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -68,6 +69,45 @@ TContestLogStd::TContestLogStd(std::int32_t contestNumber, const ContestRuleSet&
 }
 
 TContestLogStd::~TContestLogStd() { FormDestroy(); }
+
+// The beam heading and its caption stand under the QSO number and its
+// caption, inside the entry panel, as wide as the widest heading.
+static void PlaceBeamHeading(QLabel& numberCaption, const QLabel& number, QLabel& beamCaption, QLabel& beam) {
+  numberCaption.adjustSize();
+  beamCaption.adjustSize();
+  beam.resize(beam.fontMetrics().horizontalAdvance(QStringLiteral("360\u00B0")) + 4, beam.fontMetrics().height());
+  beam.move(number.x(), std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
+  beamCaption.move(numberCaption.x(), beam.y() + beam.height() - beamCaption.height());
+}
+
+// Each label of a panel takes the width up to the next control right of
+// it on its line (or the panel's edge), at least that of its text, so that
+// a value that grows later (points, counts, numbers) is shown whole.
+static void GiveLabelsTheirRoom(QWidget& panel) {
+  const QList<QLabel*> labels = panel.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const QList<QWidget*> widgets = panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QLabel* label : labels) {
+    // A label standing on a control shows in its place only its own text.
+    const bool onControl = std::any_of(widgets.begin(), widgets.end(), [label](const QWidget* other) {
+      return !qobject_cast<const QLabel*>(other) && !other->isHidden() && other->geometry().contains(label->pos());
+    });
+    if (onControl) {
+      label->adjustSize();
+      continue;
+    }
+    const int top = label->y();
+    const int bottom = top + label->fontMetrics().height();
+    int right = panel.width() - 2;
+    for (const QWidget* other : widgets) {
+      if (other == label || other->isHidden() || other->x() <= label->x()) continue;
+      const int otherBottom = qobject_cast<const QLabel*>(other) ? other->y() + other->fontMetrics().height()
+                                                                 : other->y() + other->height();
+      if (other->y() < bottom && otherBottom > top) right = std::min(right, other->x() - 2);
+    }
+    const QSize text = label->sizeHint();
+    label->resize(std::max(text.width(), right - label->x()), text.height());
+  }
+}
 
 void TContestLogStd::FormCreate() {
   SetupLogWindow();
@@ -165,6 +205,9 @@ void TContestLogStd::SetupLogWindow() {
   for (QLabel* label : {lglobcall1, lglobcall2, lglobcall3}) label->setText(ownCall);
   panelButtonsResize();
   LayoutScorePanel();
+  GiveLabelsTheirRoom(*panelEingabe);
+  if (Panel2->isVisibleTo(panelEingabe)) GiveLabelsTheirRoom(*Panel2);
+  GiveLabelsTheirRoom(*panelauswertung);
   if (CurrentBuildProfile().OlderLogWindow) {
     lbeam->hide();
     lebeam->hide();
@@ -177,16 +220,6 @@ void TContestLogStd::SetupLogWindow() {
     emode->move(lMode->x(), lMode->y() - 4);
     emode->show();
   }
-}
-
-// The beam heading and its caption stand under the QSO number and its
-// caption, inside the entry panel, as wide as the widest heading.
-static void PlaceBeamHeading(QLabel& numberCaption, const QLabel& number, QLabel& beamCaption, QLabel& beam) {
-  numberCaption.adjustSize();
-  beamCaption.adjustSize();
-  beam.resize(beam.fontMetrics().horizontalAdvance(QStringLiteral("360\u00B0")) + 4, beam.fontMetrics().height());
-  beam.move(number.x(), std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
-  beamCaption.move(numberCaption.x(), beam.y() + beam.height() - beamCaption.height());
 }
 
 void TContestLogStd::LayoutEntry() {
@@ -221,6 +254,12 @@ void TContestLogStd::LayoutEntry() {
   eRSTr4->setGeometry(536, row, 64, eRSTr4->height());
   lRSTr1->move(408, labels);
   lRSTr2->move(432, labels);
+  // A shown report is as wide as "599"; the serial or exchange beside it
+  // moves right where the report needs more room.
+  const int report = lRSTs1->fontMetrics().horizontalAdvance(QStringLiteral("599")) + 6;
+  lRSTr1->move(std::min(lRSTr1->x(), eRSTr2->x() - report), labels);
+  lRSTs2->move(std::max(lRSTs2->x(), lRSTs1->x() + report), labels);
+  lRSTr2->move(std::max(lRSTr2->x(), lRSTr1->x() + report), labels);
 
   leCall2->move(8, 3 * u + 3);
   eCall2->setGeometry(56, 3 * u, 96, eCall2->height());
@@ -239,6 +278,15 @@ void TContestLogStd::LayoutEntry() {
   leZeit->move(8, 19 * u / 2);
   ezeit->setGeometry(56, 19 * u / 2, 80, ezeit->height());
   lQSLs->move(8, 19 * u / 2 + 3 * u / 2);
+  // Edits taller than the rows stand one under the other, the QSL caption
+  // under them.
+  if (ezeit->y() < eDatum->y() + eDatum->height()) {
+    ezeit->move(ezeit->x(), eDatum->y() + eDatum->height());
+    leZeit->move(leZeit->x(), ezeit->y() + leDatum->y() - eDatum->y());
+    lQSLs->move(lQSLs->x(), std::max(lQSLs->y(), ezeit->y() + ezeit->height() + 2));
+  }
+  lenter->adjustSize();
+  lenter->move(std::min(lenter->x(), panelEingabe->width() - lenter->width() - 2), lenter->y());
 
   leqso->move(160, 27 * u / 2);
   lqso->move(248, 27 * u / 2);
@@ -283,6 +331,14 @@ void TContestLogStd::LayoutEntry() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   }
 
+  // A caption standing on a typed report moves above it.
+  for (auto [caption, field] : {std::pair{lersts, eRSTs1}, std::pair{lerstr, eRSTr1}}) {
+    caption->adjustSize();
+    if (!field->isHidden() && caption->geometry().intersects(field->geometry()))
+      caption->move(field->x(), field->y() - caption->height() - 2);
+  }
+  lqsopartner->adjustSize();
+  lcallname->adjustSize();
   lqsopartner->move(eCall->x(), eCall->y() - lqsopartner->height());
   lcallname->move(lqsopartner->pos());
   lcallname->hide();
@@ -342,8 +398,11 @@ void TContestLogStd::LayoutExchangeFields() {
     lNummer->setFont(font);
     lbeam->setFont(font);
     lenter->hide();
-    leNummer->move(leNummer->x(), eFreq->y());
-    lNummer->move(lNummer->x(), leNummer->y() + leNummer->height() - lNummer->height());
+    // The number stands under the third received field, not on it.
+    const int fieldBottom = eRSTr4->y() + eRSTr4->height() + 2;
+    lNummer->resize(lNummer->width(), lNummer->fontMetrics().height());
+    leNummer->move(leNummer->x(), std::max(eFreq->y(), fieldBottom));
+    lNummer->move(lNummer->x(), std::max(leNummer->y() + leNummer->height() - lNummer->height(), fieldBottom));
     PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
   }
 
@@ -407,6 +466,8 @@ void TContestLogStd::LayoutMultiplierGrid() {
   eDatum->setGeometry(432, edits, 72, eDatum->height());
   for (QWidget* w : std::initializer_list<QWidget*>{leZeit, ezeit, leMode, lMode, leBand, lBand, leDatum, eDatum})
     w->show();
+  // The panel is as high as its edits.
+  Panel2->resize(Panel2->width(), std::max(Panel2->height(), eDatum->y() + eDatum->height() + 2));
   for (QWidget* w : std::initializer_list<QWidget*>{leqso, lqso, lemulti, lmulti, lePunkte, lPunkte}) w->hide();
   panelEingabe->resize(panelEingabe->width(), 9 * u);
   lQSLs->move(Panel2->x() + 8, Panel2->y() + Panel2->height());

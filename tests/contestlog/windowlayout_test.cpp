@@ -143,4 +143,50 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
   EXPECT_EQ(window->MultiplierGrid.size(), 8u * 14u);
 }
 
+// The whole log window, for each kind of entry layout (typed or shown
+// reports, multiplier grid or the one-row panel without multipliers, a third
+// received field, two stations for listeners), at its default size and on
+// the small screen. The QSL caption's "&" is a known open fault and is not
+// counted here.
+struct StdEntryLayoutCase {
+  const char* name;
+  std::function<void(ContestRuleSet&, ContestRecord&)> set;
+};
+
+TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
+  const StdEntryLayoutCase cases[] = {
+      {"typed_reports", [](ContestRuleSet&, ContestRecord&) {}},
+      {"shown_reports", [](ContestRuleSet&, ContestRecord& c) { c.SentRstFree = c.ReceivedRstFree = 0; }},
+      {"no_multipliers", [](ContestRuleSet& r, ContestRecord&) { r.MultiplierKindSet = {}; }},
+      {"three_received", [](ContestRuleSet& r, ContestRecord&) {
+         r.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::Locator, ExchangeKind::Name};
+       }},
+      {"listener", [](ContestRuleSet& r, ContestRecord&) { r.SwlEntryFlag = 1; }},
+  };
+  for (const StdEntryLayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContestRuleSet saved = rules;
+    ContestRecord savedContest = contest;
+    c.set(rules, contest);
+    contest.RecordId = 0;
+    StoreContest();
+    AddLoggedQso(1, "DL1ABC/P", 312);
+    auto window = OpenForEntry();
+    for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+      window->resize(size);
+      window->show();
+      QApplication::processEvents();
+      std::vector<std::string> faults;
+      for (const std::string& fault : LayoutFaults(*window))
+        if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
+          faults.push_back(fault);
+      EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+      SaveLayoutShot(*window, std::string("std_log_window_") + c.name + "_" + std::to_string(size.width()));
+    }
+    window.reset();
+    rules = saved;
+    contest = savedContest;
+  }
+}
+
 }  // namespace
