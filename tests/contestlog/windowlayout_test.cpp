@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -141,6 +142,17 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
     SaveLayoutShot(*window, "std_log_window_" + std::to_string(size.width()));
   }
   EXPECT_EQ(window->MultiplierGrid.size(), 8u * 14u);
+  // The score texts can be read on their panel: contrast of at least 3:1.
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const QColor background = window->panelauswertung->palette().color(window->panelauswertung->backgroundRole());
+  for (QLabel* label : {window->lQSO[0], window->lQSO[1]}) {
+    const double a = luminance(label->palette().color(QPalette::WindowText));
+    const double b = luminance(background);
+    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << label->text().toStdString();
+  }
 }
 
 // The whole log window, for each kind of entry layout (typed or shown
