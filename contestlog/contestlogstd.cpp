@@ -19,6 +19,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "fieldexit.h"
+#include "formfields.h"
 #include "globalsettings.h"
 #include "keystr.h"
 #include "language.h"
@@ -78,35 +79,6 @@ static void PlaceBeamHeading(QLabel& numberCaption, const QLabel& number, QLabel
   beam.resize(beam.fontMetrics().horizontalAdvance(QStringLiteral("360\u00B0")) + 4, beam.fontMetrics().height());
   beam.move(number.x(), std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
   beamCaption.move(numberCaption.x(), beam.y() + beam.height() - beamCaption.height());
-}
-
-// Each label of a panel takes the width up to the next control right of
-// it on its line (or the panel's edge), at least that of its text, so that
-// a value that grows later (points, counts, numbers) is shown whole.
-static void GiveLabelsTheirRoom(QWidget& panel) {
-  const QList<QLabel*> labels = panel.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-  const QList<QWidget*> widgets = panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (QLabel* label : labels) {
-    // A label standing on a control shows in its place only its own text.
-    const bool onControl = std::any_of(widgets.begin(), widgets.end(), [label](const QWidget* other) {
-      return !qobject_cast<const QLabel*>(other) && !other->isHidden() && other->geometry().contains(label->pos());
-    });
-    if (onControl) {
-      label->adjustSize();
-      continue;
-    }
-    const int top = label->y();
-    const int bottom = top + label->fontMetrics().height();
-    int right = panel.width() - 2;
-    for (const QWidget* other : widgets) {
-      if (other == label || other->isHidden() || other->x() <= label->x()) continue;
-      const int otherBottom = qobject_cast<const QLabel*>(other) ? other->y() + other->fontMetrics().height()
-                                                                 : other->y() + other->height();
-      if (other->y() < bottom && otherBottom > top) right = std::min(right, other->x() - 2);
-    }
-    const QSize text = label->sizeHint();
-    label->resize(std::max(text.width(), right - label->x()), text.height());
-  }
 }
 
 void TContestLogStd::FormCreate() {
