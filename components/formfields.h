@@ -20,3 +20,8 @@ TqvBitBtn* MakeButton(QWidget* parent, const char* caption);
 QLabel* MakeLabel(QWidget* parent, const char* text = "");
 // The caption in column 0 of `row`, the field in column 1.
 void AddRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, QWidget* field);
+// Each label of `panel` takes the width up to the next control right of it
+// on its line (or the panel's edge), at least that of its text, so that a
+// value that grows later is shown whole. A label standing on a control
+// takes only its text's width.
+void GiveLabelsTheirRoom(QWidget& panel);

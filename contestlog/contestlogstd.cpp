@@ -1,6 +1,7 @@
 #include "contestlogstd.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "fieldexit.h"
+#include "formfields.h"
 #include "globalsettings.h"
 #include "keystr.h"
 #include "language.h"
@@ -66,6 +68,16 @@ TContestLogStd::TContestLogStd(std::int32_t contestNumber, const ContestRuleSet&
 }
 
 TContestLogStd::~TContestLogStd() { FormDestroy(); }
+
+// The beam heading and its caption stand under the QSO number and its
+// caption, inside the entry panel, as wide as the widest heading.
+static void PlaceBeamHeading(QLabel& numberCaption, const QLabel& number, QLabel& beamCaption, QLabel& beam) {
+  numberCaption.adjustSize();
+  beamCaption.adjustSize();
+  beam.resize(beam.fontMetrics().horizontalAdvance(QStringLiteral("360\u00B0")) + 4, beam.fontMetrics().height());
+  beam.move(number.x(), std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
+  beamCaption.move(numberCaption.x(), beam.y() + beam.height() - beamCaption.height());
+}
 
 void TContestLogStd::FormCreate() {
   SetupLogWindow();
@@ -161,7 +173,11 @@ void TContestLogStd::SetupLogWindow() {
   lCopyright->setText(FromCp1252(RuleSet.TitleLine));
   const QString ownCall = FromCp1252(SlashZeros(contest.StationCall));
   for (QLabel* label : {lglobcall1, lglobcall2, lglobcall3}) label->setText(ownCall);
+  panelButtonsResize();
   LayoutScorePanel();
+  GiveLabelsTheirRoom(*panelEingabe);
+  if (Panel2->isVisibleTo(panelEingabe)) GiveLabelsTheirRoom(*Panel2);
+  GiveLabelsTheirRoom(*panelauswertung);
   if (CurrentBuildProfile().OlderLogWindow) {
     lbeam->hide();
     lebeam->hide();
@@ -186,8 +202,7 @@ void TContestLogStd::LayoutEntry() {
   lNummer->move(576, std::max(leNummer->y() + leNummer->height() - lNummer->height(),
                               lenter->y() + lenter->height() * 9 / 10));
   lebeam->move(leNummer->x(), leNummer->y() + leNummer->height());
-  lbeam->move(lNummer->x() + lNummer->width() + 4, lNummer->y() + lNummer->height() * 9 / 10);
-  lebeam->move(lebeam->x(), lbeam->y());
+  PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
   lbeam->clear();
 
   const int row = u + 3;
@@ -209,6 +224,12 @@ void TContestLogStd::LayoutEntry() {
   eRSTr4->setGeometry(536, row, 64, eRSTr4->height());
   lRSTr1->move(408, labels);
   lRSTr2->move(432, labels);
+  // A shown report is as wide as "599"; the serial or exchange beside it
+  // moves right where the report needs more room.
+  const int report = lRSTs1->fontMetrics().horizontalAdvance(QStringLiteral("599")) + 6;
+  lRSTr1->move(std::min(lRSTr1->x(), eRSTr2->x() - report), labels);
+  lRSTs2->move(std::max(lRSTs2->x(), lRSTs1->x() + report), labels);
+  lRSTr2->move(std::max(lRSTr2->x(), lRSTr1->x() + report), labels);
 
   leCall2->move(8, 3 * u + 3);
   eCall2->setGeometry(56, 3 * u, 96, eCall2->height());
@@ -227,6 +248,15 @@ void TContestLogStd::LayoutEntry() {
   leZeit->move(8, 19 * u / 2);
   ezeit->setGeometry(56, 19 * u / 2, 80, ezeit->height());
   lQSLs->move(8, 19 * u / 2 + 3 * u / 2);
+  // Edits taller than the rows stand one under the other, the QSL caption
+  // under them.
+  if (ezeit->y() < eDatum->y() + eDatum->height()) {
+    ezeit->move(ezeit->x(), eDatum->y() + eDatum->height());
+    leZeit->move(leZeit->x(), ezeit->y() + leDatum->y() - eDatum->y());
+    lQSLs->move(lQSLs->x(), std::max(lQSLs->y(), ezeit->y() + ezeit->height() + 2));
+  }
+  lenter->adjustSize();
+  lenter->move(std::min(lenter->x(), panelEingabe->width() - lenter->width() - 2), lenter->y());
 
   leqso->move(160, 27 * u / 2);
   lqso->move(248, 27 * u / 2);
@@ -271,6 +301,14 @@ void TContestLogStd::LayoutEntry() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   }
 
+  // A caption standing on a typed report moves above it.
+  for (auto [caption, field] : {std::pair{lersts, eRSTs1}, std::pair{lerstr, eRSTr1}}) {
+    caption->adjustSize();
+    if (!field->isHidden() && caption->geometry().intersects(field->geometry()))
+      caption->move(field->x(), field->y() - caption->height() - 2);
+  }
+  lqsopartner->adjustSize();
+  lcallname->adjustSize();
   lqsopartner->move(eCall->x(), eCall->y() - lqsopartner->height());
   lcallname->move(lqsopartner->pos());
   lcallname->hide();
@@ -330,8 +368,12 @@ void TContestLogStd::LayoutExchangeFields() {
     lNummer->setFont(font);
     lbeam->setFont(font);
     lenter->hide();
-    leNummer->move(leNummer->x(), eFreq->y());
-    lNummer->move(lNummer->x(), leNummer->y() + leNummer->height() - lNummer->height());
+    // The number stands under the third received field, not on it.
+    const int fieldBottom = eRSTr4->y() + eRSTr4->height() + 2;
+    lNummer->resize(lNummer->width(), lNummer->fontMetrics().height());
+    leNummer->move(leNummer->x(), std::max(eFreq->y(), fieldBottom));
+    lNummer->move(lNummer->x(), std::max(leNummer->y() + leNummer->height() - lNummer->height(), fieldBottom));
+    PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
   }
 
   // 30. Contests 'I' and 'l' show frequency, name and QTH.
@@ -346,10 +388,17 @@ void TContestLogStd::LayoutMultiplierGrid() {
   const int columns = dsw ? 11 : 14;
   for (QLabel* label : MultiplierGrid) delete label;
   MultiplierGrid.clear();
-  for (int r = 0; r < 8; ++r)
+  // The grid keeps its place in the panel where it fits there and moves up
+  // and left as far as needed to show all its rows and columns.
+  const int rows = 8;
+  const int pitchX = dsw ? 40 : 32;
+  const int pitchY = u - 1;
+  const int left = std::max(0, std::min(dsw ? 120 : 128, panelmulties->width() - columns * pitchX));
+  const int top = std::max(0, std::min(4 * pitchY + u / 2, panelmulties->height() - rows * pitchY));
+  for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       auto* label = new QLabel(".", panelmulties);
-      label->setGeometry(dsw ? 40 * c + 120 : 32 * c + 128, (r + 4) * (u - 1) + u / 2, wide ? 36 : 28, u - 1);
+      label->setGeometry(left + pitchX * c, top + r * pitchY, wide ? 36 : 28, u - 1);
       QFont font = label->font();
       font.setPointSize(8);
       font.setBold(!wide);
@@ -387,6 +436,8 @@ void TContestLogStd::LayoutMultiplierGrid() {
   eDatum->setGeometry(432, edits, 72, eDatum->height());
   for (QWidget* w : std::initializer_list<QWidget*>{leZeit, ezeit, leMode, lMode, leBand, lBand, leDatum, eDatum})
     w->show();
+  // The panel is as high as its edits.
+  Panel2->resize(Panel2->width(), std::max(Panel2->height(), eDatum->y() + eDatum->height() + 2));
   for (QWidget* w : std::initializer_list<QWidget*>{leqso, lqso, lemulti, lmulti, lePunkte, lPunkte}) w->hide();
   panelEingabe->resize(panelEingabe->width(), 9 * u);
   lQSLs->move(Panel2->x() + 8, Panel2->y() + Panel2->height());

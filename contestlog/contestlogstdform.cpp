@@ -211,7 +211,8 @@ void TContestLogStd::BuildForm() {
   Label20 = Label(panelauswertung, "Label20");
   Label21 = Label(panelauswertung, "Label21");
   panelauswertung->resize(panelauswertung->width(), 470);
-  for (QLabel* total : {Label28, Label19, Label20, Label21}) total->setMinimumWidth(140);
+  for (QLabel* total : {Label28, Label19, Label20, Label21})
+    total->setMinimumWidth(panelauswertung->width() - 6);
   Label28->move(4, 396);
   Label19->move(4, 412);
   Label20->move(4, 428);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "colourscheme.h"
 #include "contestlogstd.h"
@@ -57,6 +59,10 @@ void TContestLogStd::FormResize() {
     MenueBeenden->move(MenueBeenden->x(), 5);
     panelauswertung->move(panelauswertung->x(), MenueBeenden->y() + MenueBeenden->height() + 5);
   }
+  // The import button stands under the score panel, whose height follows
+  // the contest's rows.
+  btnadifimport->move(btnadifimport->x(),
+                      std::max(478, panelauswertung->isHidden() ? 0 : panelauswertung->y() + panelauswertung->height() + 2));
   panelEingabe->resize(panelContLog->width(), panelEingabe->height());
   panelButtons->resize(panelContLog->width(), panelButtons->height());
   ScaleEntryControls(panelEingabe, 0);
@@ -101,20 +107,46 @@ void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
 }
 
 void TContestLogStd::panelButtonsResize() {
-  const int right = panelButtons->width();
-  lglobcall1->move(right - 10 - lglobcall1->width(), lglobcall1->y());
+  // Each button is as wide as its caption needs; the row keeps its order.
+  const auto fit = [](TqvBitBtn& button) {
+    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 12;
+    button.resize(std::max(56, needed), button.height());
+  };
+  int left = 2;
+  for (TqvBitBtn* button : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnbeenden}) {
+    if (button->isHidden()) continue;
+    fit(*button);
+    button->move(left, button->y());
+    left += button->width() + 1;
+  }
+  // The help, call-search and evaluation buttons stand at the right end,
+  // left of the own call. Where the row is too narrow for them, they take a
+  // second row of their own, and the own call shows where it has room.
+  std::vector<TqvBitBtn*> right;
+  for (const char* name : {"btnHilfe", "btnCallsuche", "btnauswertung"})
+    if (auto* button = panelButtons->findChild<TqvBitBtn*>(name, Qt::FindDirectChildrenOnly); button && !button->isHidden())
+      right.push_back(button);
+  int needed = 0;
+  for (TqvBitBtn* button : right) {
+    fit(*button);
+    needed += button->width() + 1;
+  }
+  const int width = panelButtons->width();
+  const int rowHeight = 30;
+  const bool oneRow = left + needed <= width - 2;
+  if (panelButtons->height() != (oneRow ? 1 : 2) * rowHeight) panelButtons->resize(width, (oneRow ? 1 : 2) * rowHeight);
+  for (QLabel* call : {lglobcall1, lglobcall2, lglobcall3}) call->adjustSize();
+  lglobcall1->move(width - 10 - lglobcall1->width(), lglobcall1->y());
   lglobcall3->move(lglobcall1->x() + 1, lglobcall3->y());
   lglobcall2->move(lglobcall3->x() + 1, lglobcall2->y());
-  // The help and call-search buttons belong to the window's commands; the
-  // row places them when they are there.
   int edge = lglobcall1->x() - 5;
-  for (const char* name : {"btnHilfe", "btnCallsuche"}) {
-    if (auto* button = panelButtons->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-      button->move(edge - button->width(), button->y());
-      edge = button->x();
-    }
+  const bool callFits = edge - (oneRow ? needed : 0) >= left;
+  for (QLabel* call : {lglobcall1, lglobcall2, lglobcall3}) call->setVisible(callFits);
+  if (!oneRow || !callFits) edge = width - 2;
+  for (TqvBitBtn* button : right) {
+    button->move(edge - button->width(), oneRow ? 2 : rowHeight + 2);
+    edge = button->x() - 1;
   }
-  btnauswertung->move(edge - btnauswertung->width(), btnauswertung->y());
 }
 
 // ---- label colours

@@ -139,11 +139,17 @@ void TContestLogStd::ShowScoreSummary() {
   const MultiplierTally& tally = scoring_->Tally();
   const ScoreSummaryTexts t = ::ShowScoreSummary(RuleSet, code_, CurrentBand, tally.BandPoints(), tally.BandQsos(),
                                                  scoring_->Entry().BandMultipliers());
+  // Yellow and light grey on a dark panel; on a light one, amber and dark
+  // grey, which can be read there.
+  const QColor background = panelauswertung->palette().color(panelauswertung->backgroundRole());
+  const bool light = qGray(background.rgb()) > 160;
+  const QColor current = light ? QColor(160, 96, 0) : QColor(Qt::yellow);
+  const QColor other = light ? QColor(112, 112, 112) : QColor(192, 192, 192);
   for (int i = 0; i < 7; ++i) {
     leQSO[i]->setText(FromCp1252(t.Qsos[i]));
     leMulti[i]->setText(FromCp1252(t.Multipliers[i]));
     lePunkteBand[i]->setText(FromCp1252(t.Points[i]));
-    const QColor colour = i == t.CurrentPosition ? QColor(Qt::yellow) : QColor(192, 192, 192);
+    const QColor colour = i == t.CurrentPosition ? current : other;
     for (QLabel* label : {lQSO[i], leQSO[i], lMulti[i], leMulti[i], lPunkteBand[i], lePunkteBand[i]})
       SetTextColour(*label, colour);
   }

@@ -179,6 +179,7 @@ void TContestLogWAG::BuildForm() {
   leBandzeit = MakeLabel(panelEingabe, "im Band:");
   lbandzeit = MakeLabel(panelEingabe);
   lQSLs = MakeLabel(panelEingabe, "&QSL senden: nein");
+  lQSLs->setObjectName("lQSLs");
   lQSLs->setVisible(false);
   listband = new QListWidget(panelEingabe);
   for (const char* band : {"80 m", "40 m", "20 m", "15 m", "10 m"}) listband->addItem(band);
@@ -243,7 +244,7 @@ void TContestLogWAG::BuildForm() {
   connect(eFreq, &QLineEdit::textChanged, this, [this] { eFreqChange(); });
   for (QWidget* w : std::initializer_list<QWidget*>{ewagcall, eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq,
                                                     eName, eQTH, eDatum, ezeit, listband, leRSTs, leRSTr,
-                                                    MenueBeenden, lQSLs, lContestCaption})
+                                                    MenueBeenden, lQSLs, lContestCaption, panelEingabe})
     w->installEventFilter(this);
 }
 
@@ -396,6 +397,22 @@ void TContestLogWAG::LayOutEntryPanel() {
   for (const auto& [label, column] : score) MoveTo(label, column, scoreRow);
 
   panelmulties->setGeometry(l.MultiColumn * kColumn, l.MultiTop, l.MultiColumns * kColumn, l.MultiHeight);
+  // The multiplier panel gives way to the entry controls it would cover:
+  // right of the captions that reach into it from the left, below the
+  // fields that stand in it. A caption not yet shown counts with the size of
+  // its text.
+  const QRect planned = panelmulties->geometry();
+  QPoint place = planned.topLeft();
+  for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool label = qobject_cast<QLabel*>(w) != nullptr;
+    const QRect r = label ? QRect(w->pos(), w->sizeHint()) : w->geometry();
+    if (w == panelmulties || w->isHidden() || !r.intersects(planned)) continue;
+    if (label && r.x() < planned.x())
+      place.setX(std::max(place.x(), r.right() + kColumn));
+    else if (!label)
+      place.setY(std::max(place.y(), r.bottom() + 3));
+  }
+  panelmulties->move(place);
   CreateMultiplierEdits(l.MultiEdits, l.MultiPerRow, l.MultiEditWidth);
 }
 
@@ -1081,6 +1098,12 @@ void TContestLogWAG::keyPressEvent(QKeyEvent* event) {
 
 bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = dynamic_cast<TqvEdit*>(watched);
+  // The entry panel takes the window's width: its labels take the room
+  // they then have.
+  if (watched == panelEingabe && event->type() == QEvent::Resize) {
+    GiveLabelsTheirRoom(*panelEingabe);
+    return false;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (FormKeyDown(key->key(), key->modifiers())) return true;

@@ -83,12 +83,13 @@ TEST_F(ScoringWindowTest, LoggedQsosAreScoredAndTheirTotalsStoredAtClosing) {
     EXPECT_EQ(Shown(*window->Label19), "2 Multi x");
     EXPECT_EQ(Shown(*window->Label20), "7 Punkte =");
     EXPECT_EQ(Shown(*window->Label21), "14 Pkt.");
-    // The left panel: 80 m, the band being logged, in yellow; 40 m silver.
+    // The left panel (light here): 80 m, the band being logged, in amber;
+    // 40 m in dark grey.
     EXPECT_EQ(Shown(*window->leQSO[0]), "    3");
     EXPECT_EQ(Shown(*window->lePunkteBand[0]), "    7");
     EXPECT_EQ(Shown(*window->leQSO[1]), "    0");
-    EXPECT_EQ(window->leQSO[0]->palette().color(QPalette::WindowText), QColor(Qt::yellow));
-    EXPECT_EQ(window->leQSO[1]->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(window->leQSO[0]->palette().color(QPalette::WindowText), QColor(160, 96, 0));
+    EXPECT_EQ(window->leQSO[1]->palette().color(QPalette::WindowText), QColor(112, 112, 112));
     window.reset();
 
     const std::vector<ContestQsoRecord> log = StoredLog();

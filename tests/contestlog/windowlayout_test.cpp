@@ -1,9 +1,11 @@
 // The windows that the standard log window opens, each checked as the
 // operator sees it (tests/support/layoutcheck.h): at its default size and on
 // a 1366x768 screen, over a log whose texts are as long as they get.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -102,6 +104,100 @@ TEST_F(StdWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
     SCOPED_TRACE(c.name);
     c.open(*window, ui_, [this, &c](const char* suffix) { return Checked(std::string(c.name) + suffix); });
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  }
+}
+
+// The log window itself in a contest with per-band multiplier rows: the
+// side buttons, the button row, the multiplier grid and the beam heading
+// each lie where the operator can see and click them, at the default size
+// and on the small screen.
+TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
+  const char* watched[] = {"btnadifimport", "btnCallsuche", "btnHilfe", "btnbeenden", "btnauswertung",
+                           "panelmulties", "lbeam"};
+  auto window = OpenForEntry();
+  ASSERT_TRUE(window->lMulti[0]->isVisibleTo(window.get()));
+  window->lbeam->setText(QStringLiteral("359\u00B0"));
+  for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    std::vector<std::string> faults;
+    for (const std::string& fault : LayoutFaults(*window))
+      for (const char* name : watched)
+        if (fault.find(name) != std::string::npos) {
+          faults.push_back(fault);
+          break;
+        }
+    EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+    // The button row: every caption whole, no button over another.
+    const QList<QAbstractButton*> row = window->panelButtons->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* a : row) {
+      if (a->isHidden()) continue;
+      EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text())) << a->text().toStdString();
+      for (QAbstractButton* b : row)
+        if (a != b && !b->isHidden())
+          EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+              << a->text().toStdString() << " over " << b->text().toStdString() << " at " << size.width();
+    }
+    SaveLayoutShot(*window, "std_log_window_" + std::to_string(size.width()));
+  }
+  EXPECT_EQ(window->MultiplierGrid.size(), 8u * 14u);
+  // The score texts can be read on their panel: contrast of at least 3:1.
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const QColor background = window->panelauswertung->palette().color(window->panelauswertung->backgroundRole());
+  for (QLabel* label : {window->lQSO[0], window->lQSO[1]}) {
+    const double a = luminance(label->palette().color(QPalette::WindowText));
+    const double b = luminance(background);
+    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << label->text().toStdString();
+  }
+}
+
+// The whole log window, for each kind of entry layout (typed or shown
+// reports, multiplier grid or the one-row panel without multipliers, a third
+// received field, two stations for listeners), at its default size and on
+// the small screen. The QSL caption's "&" is a known open fault and is not
+// counted here.
+struct StdEntryLayoutCase {
+  const char* name;
+  std::function<void(ContestRuleSet&, ContestRecord&)> set;
+};
+
+TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
+  const StdEntryLayoutCase cases[] = {
+      {"typed_reports", [](ContestRuleSet&, ContestRecord&) {}},
+      {"shown_reports", [](ContestRuleSet&, ContestRecord& c) { c.SentRstFree = c.ReceivedRstFree = 0; }},
+      {"no_multipliers", [](ContestRuleSet& r, ContestRecord&) { r.MultiplierKindSet = {}; }},
+      {"three_received", [](ContestRuleSet& r, ContestRecord&) {
+         r.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::Locator, ExchangeKind::Name};
+       }},
+      {"listener", [](ContestRuleSet& r, ContestRecord&) { r.SwlEntryFlag = 1; }},
+  };
+  for (const StdEntryLayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContestRuleSet saved = rules;
+    ContestRecord savedContest = contest;
+    c.set(rules, contest);
+    contest.RecordId = 0;
+    StoreContest();
+    AddLoggedQso(1, "DL1ABC/P", 312);
+    auto window = OpenForEntry();
+    for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+      window->resize(size);
+      window->show();
+      QApplication::processEvents();
+      std::vector<std::string> faults;
+      for (const std::string& fault : LayoutFaults(*window))
+        if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
+          faults.push_back(fault);
+      EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+      SaveLayoutShot(*window, std::string("std_log_window_") + c.name + "_" + std::to_string(size.width()));
+    }
+    window.reset();
+    rules = saved;
+    contest = savedContest;
   }
 }
 

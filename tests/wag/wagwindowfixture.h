@@ -44,14 +44,15 @@ class WagWindowTest : public DatabaseDirTest {
     DatabaseDirTest::TearDown();
   }
 
-  // Stores a WAG contest of category 'A' (single operator) from `dateFrom`
-  // and opens its QSO file; returns the contest's record id.
-  std::int32_t AddWagContest(std::int32_t dateFrom) {
+  // Stores a WAG contest of the category (default 'A', single operator) from
+  // `dateFrom` and opens its QSO file; returns the contest's record id.
+  std::int32_t AddWagContest(std::int32_t dateFrom, char category = 'A', bool oneField = false) {
     ClearRecordBuffer(ContestTable);
     ContestRecord c;
     c.ContestCode = 'W';
     c.ContestName = "WAG 2013";
-    c.WagCategory = 'A';
+    c.WagCategory = category;
+    c.SingleEntryField = oneField ? 1 : 0;
     c.Category = 3;
     c.DateFrom = dateFrom;
     c.WriteTo(ContestBuffer);

@@ -22,8 +22,8 @@ const std::int32_t kDay = DateFromDMY(19, 10, 2013);
 class WagWindowLayoutTest : public WagWindowTest {
  protected:
   // A contest of category 'A' with long calls, exchanges and points.
-  std::int32_t AddContest() {
-    const std::int32_t id = AddWagContest(kDay);
+  std::int32_t AddContest(char category = 'A', bool oneField = false) {
+    const std::int32_t id = AddWagContest(kDay, category, oneField);
     const char* const calls[] = {"OE/DL2ABCD/MM", "DL1AAA", "DM9ZZZ/P"};
     for (int n = 1; n <= 3; ++n) {
       ClearRecordBuffer(QsoTable);
@@ -102,6 +102,41 @@ TEST_F(WagWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
   RunWagLog(&mainWindow_, id, 'A');
   EXPECT_TRUE(ran);
   CloseContestLog();
+}
+
+// The WAG log window itself, for each category and the one-field entry, as
+// it opens (maximized) on the small screen. The QSL caption's "&" is a known
+// open fault and is not counted here.
+TEST_F(WagWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
+  const std::pair<char, bool> cases[] = {{'D', false}, {'A', false}, {'C', false}, {'E', false},
+                                         {'D', true},  {'A', true}};
+  for (const auto& [category, oneField] : cases) {
+    const std::string name = std::string("wag_log_window_") + category + (oneField ? "_onefield" : "");
+    SCOPED_TRACE(name);
+    const std::int32_t id = AddContest(category, oneField);
+    bool ran = false;
+    ui_.AnswerModal([&](ModalDialog& modal) {
+      QWidget& w = dynamic_cast<QtModalDialog&>(modal).Dialog();
+      w.show();
+      QApplication::processEvents();
+      // The window opens maximized: on the small screen, that is its size.
+      for (const QSize size : {QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        std::vector<std::string> faults;
+        for (const std::string& fault : LayoutFaults(w))
+          if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
+            faults.push_back(fault);
+        EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+        SaveLayoutShot(w, name + "_" + std::to_string(size.width()));
+      }
+      ran = true;
+      return mrCancel;
+    });
+    RunWagLog(&mainWindow_, id, category);
+    EXPECT_TRUE(ran);
+    CloseContestLog();
+  }
 }
 
 }  // namespace
