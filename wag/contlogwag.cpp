@@ -1021,7 +1021,7 @@ bool TContestLogWAG::ReadRowQso(TqvBrow* browser, ContestQsoRecord& qso) {
   GetRecord(QsoTable, ref);
   if (ShellStatus != 0) return false;
   qso.ReadFrom(QsoBuffer);
-  return qso.BandChangeMark == 0 || qso.BandChangeMark == ' ';
+  return !qso.IsBandChangeMarker();
 }
 
 bool TContestLogWAG::DeleteCurrentQso() {

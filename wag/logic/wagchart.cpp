@@ -47,7 +47,7 @@ std::vector<WagChartQso> ReadWagChartQsos(DataTable* log) {
   ContestQsoRecord q;
   for (FirstRecord(log, kDateTimeKey); ShellStatus == 0; NextRecord(log, kDateTimeKey)) {
     q.ReadFrom(QsoBuffer);
-    if (q.BandChangeMark != 0 && q.BandChangeMark != ' ') continue;
+    if (q.IsBandChangeMarker()) continue;
     qsos.push_back({q.QsoDate, q.QsoTime, !TrimBlanks(q.MultiText1).empty()});
   }
   return qsos;

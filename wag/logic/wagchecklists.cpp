@@ -13,7 +13,6 @@ namespace {
 
 const char* const kBandNames[5] = {"80 m", "40 m", "20 m", "15 m", "10 m"};
 
-bool IsMarker(const ContestQsoRecord& q) { return q.BandChangeMark != 0; }
 bool NoBand(const ContestQsoRecord& q) { return q.Band == 0 || q.Band == ' '; }
 bool IsSet(char c) { return c != 0 && c != ' '; }
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
@@ -60,7 +59,7 @@ class DupeCheckList {
     std::string line;
     int count = 0;
     for (const ContestQsoRecord& q : f_.ByBandCall) {
-      if (q.Band != band || IsMarker(q)) continue;
+      if (q.Band != band || q.IsBandChangeMarker()) continue;
       const std::string mode = TrimBlanks(q.Mode);
       const std::string tag = mode == "CW" ? "C-" : mode == "SSB" ? "S-" : "??";
       line += PadString(tag + q.Call, 15);
@@ -147,7 +146,7 @@ class MultiCheckList {
   void ByPrefix() {
     Grouped(
         f_.ByPrefix, [](const ContestQsoRecord& q) { return TrimBlanks(q.Prefix); },
-        [](const ContestQsoRecord& q) { return IsMarker(q) || NoBand(q); });
+        [](const ContestQsoRecord& q) { return q.IsBandChangeMarker() || NoBand(q); });
   }
 
   void ByDistrict() {
@@ -158,7 +157,7 @@ class MultiCheckList {
         if (q.Band == band && static_cast<unsigned char>(q.DistrictLetter2) >= 'A') special = true;
       if (!special) continue;
       for (const ContestQsoRecord& q : f_.ByBandNumber) {
-        if (q.Band != band || IsMarker(q) || IsSet(q.DistrictLetter) || !IsCapital(q.DistrictLetter2)) continue;
+        if (q.Band != band || q.IsBandChangeMarker() || IsSet(q.DistrictLetter) || !IsCapital(q.DistrictLetter2)) continue;
         Cells cells;
         Take(cells, q);
         Row(std::string("*") + q.DistrictLetter2, cells);
@@ -167,7 +166,7 @@ class MultiCheckList {
     }
     Grouped(
         f_.ByDistrict, [](const ContestQsoRecord& q) { return std::string(1, q.DistrictLetter); },
-        [](const ContestQsoRecord& q) { return IsMarker(q) || NoBand(q) || !IsSet(q.DistrictLetter); });
+        [](const ContestQsoRecord& q) { return q.IsBandChangeMarker() || NoBand(q) || !IsSet(q.DistrictLetter); });
   }
 
   const WagOutputFacts& f_;
@@ -215,7 +214,7 @@ class BandList {
     for (const ContestQsoRecord& q : f_.ByBandNumber) {
       if (q.Band != band) continue;
       Test(t_, *this);
-      if (IsMarker(q)) {
+      if (q.IsBandChangeMarker()) {
         WriteOutputLine(t_, "         *** QSY " + ToBaender::NameOfCode(q.BandChangeMark, false) + " -Band ***");
         continue;
       }

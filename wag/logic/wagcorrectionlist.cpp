@@ -30,7 +30,7 @@ std::string Join(std::initializer_list<std::string> cells) {
 std::string WagCorrectionRow(const ContestQsoRecord& q, char category) {
   const std::string date = q.QsoDate > 0 ? FormatDatePicture("dd.mm.yy", q.QsoDate) : std::string(8, ' ');
   const std::string time = q.QsoTime >= 0 ? FormatTimePicture("hh:mm", q.QsoTime) : std::string(5, ' ');
-  if (q.BandChangeMark != 0 && q.BandChangeMark != ' ')
+  if (q.IsBandChangeMarker())
     return Join({"", "", "", "*** QSY " + ToBaender::NameOfCode(q.BandChangeMark, false) + " ***", "", "", "", "", "",
                  ""});
   const std::string number = FormatLongByPicture("######", q.QsoNumber);

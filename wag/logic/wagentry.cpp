@@ -130,7 +130,7 @@ std::int32_t HighestWagSentSerial(DataTable* log) {
   for (FirstRecord(log, 4); ShellStatus == 0; NextRecord(log, 4)) {
     ContestQsoRecord q;
     q.ReadFrom(GetRecordBuffer(log));
-    if (q.BandChangeMark != 0) continue;
+    if (q.IsBandChangeMarker()) continue;
     const std::string sent = TrimBlanks(q.SentExchange1.size() > 3 ? q.SentExchange1.substr(3) : std::string());
     if (!sent.empty() && sent.size() <= 9 && IsAllDigits(sent)) highest = std::max(highest, std::stoi(sent));
   }

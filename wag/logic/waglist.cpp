@@ -25,7 +25,7 @@ std::string WagListRow(const ContestQsoRecord& q, char category) {
   const std::string date = q.QsoDate < 1 ? std::string(8, ' ') : FormatDatePicture("dd.mm.yy", q.QsoDate);
   const std::string time = q.QsoTime < 0 ? std::string(5, ' ') : FormatTimePicture("hh:mm", q.QsoTime);
   std::string row = q.Marked == 1 ? std::string(1, '\x01') : std::string();
-  if (q.BandChangeMark != 0) {
+  if (q.IsBandChangeMarker()) {
     // A marker without a date has no time either.
     row += std::string(6, ' ') + "; " + date + "; " + (q.QsoDate < 1 ? std::string(5, ' ') : time) + "; *** QSY " +
            ToBaender::NameOfCode(q.BandChangeMark, false) + " ***";

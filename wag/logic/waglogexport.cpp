@@ -131,7 +131,7 @@ class LogExport {
     }
     for (const ContestQsoRecord& q : f_.ByRecordId) {
       if (t_.ToPrinter()) Test();
-      const bool marker = q.BandChangeMark != 0;
+      const bool marker = q.IsBandChangeMarker();
       if (marker && kind_ != KindLogbook) continue;
       if (kind_ == KindAdif) {
         Line(AdifRecord(q));

@@ -122,7 +122,7 @@ bool OpenWagLogFiles(std::int32_t contestNumber, bool& renumber) {
   ContestQsoRecord qso;
   for (FirstRecord(QsoTable, kQsoDateTimeKey); ShellStatus == 0; NextRecord(QsoTable, kQsoDateTimeKey)) {
     qso.ReadFrom(QsoBuffer);
-    if (qso.BandChangeMark == 0 || qso.BandChangeMark == ' ' || qso.Prefix.empty()) continue;
+    if (!qso.IsBandChangeMarker() || qso.Prefix.empty()) continue;
     qso.Prefix.clear();
     qso.WriteTo(QsoBuffer);
     ModifyRecord(QsoTable);

@@ -19,7 +19,6 @@ constexpr int kLetter2Key = 15;
 constexpr int kRecordIdKey = 4;
 const std::string kEmptyPrefixSlot = " .";
 
-bool IsMarker(const ContestQsoRecord& qso) { return qso.BandChangeMark != 0; }
 bool Blank(char c) { return c == 0 || c == ' '; }
 bool Letter(char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -56,7 +55,7 @@ void WalkBandMultis(DataTable* log, char band, bool byPrefix, const std::functio
   for (; ShellStatus == 0; NextRecord(log, key)) {
     const ContestQsoRecord r = Current(log);
     if (r.Band != band) break;
-    if (IsMarker(r)) continue;
+    if (r.IsBandChangeMarker()) continue;
     std::string value;
     if (byPrefix) {
       value = TrimBlanks(r.Prefix);
@@ -229,7 +228,7 @@ bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category) 
 }
 
 std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category) {
-  if (IsMarker(qso)) return "";
+  if (qso.IsBandChangeMarker()) return "";
   if (category == 'D') {
     if (TrimBlanks(qso.Prefix).empty() || WagMultiWorked(log, qso, category)) return "";
     return FoldWagPrefix(qso.Prefix);
@@ -304,7 +303,7 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
     score.BandQsos = 0;
     for (FirstRecord(log, kRecordIdKey); ShellStatus == 0; NextRecord(log, kRecordIdKey)) {
       const ContestQsoRecord r = Current(log);
-      if (IsMarker(r)) {
+      if (r.IsBandChangeMarker()) {
         score.LastQsoBand = r.BandChangeMark;
         continue;
       }
@@ -357,7 +356,7 @@ void CountWagBandTotals(DataTable* log, char category, ContestRecord& contest,
       const ContestQsoRecord r = Current(log);
       if (++read % 10 == 0 && progress) progress(read);
       if (r.Band != band) break;
-      if (IsMarker(r)) continue;
+      if (r.IsBandChangeMarker()) continue;
       ++qsos;
       const std::string value = byPrefix ? TrimBlanks(r.Prefix)
                                          : (Letter(r.DistrictLetter) && Blank(r.DistrictLetter2)
@@ -375,7 +374,7 @@ void CountWagBandTotals(DataTable* log, char category, ContestRecord& contest,
            NextRecord(log, kLetter2Key)) {
         const ContestQsoRecord r = Current(log);
         if (r.Band != band) break;
-        if (IsMarker(r) || !Letter(r.DistrictLetter2)) continue;
+        if (r.IsBandChangeMarker() || !Letter(r.DistrictLetter2)) continue;
         ++qsos;
         any = true;
       }

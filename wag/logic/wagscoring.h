@@ -2,7 +2,7 @@
 // multipliers per band (DXCC prefixes for participants in Germany, DOK
 // district letters for all others) and the per-band totals. The state lives
 // in WagScore, outside any window, so that the log window, the renumbering
-// and tests share it. Band-change marker records (BandChangeMark not 0) are
+// and tests share it. Band-change marker records (IsBandChangeMarker) are
 // skipped by every count.
 #pragma once
 

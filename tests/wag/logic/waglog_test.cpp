@@ -14,6 +14,7 @@
 #include "shellerror.h"
 #include "swapkill.h"
 #include "wagentry.h"
+#include "waglist.h"
 #include "waglogsetup.h"
 #include "wagrenumber.h"
 #include "wagscoring.h"
@@ -126,6 +127,29 @@ TEST_F(WagLogTest, TotalsGoIntoTheContestRecord) {
   EXPECT_EQ(contest.BandMultipliers, (std::array<std::uint16_t, 5>{2, 0, 0, 0, 1}));
   EXPECT_EQ(contest.BandPoints, (std::array<std::int32_t, 5>{7, 0, 0, 0, 5}));
   EXPECT_EQ(contest.BandReserved, (std::array<std::int16_t, 5>{}));
+}
+
+// A blank marker byte (as other programs of the family store it) is an
+// ordinary QSO in every count and row, like 0.
+TEST_F(WagLogTest, ABlankMarkerByteIsAnOrdinaryQso) {
+  ASSERT_EQ(Save("DL1AA", 10, "DL"), WagSaveResult::Saved);
+  ASSERT_EQ(Save("OE1AA", 20, "OE"), WagSaveResult::Saved);
+  FindRecord(QsoTable, 13, LongToKeyStr(2));
+  ASSERT_EQ(ShellStatus, 0);
+  ContestQsoRecord q;
+  q.ReadFrom(QsoBuffer);
+  q.BandChangeMark = ' ';
+  q.WriteTo(QsoBuffer);
+  ModifyRecord(QsoTable);
+  ASSERT_EQ(ShellStatus, 0);
+
+  WagScore recounted;
+  RecountWagMultis(recounted, QsoTable, true);
+  EXPECT_EQ(recounted.QsosByBand, score_.QsosByBand);
+  EXPECT_EQ(recounted.PointsByBand, score_.PointsByBand);
+  EXPECT_EQ(recounted.MultipliersByBand, score_.MultipliersByBand);
+  EXPECT_EQ(WagListRow(q, 'D').find("QSY"), std::string::npos);
+  EXPECT_NE(WagListRow(q, 'D').find("OE1AA"), std::string::npos);
 }
 
 struct RenumberCase {
