@@ -91,7 +91,7 @@ TEST_F(DamagedFileTest, RandomEditsNeverBringBackUnwrittenRecords) {
     DataTable* t = Make();
     SetFlushAfterChange(t, false);
     for (int i = 0; i < kFixedRecords; ++i) {
-      Add(t, "N" + std::to_string(i % 23), static_cast<char>('A' + i % 3), i);
+      Add(t, std::string("N").append(std::to_string(i % 23)), static_cast<char>('A' + i % 3), i);
       fixedWritten.insert(Bytes(t->RecordBuffer, t->RecordBuffer + 40));
     }
     for (int i = 0; i < kFixedRecords; i += 4) {

@@ -89,7 +89,7 @@ TEST(MessageBoxes, RebuildLossNamesFileCountAndLog) {
   };
   const std::string saved = ProgramDirectory;
   ProgramDirectory = "/data/kiv/";
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {1, {"QZKZ", 3},
        "Die Datei QZKZ.DAT war besch\xE4" "digt und wurde neu aufgebaut. Dabei gingen 3 Datens\xE4tze verloren. Was "
        "von ihnen erhalten ist, steht in der Datei /data/kiv/QZKZ.MSG."},

@@ -129,7 +129,7 @@ TEST_F(OwnPlaceholderTest, EmptySetupFileGivesEmptyTextsThatStillCountAsFound) {
 
 TEST_F(OwnPlaceholderTest, DamagedLengthByteStaysInsideItsField) {
   SetupRecord setup;
-  setup.WazZone = "14";
+  setup.WazZone = std::string("14");
   setup.ItuZone = "28";
   StoreSetup(setup);
   ASSERT_TRUE(OpenSetupFile());
