@@ -130,7 +130,7 @@ TEST_F(OwnPlaceholderTest, EmptySetupFileGivesEmptyTextsThatStillCountAsFound) {
 TEST_F(OwnPlaceholderTest, DamagedLengthByteStaysInsideItsField) {
   SetupRecord setup;
   setup.WazZone = std::string("14");
-  setup.ItuZone = "28";
+  setup.ItuZone = std::string("28");
   StoreSetup(setup);
   ASSERT_TRUE(OpenSetupFile());
   FirstRecord(SetupTable, 1);
