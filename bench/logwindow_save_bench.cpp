@@ -78,7 +78,8 @@ std::int32_t StoreContest(int qsos) {
     q.QsoNumber = i + 1;
     q.BandSerial = q.BandQsoNumber = i / 2 + 1;
     q.ModeSerial = static_cast<std::uint16_t>(i + 1);
-    q.MultiText1 = q.MultiText2 = "x";
+    q.MultiText1.assign(1, 'x');
+    q.MultiText2.assign(1, 'x');
     q.DokPart1 = std::string(1, static_cast<char>('A' + i / 100 % 26)) + std::to_string(10 + i % 90);
     q.Points = 1;
     ClearRecordBuffer(QsoTable);

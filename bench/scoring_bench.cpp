@@ -38,7 +38,8 @@ ContestQsoRecord QsoNumber(int i) {
   q.Call = "DL" + std::to_string(i % 10) + "A" + std::to_string(i);
   q.Band = i % 2 ? 'b' : 'c';
   q.Mode = "CW";
-  q.DokPart1 = std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(10 + i % 90);
+  q.DokPart1.assign(1, static_cast<char>('A' + i % 26));
+  q.DokPart1 += std::to_string(10 + i % 90);
   q.Prefix = i % 3 ? "DL" : "F";
   q.QsoDate = 1000;
   q.QsoTime = i;

@@ -84,7 +84,9 @@ void BuildBenchKey(const std::uint8_t* r, int k, std::string& key) {
 
 std::string CallOf(int i) {
   std::mt19937 rng(static_cast<unsigned>(i) * 2654435761u);
-  std::string call = "D" + std::string(1, "LKJ"[rng() % 3]) + std::to_string(rng() % 10);
+  std::string call = "D";
+  call += "LKJ"[rng() % 3];
+  call += std::to_string(rng() % 10);
   for (int n = 0; n < 3; ++n) call += static_cast<char>('A' + rng() % 26);
   return call;
 }

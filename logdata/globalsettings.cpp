@@ -136,7 +136,11 @@ void ResetGlobalSettings() {
   WindowColour = ColourWhite;
   StripeColour = ColourBlue;
   DailyMark = 0;
-  for (std::size_t i = 0; i < MemoryLabels.size(); ++i) MemoryLabels[i] = "M" + std::to_string(i + 1);
+  for (std::size_t i = 0; i < MemoryLabels.size(); ++i) {
+    std::string label = "M";
+    label += std::to_string(i + 1);
+    MemoryLabels[i] = std::move(label);
+  }
   carried = Carried{};
 }
 

@@ -18,7 +18,7 @@ bool Exists(const std::string& path) {
 // success only once the rebuilt log will be found after a power loss.
 void SyncFolderOf(const std::string& path) {
   std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
+  if (folder.empty()) folder.assign(1, '.');
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);

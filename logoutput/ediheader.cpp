@@ -14,7 +14,8 @@ std::vector<std::string> EdiSectionItems(char contestCode, bool replaceSectionsO
   int number = 1;
   for (const char* band : kBands) {
     for (const char* crew : {"Einmann", "Mehrmann"}) {
-      const std::string n = (number < 10 ? "0" : "") + std::to_string(number);
+      std::string n = number < 10 ? "0" : "";
+      n += std::to_string(number);
       items.push_back(n + "  " + band + " " + crew + "\t");
       ++number;
     }

@@ -746,7 +746,7 @@ void TEingContestStd::eCallExit() {
   if (field == 0 || binding_.Contest().ExtraNumber != 0) return;
   const std::optional<std::string> found = binding_.CallDataField(PadString(FieldText(*eCall), 10), field);
   std::string number = found ? TrimBlanks(*found) : std::string();
-  if (number.empty()) number = "0";
+  if (number.empty()) number.assign(1, '0');
   if (TrimBlanks(FieldText(*eJahre)) == "0") eJahre->SetValue(number);
 }
 

@@ -72,12 +72,23 @@ struct ByteRange {
 };
 constexpr ByteRange kCopiedRanges[] = {{8, 153}, {160, 194}};
 
+// One row of the list: a leading blank, then the three columns split by ';'.
+std::string Columns(const std::string& first, const std::string& second, const std::string& third) {
+  std::string row = " ";
+  row += first;
+  row += ';';
+  row += second;
+  row += ';';
+  row += third;
+  return row;
+}
+
 }  // namespace
 
 std::string BuildContestListRow(const ContestRecord& contest, int keyNr) {
   if (keyNr == kContestDateKey)
-    return " " + DateColumn(contest.DateFrom) + ";" + NameColumn(contest) + ";" + DateColumn(contest.DateTo);
-  return " " + NameColumn(contest) + ";" + DateColumn(contest.DateFrom) + ";" + DateColumn(contest.DateTo);
+    return Columns(DateColumn(contest.DateFrom), NameColumn(contest), DateColumn(contest.DateTo));
+  return Columns(NameColumn(contest), DateColumn(contest.DateFrom), DateColumn(contest.DateTo));
 }
 
 ContestListHeader SetContestListHeader(int keyNr) {

@@ -29,7 +29,7 @@ const CatalogueData kDig = [] {
                    .MultiplierNames = {"DIG"}};
   CategoryData uhf = vhf;
   uhf.From = 4;
-  uhf.Bands = "l";
+  uhf.Bands.assign(1, 'l');
   uhf.Captions = {"", "LOC"};
   CategoryData rest{.From = 5,
                     .Received = {K::MemberNumber},

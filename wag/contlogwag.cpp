@@ -438,7 +438,9 @@ QLineEdit* TContestLogWAG::MultiplierEdit(int i) const {
 }
 
 void TContestLogWAG::PositionListOnBand() {
-  SearchRecord(QsoTable, kBandNumberDownKey, std::string(1, Score.CurrentBand) + LongToKeyStr(0));
+  std::string bandFrom(1, Score.CurrentBand);
+  bandFrom += LongToKeyStr(0);
+  SearchRecord(QsoTable, kBandNumberDownKey, bandFrom);
   if (ShellStatus == 0) {
     ContestQsoRecord qso;
     qso.ReadFrom(QsoBuffer);

@@ -26,7 +26,10 @@ int NumberValue(std::string_view text) {
 std::string AgeLabel(int i, int step) {
   if (i == 90) return "90 und mehr";
   std::string text = FormatLongByPicture("##", i);
-  if (step > 1) text += "-" + FormatLongByPicture("##", i + step - 1);
+  if (step > 1) {
+    text += '-';
+    text += FormatLongByPicture("##", i + step - 1);
+  }
   return text;
 }
 

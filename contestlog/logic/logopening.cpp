@@ -49,8 +49,12 @@ char FindLastLoggedBand() {
 }
 
 bool FindLastQsoOfBand(char band) {
-  SearchRecord(QsoTable, kBandNumberDescendingKey, std::string(1, band) + LongToKeyStr(0));
+  std::string from(1, band);
+  from += LongToKeyStr(0);
+  SearchRecord(QsoTable, kBandNumberDescendingKey, from);
   if (ShellStatus != 0 || Buffered().Band != band) return false;
-  FindRecord(QsoTable, kBandNumberKey, std::string(1, band) + LongToKeyStr(Buffered().BandQsoNumber));
+  std::string key(1, band);
+  key += LongToKeyStr(Buffered().BandQsoNumber);
+  FindRecord(QsoTable, kBandNumberKey, key);
   return ShellStatus == 0;
 }

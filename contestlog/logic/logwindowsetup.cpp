@@ -106,7 +106,13 @@ ExchangeLayout ComputeExchangeLayout(const ContestRuleSet& rules, char code, con
     if (!layout.ReceivedVisible[n]) continue;
     std::string caption = ExchangeCaptionByKind(rules.ReceivedKinds[n], n, code, switches.MemberCaptionsIbfdDsw);
     if (!rules.ExchangeCaptions[n].empty()) caption = rules.ExchangeCaptions[n];
-    if (!caption.empty()) caption = "&" + std::to_string(n + 1) + " : " + caption;
+    if (!caption.empty()) {
+      std::string numbered = "&";
+      numbered += std::to_string(n + 1);
+      numbered += " : ";
+      numbered += caption;
+      caption = std::move(numbered);
+    }
     layout.Captions[n] = caption;
   }
   layout.WideReceived1 = layout.ReceivedVisible[0] && !layout.ReceivedVisible[1];

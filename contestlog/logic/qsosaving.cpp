@@ -54,13 +54,16 @@ QsoNumbers ReadNextNumbers(char band, std::string_view mode) {
   if (!QsoTable || !QsoBuffer) return next;
   LastRecord(QsoTable, kQsoNumberKey);
   if (ShellStatus == 0) next.QsoNumber = Buffered().QsoNumber + 1;
-  const std::string bandFrom = std::string(1, band) + LongToKeyStr(0);
+  std::string bandFrom(1, band);
+  bandFrom += LongToKeyStr(0);
   SearchRecord(QsoTable, kBandSerialKey, bandFrom);
   if (ShellStatus == 0 && Buffered().Band == band) next.BandSerial = Buffered().BandSerial + 1;
   SearchRecord(QsoTable, kBandNumberKey, bandFrom);
   if (ShellStatus == 0 && Buffered().Band == band) next.BandNumber = Buffered().BandQsoNumber + 1;
   const char code = ModeNameToCode(mode);
-  SearchRecord(QsoTable, kModeSerialKey, std::string(1, code) + LongToKeyStr(0));
+  std::string modeFrom(1, code);
+  modeFrom += LongToKeyStr(0);
+  SearchRecord(QsoTable, kModeSerialKey, modeFrom);
   if (ShellStatus == 0 && ModeNameToCode(Buffered().Mode) == code) next.ModeSerial = Buffered().ModeSerial + 1;
   return next;
 }

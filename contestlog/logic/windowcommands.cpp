@@ -139,7 +139,9 @@ std::optional<BandSwitchExchange> ExchangeAfterBandSwitch(const ContestRuleSet& 
 
 std::int32_t ModeSerialAfterSwitch(std::string_view mode) {
   if (!QsoTable || !QsoBuffer) return 1;
-  SearchRecord(QsoTable, kModeSerialKey, std::string(1, ModeNameToCode(mode)) + LongToKeyStr(0));
+  std::string modeFrom(1, ModeNameToCode(mode));
+  modeFrom += LongToKeyStr(0);
+  SearchRecord(QsoTable, kModeSerialKey, modeFrom);
   if (ShellStatus != 0) return 1;
   ContestQsoRecord found;
   found.ReadFrom(QsoBuffer);

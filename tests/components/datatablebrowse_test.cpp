@@ -192,7 +192,7 @@ TEST_F(RealTable, RowReadsLeaveTheTablesRetrySettingsAsTheyWere) {
 
 TEST_F(RealTable, PagingAndTheScrollBarOverManyRecords) {
   std::vector<std::string> names;
-  for (int i = 0; i < 600; ++i) names.push_back("N" + std::to_string(1000 + i));
+  for (int i = 0; i < 600; ++i) names.push_back(std::string("N").append(std::to_string(1000 + i)));
   for (const std::string& name : names) Add(name);
   DataTableBrowse view(table_);
   NameOwner owner(table_);

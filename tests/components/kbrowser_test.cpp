@@ -69,7 +69,7 @@ struct Fixture {
 
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> records;
-  for (int i = 0; i < count; ++i) records.push_back("K" + std::to_string(10000 + i));
+  for (int i = 0; i < count; ++i) records.push_back(std::string("K").append(std::to_string(10000 + i)));
   return records;
 }
 

@@ -468,7 +468,7 @@ TEST(QvBrowKeys, EscArmsTheCloseQuestionAndLeavesTheList) {
 
 TEST(QvBrowKeys, PagesStopAtTheEnds) {
   std::vector<std::string> records;
-  for (int i = 0; i < 60; ++i) records.push_back("R" + std::to_string(100 + i));
+  for (int i = 0; i < 60; ++i) records.push_back(std::string("R").append(std::to_string(100 + i)));
   SmallTable small(records);
   Form form(small.table, false);
   form.Open();
@@ -495,7 +495,7 @@ TEST(QvBrowKeys, PagesStopAtTheEnds) {
 
 TEST(QvBrowMouse, WheelAndClicks) {
   std::vector<std::string> records;
-  for (int i = 0; i < 40; ++i) records.push_back("R" + std::to_string(100 + i));
+  for (int i = 0; i < 40; ++i) records.push_back(std::string("R").append(std::to_string(100 + i)));
   SmallTable small(records);
   Form form(small.table, false);
   std::vector<int> selects;
@@ -532,7 +532,7 @@ TEST(QvBrowMouse, WheelAndClicks) {
 
 TEST(QvBrowScrollBar, BarOfALargeTable) {
   std::vector<std::string> records;
-  for (int i = 0; i < 5000; ++i) records.push_back("R" + std::to_string(10000 + i));
+  for (int i = 0; i < 5000; ++i) records.push_back(std::string("R").append(std::to_string(10000 + i)));
   SmallTable small(records);
   Form form(small.table, false);
   form.Open();
@@ -597,7 +597,7 @@ TEST(QvBrowColumns, ColumnKeysMoveTheLeftColumn) {
 
 TEST(QvBrowToolbar, ButtonsScrollAfterTellingTheForm) {
   std::vector<std::string> records;
-  for (int i = 0; i < 50; ++i) records.push_back("R" + std::to_string(100 + i));
+  for (int i = 0; i < 50; ++i) records.push_back(std::string("R").append(std::to_string(100 + i)));
   SmallTable small(records);
   Form form(small.table, false);
   int scrolls = 0;
@@ -669,7 +669,7 @@ namespace {
 
 TEST(QvBrowResize, RowsFollowTheHeight) {
   std::vector<std::string> records;
-  for (int i = 0; i < 80; ++i) records.push_back("R" + std::to_string(100 + i));
+  for (int i = 0; i < 80; ++i) records.push_back(std::string("R").append(std::to_string(100 + i)));
   SmallTable small(records);
   Form form(small.table, false);
   form.Open();
@@ -724,7 +724,7 @@ struct LoneBrowser {
 
 TEST(QvBrowResize, TooLowForOneRowGrowsByOneRow) {
   std::vector<std::string> records;
-  for (int i = 0; i < 30; ++i) records.push_back("R" + std::to_string(100 + i));
+  for (int i = 0; i < 30; ++i) records.push_back(std::string("R").append(std::to_string(100 + i)));
   LoneBrowser lone(records);
   TqvBrow& brow = *lone.Make(40);
   const int rowHeight = brow.DefaultRowHeight();

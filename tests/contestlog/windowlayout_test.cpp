@@ -135,9 +135,10 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
       if (a->isHidden()) continue;
       EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text())) << a->text().toStdString();
       for (QAbstractButton* b : row)
-        if (a != b && !b->isHidden())
+        if (a != b && !b->isHidden()) {
           EXPECT_FALSE(a->geometry().intersects(b->geometry()))
               << a->text().toStdString() << " over " << b->text().toStdString() << " at " << size.width();
+        }
     }
     SaveLayoutShot(*window, "std_log_window_" + std::to_string(size.width()));
   }

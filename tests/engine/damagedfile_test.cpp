@@ -54,8 +54,8 @@ class DamagedFileTest : public TableTest {
   // A record as written. A variable record's byte counts carry no total,
   // so a damaged count may cut it or pad it with the zeros of its last
   // section: it must still be made of its own sections only.
-  static bool Written(const std::set<Bytes>& written, const Bytes& record, bool variable) {
-    if (written.count(record)) return true;
+  static bool Written(const std::vector<Bytes>& written, const Bytes& record, bool variable) {
+    if (std::find(written.begin(), written.end(), record) != written.end()) return true;
     if (!variable) return false;
     for (const Bytes& w : written) {
       const std::size_t n = std::min(w.size(), record.size());
@@ -67,7 +67,7 @@ class DamagedFileTest : public TableTest {
     return false;
   }
   // Walks every key and checks each record returned against those written.
-  void WalkAll(DataTable* t, const std::set<Bytes>& written, int limit) {
+  void WalkAll(DataTable* t, const std::vector<Bytes>& written, int limit) {
     for (int k = 1; k <= t->KeyCount; ++k) {
       MayHalt([&] {
         int steps = 0;
@@ -86,13 +86,13 @@ class DamagedFileTest : public TableTest {
 
 TEST_F(DamagedFileTest, RandomEditsNeverBringBackUnwrittenRecords) {
   std::mt19937 rng(20261215);
-  std::set<Bytes> fixedWritten, varWritten;
+  std::vector<Bytes> fixedWritten, varWritten;
   {
     DataTable* t = Make();
     SetFlushAfterChange(t, false);
     for (int i = 0; i < kFixedRecords; ++i) {
-      Add(t, "N" + std::to_string(i % 23), static_cast<char>('A' + i % 3), i);
-      fixedWritten.insert(Bytes(t->RecordBuffer, t->RecordBuffer + 40));
+      Add(t, std::string("N").append(std::to_string(i % 23)), static_cast<char>('A' + i % 3), i);
+      fixedWritten.push_back(Bytes(t->RecordBuffer, t->RecordBuffer + 40));
     }
     for (int i = 0; i < kFixedRecords; i += 4) {
       FindRecord(t, 1, LongToKeyStr(i + 1));
@@ -107,7 +107,7 @@ TEST_F(DamagedFileTest, RandomEditsNeverBringBackUnwrittenRecords) {
       v->VarWriteLength = static_cast<std::uint16_t>(12 + 23 * i);
       AddRecord(v);
       ASSERT_EQ(ShellStatus, 0);
-      varWritten.insert(Bytes(v->RecordBuffer, v->RecordBuffer + v->WorkLength));
+      varWritten.push_back(Bytes(v->RecordBuffer, v->RecordBuffer + v->WorkLength));
     }
     ASSERT_EQ(ShellStatus, 0);
     Drop(v);

@@ -96,7 +96,7 @@ class RebuildTest : public TempDirTest {
 
 TEST_F(RebuildTest, RecordsAreRenumberedInTheirOldOrder) {
   std::vector<Bytes> records;
-  for (int i = 1; i <= 5; ++i) records.push_back(MakeRecord(i, "N" + std::to_string(i), 'A'));
+  for (int i = 1; i <= 5; ++i) records.push_back(MakeRecord(i, std::string("N").append(std::to_string(i)), 'A'));
   MakeTable(3, records, {2, 4});
   std::filesystem::remove(dir_ / "T.IX");
   ASSERT_TRUE(RebuildFixedFile(Path("T"), kR, 3, BuildTestKey, kKeys)) << EngineError;
@@ -356,7 +356,8 @@ TEST_F(RebuildTest, RebuiltIndexEqualsAFreshBuild) {
   std::mt19937 rng(77);
   std::vector<Bytes> records;
   for (int i = 1; i <= 3000; ++i) {
-    std::string name = "N" + std::to_string(rng() % 2600);
+    std::string name = "N";
+    name += std::to_string(rng() % 2600);
     records.push_back(MakeRecord(static_cast<std::int32_t>(rng() % 2500), name, static_cast<char>('A' + rng() % 5)));
   }
   std::vector<std::int32_t> deleted;
@@ -427,7 +428,7 @@ void RecordDiskEvent(const EngineFile& file, std::int64_t position, std::size_t 
 // over a partial index.
 TEST_F(RebuildTest, ReindexSyncsTheChangedMarkBeforeTouchingTheIndex) {
   std::vector<Bytes> records;
-  for (int i = 1; i <= 300; ++i) records.push_back(MakeRecord(i, "N" + std::to_string(i), 'A'));
+  for (int i = 1; i <= 300; ++i) records.push_back(MakeRecord(i, std::string("N").append(std::to_string(i)), 'A'));
   MakeTable(3, records, {});
   diskEvents.clear();
   SetEngineFileObserver(RecordDiskEvent);

@@ -57,7 +57,7 @@ class RecoveryTest : public TableTest {
     SetFlushAfterChange(t, false);
     std::vector<std::string> names;
     for (int i = 0; i < kRecords; ++i) {
-      names.push_back("N" + std::to_string(i));
+      names.push_back(std::string("N").append(std::to_string(i)));
       Add(t, names.back());
     }
     EXPECT_EQ(ShellStatus, 0);

@@ -34,7 +34,10 @@ inline void BuildTestKey(const std::uint8_t* r, int keyNr, std::string& key) {
   switch (keyNr) {
     case 1: key = LongToKeyStr(GetInt(r, 4)); break;
     case 2: key = std::string(reinterpret_cast<const char*>(r + 8), strnlen(reinterpret_cast<const char*>(r + 8), 20)); break;
-    case 3: key = std::string(1, static_cast<char>(r[28])) + LongToKeyStr(GetInt(r, 32)); break;
+    case 3:
+      key.assign(1, static_cast<char>(r[28]));
+      key += LongToKeyStr(GetInt(r, 32));
+      break;
     default: break;
   }
 }

@@ -19,7 +19,7 @@ using TablePoolTest = TableTest;
 TEST_F(TablePoolTest, LeastRecentlyUsedTableIsClosedFirst) {
   std::vector<DataTable*> open;
   for (int i = 0; i < 17; ++i) {
-    DataTable* t = Make("T" + std::to_string(i), "QZT" + std::to_string(i));
+    DataTable* t = Make(std::string("T").append(std::to_string(i)), std::string("QZT").append(std::to_string(i)));
     ASSERT_NE(t, nullptr);
     open.push_back(t);
   }

@@ -101,8 +101,9 @@ TEST_F(LogFileSwapTest, InterruptedRecoveryKeepsDataAndIndexTogether) {
             ++states;
             // Whatever the kill left, a data file under the live name is
             // beside its own index.
-            if (Exists("LIVE.DAT") && Exists("LIVE.IX"))
+            if (Exists("LIVE.DAT") && Exists("LIVE.IX")) {
               EXPECT_EQ(Read("LIVE.DAT").substr(0, 3), Read("LIVE.IX").substr(0, 3));
+            }
           }
         }
         RecoverLogFiles(Live(), Work());

@@ -373,7 +373,7 @@ TEST_F(LogFormatFieldsTest, LogicalFieldsOfOtherFormatNames) {
   raw.I32(4, 42);
   std::size_t at = 23;
   for (int n = 1; n <= 44; ++n) {
-    const std::string value = n == 16 ? "SSB" : n == 44 ? "12:34:56" : "v" + std::to_string(n);
+    const std::string value = n == 16 ? "SSB" : n == 44 ? "12:34:56" : std::string("v").append(std::to_string(n));
     raw.Str(at, value);
     at += 1 + value.size();
   }

@@ -84,22 +84,26 @@ TEST_F(ShellOpen, OpenLinkPrefixesMailAddressesAndUnslashesZeros) {
 TEST(MessageBoxes, RebuildLossNamesFileCountAndLog) {
   struct Case {
     std::uint8_t language;
-    RebuildLoss loss;
+    const char* name;
+    std::int32_t records;
     std::string text;
   };
   const std::string saved = ProgramDirectory;
   ProgramDirectory = "/data/kiv/";
-  const Case cases[] = {
-      {1, {"QZKZ", 3},
+  const std::vector<Case> cases = {
+      {1, "QZKZ", 3,
        "Die Datei QZKZ.DAT war besch\xE4" "digt und wurde neu aufgebaut. Dabei gingen 3 Datens\xE4tze verloren. Was "
        "von ihnen erhalten ist, steht in der Datei /data/kiv/QZKZ.MSG."},
-      {0, {"/elsewhere/QZLK0002", 1},
+      {0, "/elsewhere/QZLK0002", 1,
        "The file QZLK0002.DAT was damaged and has been rebuilt. 1 record was lost. What is left of it is in the "
        "file /elsewhere/QZLK0002.MSG."},
   };
   for (const Case& c : cases) {
     LanguageFlag = c.language;
-    EXPECT_EQ(RebuildLossText(c.loss), c.text);
+    RebuildLoss loss;
+    loss.Name = c.name;
+    loss.Records = c.records;
+    EXPECT_EQ(RebuildLossText(loss), c.text);
   }
   LanguageFlag = 1;
   ProgramDirectory = saved;

@@ -129,8 +129,8 @@ TEST_F(OwnPlaceholderTest, EmptySetupFileGivesEmptyTextsThatStillCountAsFound) {
 
 TEST_F(OwnPlaceholderTest, DamagedLengthByteStaysInsideItsField) {
   SetupRecord setup;
-  setup.WazZone = "14";
-  setup.ItuZone = "28";
+  setup.WazZone = std::string("14");
+  setup.ItuZone = std::string("28");
   StoreSetup(setup);
   ASSERT_TRUE(OpenSetupFile());
   FirstRecord(SetupTable, 1);

@@ -24,8 +24,9 @@ Bytes Pattern(std::size_t size) {
 
 // A short string as stored: the length byte and the characters.
 Bytes Str(const std::string& text) {
-  Bytes bytes{static_cast<std::uint8_t>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  Bytes bytes(text.size() + 1);
+  bytes[0] = static_cast<std::uint8_t>(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) bytes[i + 1] = static_cast<std::uint8_t>(text[i]);
   return bytes;
 }
 
@@ -114,7 +115,7 @@ TEST(Records, OldContestQsoRecordRoundTrip) {
       {"MatchedPrefix", [](R& r) { r.MatchedPrefix = "DL"; }, 70, Str("DL")},
       {"QsoNumber", [](R& r) { r.QsoNumber = 7; }, 166, {7, 0, 0, 0}},
       {"QslSent", [](R& r) { r.QslSent = 'N'; }, 193, {'N'}},
-      {"DokPart2", [](R& r) { r.DokPart2 = "9"; }, 194, Str("9")},
+      {"DokPart2", [](R& r) { r.DokPart2.assign(1, '9'); }, 194, Str("9")},
   });
 }
 
@@ -164,7 +165,7 @@ TEST(Records, SetupRecordRoundTrip) {
   using R = SetupRecord;
   CheckRoundTrip<R>({
       {"PanelColour", [](R& r) { r.PanelColour = 0xFFFFFF; }, 703, {0xFF, 0xFF, 0xFF, 0}},
-      {"PortableSuffixes[0]", [](R& r) { r.PortableSuffixes[0].Suffix = "P"; }, 723,
+      {"PortableSuffixes[0]", [](R& r) { r.PortableSuffixes[0].Suffix.assign(1, 'P'); }, 723,
        Str("P")},
       {"PortableSuffixes[8].Flag", [](R& r) { r.PortableSuffixes[8].Flag = 0; }, 783, {0}},
       {"NameCaseStyle", [](R& r) { r.NameCaseStyle = 4; }, 790, {4}},
@@ -175,7 +176,7 @@ TEST(Records, SetupRecordRoundTrip) {
       {"OwnName", [](R& r) { r.OwnName = "J\xFCrgen"; }, 2103, Str("J\xFCrgen")},
       {"FormerCalls[3]", [](R& r) { r.FormerCalls[3] = "DJ1AB"; }, 2543, Str("DJ1AB")},
       {"Memberships[4]", [](R& r) { r.Memberships[4] = "DARC"; }, 2642, Str("DARC")},
-      {"StationDescriptions[2]", [](R& r) { r.StationDescriptions[2] = "X"; }, 2715, Str("X")},
+      {"StationDescriptions[2]", [](R& r) { r.StationDescriptions[2].assign(1, 'X'); }, 2715, Str("X")},
       {"WindowColour", [](R& r) { r.WindowColour = 0x02CD9E87; }, 2741,
        {0x87, 0x9E, 0xCD, 0x02}},
       {"FrequencyDecimals", [](R& r) { r.FrequencyDecimals = 0; }, 2752, {0}},

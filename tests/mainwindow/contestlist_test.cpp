@@ -64,7 +64,7 @@ class ConvertTest : public DatabaseDirTest {
     ASSERT_EQ(ShellStatus, 0);
     ContestRecord contest = ContestDoor().Load();
     contest.RecordId = id;
-    contest.ContestName = "C" + std::to_string(id);
+    contest.ContestName = std::string("C").append(std::to_string(id));
     ASSERT_TRUE(ContestDoor().Modify(contest));
   }
   static void LogQso(std::int32_t id, const std::string& call) {

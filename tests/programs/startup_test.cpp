@@ -53,10 +53,11 @@ TEST_F(StartupTest, FirstStartBuildsThePrefixFileFromTheCountryListOnce) {
     Settle();
     const auto notes = ui_.Texts(UiEventKind::Information);
     ASSERT_EQ(notes.size(), first ? 2u : 1u);  // the prefix file's box, the version reminder of "Neu"
-    if (first)
+    if (first) {
       EXPECT_TRUE(StartsWith(notes[0], "Die Pr\xE4" "fixdatei QZPREFIX wurde aus der L\xE4nderliste " + list +
                                            " erstellt: 36 Pr\xE4" "fixe"))
           << notes[0];
+    }
     EXPECT_FALSE(StartsWith(notes.back(), kPrefixWarningStart));
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
     Stop();

@@ -329,7 +329,7 @@ TEST(ContestRuleSet, SentTextsFromTheInputs) {
       {'f', 1, [](ContestRuleInputs& in) { in.ExtraNumber = 0; }, 1, ""},
       {'f', 1, [](ContestRuleInputs& in) { in.ExtraNumber = 1234; }, 1, "  1234"},
       {'5', 1, [](ContestRuleInputs&) {}, 0, "18"},
-      {'5', 1, [](ContestRuleInputs& in) { in.PostCode = "1"; }, 0, "1"},
+      {'5', 1, [](ContestRuleInputs& in) { in.PostCode.assign(1, '1'); }, 0, "1"},
       {'U', 5, [](ContestRuleInputs&) {}, 1, "JO64"},
       {'U', 1, [](ContestRuleInputs&) {}, 1, ""},
       {'R', 1, [](ContestRuleInputs&) {}, 2, "JO64AC"},

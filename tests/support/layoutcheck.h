@@ -40,7 +40,10 @@ namespace layoutcheck {
 
 inline std::string NameOf(const QWidget& w) {
   std::string name = w.metaObject()->className();
-  if (!w.objectName().isEmpty()) name += " " + w.objectName().toStdString();
+  if (!w.objectName().isEmpty()) {
+    name += ' ';
+    name += w.objectName().toStdString();
+  }
   if (const auto* label = qobject_cast<const QLabel*>(&w)) name += " \"" + label->text().toStdString() + "\"";
   if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) name += " \"" + button->text().toStdString() + "\"";
   if (const auto* group = qobject_cast<const QGroupBox*>(&w)) name += " \"" + group->title().toStdString() + "\"";
@@ -48,8 +51,16 @@ inline std::string NameOf(const QWidget& w) {
 }
 
 inline std::string RectText(const QRect& r) {
-  return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-         std::to_string(r.height()) + ")";
+  std::string text = "(";
+  text += std::to_string(r.x());
+  text += ',';
+  text += std::to_string(r.y());
+  text += ' ';
+  text += std::to_string(r.width());
+  text += 'x';
+  text += std::to_string(r.height());
+  text += ')';
+  return text;
 }
 
 // Whether a widget is a Qt composite whose inner parts are its own business.

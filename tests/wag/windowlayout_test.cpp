@@ -37,7 +37,7 @@ class WagWindowLayoutTest : public WagWindowTest {
       q.SentExchange1 = "591234";
       q.DokPart1 = "WMW36";
       q.DistrictLetter = 'W';
-      q.MultiText1 = "W";
+      q.MultiText1.assign(1, 'W');
       q.Points = 3;
       q.QsoNumber = n;
       q.BandSerial = n;

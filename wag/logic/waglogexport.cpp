@@ -21,7 +21,14 @@ std::string Sub(const std::string& s, std::size_t from, std::size_t count = std:
   return from >= s.size() ? std::string() : s.substr(from, count);
 }
 std::string Tag(std::string_view name, const std::string& value) {
-  return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value + " ";
+  std::string tag = "<";
+  tag += name;
+  tag += ':';
+  tag += std::to_string(value.size());
+  tag += '>';
+  tag += value;
+  tag += ' ';
+  return tag;
 }
 std::string QslMark(char c) { return c == 'J' || c == 'j' ? "Y" : std::string(1, c); }
 bool IsSet(char c) { return c != 0 && c != ' '; }

@@ -182,10 +182,10 @@ TEST(AdifEntryTextsOf, DateTimeAndReports) {
 
 TEST(AdifResultText, CountsOnTheirLines) {
   EXPECT_EQ(AdifResultText({}), "0 Datens\xE4tze importiert");
-  EXPECT_EQ(AdifResultText({12, 3, 2, 1, 4}),
+  EXPECT_EQ(AdifResultText({12, 3, 2, 1, 4, {}}),
             "12 Datens\xE4tze importiert\r\n3 Calls doppelt\r\n2 fehlende oder falsche Bandangaben\r\n"
             "1 fehlende oder falsche Modeangaben\r\n4 unvollst\xE4ndige Datens\xE4tze");
-  EXPECT_EQ(AdifResultText({100000, 0, 0, 0, 1}),
+  EXPECT_EQ(AdifResultText({100000, 0, 0, 0, 1, {}}),
             "100000 Datens\xE4tze importiert\r\n1 unvollst\xE4ndige Datens\xE4tze");
   // Unreadable records are named; the box stays within 255 characters.
   EXPECT_EQ(AdifResultText({2, 0, 0, 0, 0, {"Nr. 3 (DL4DD)", "Nr. 7"}}),

@@ -166,8 +166,8 @@ TEST_F(EntryRecordTest, AreaStateAndMemberKinds) {
   };
   for (const auto& c : cases) {
     rules.ReceivedKinds = {c.kind, ExchangeKind::None, ExchangeKind::None};
-    fields.Call2 = "M";
-    record.StateOrPlz = "A";
+    fields.Call2.assign(1, 'M');
+    record.StateOrPlz.assign(1, 'A');
     fields.ReceivedRow = {"599", c.typed, "", ""};
     Apply();
     EXPECT_EQ(record.StateOrPlz, c.area) << c.typed;

@@ -18,7 +18,7 @@ ContestQsoRecord Qso() {
   q.Mode = "CW";
   q.SentExchange1 = "599V01";
   q.ReceivedExchange1 = "599B01";
-  q.MultiText1 = "B";
+  q.MultiText1.assign(1, 'B');
   q.Points = 3;
   return q;
 }

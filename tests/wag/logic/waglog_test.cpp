@@ -106,7 +106,7 @@ TEST_F(WagLogTest, HundredthPrefixIsCountedButNotListed) {
   for (int i = 0; i < 100; ++i) {
     ContestQsoRecord entry;
     entry.Band = 'b';
-    entry.Prefix = "P" + std::to_string(100 + i);
+    entry.Prefix = std::string("P").append(std::to_string(100 + i));
     RegisterWagMulti(score_, entry, QsoTable);
     score_.PendingPrefixMulti.clear();
   }

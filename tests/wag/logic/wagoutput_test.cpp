@@ -503,8 +503,9 @@ TEST(WagWriterTest, MidnightIsATimeInEveryWriter) {
         EXPECT_NE(line.find(c.midnight), std::string::npos) << c.what << ": " << line;
         found = true;
       }
-      if (line.find("QSY") != std::string::npos)
+      if (line.find("QSY") != std::string::npos) {
         EXPECT_EQ(line.find("00"), std::string::npos) << c.what << ": " << line;
+      }
     }
     EXPECT_TRUE(found) << c.what;
   }
