@@ -86,8 +86,8 @@ void EnsureTableOpen(DataTable* table);
 // the callbook's updates): while it is open, the tables that flush after
 // each change defer that flush, and Commit makes every change of the step
 // durable at once: per table changed, one sync of the changed mark (at its
-// first change) and one of its records and index together, instead of up to
-// four per change. Commit returns false with ShellStatus and the error set
+// first change), then one of its index and one of its records, instead of
+// up to four per change. Commit returns false with ShellStatus and the error set
 // as a failed flush leaves them; only after it returned true may the caller
 // report the changes as stored. The destructor commits a step that was not
 // committed (a way out after an error), leaving its outcome in ShellStatus.

@@ -364,18 +364,6 @@ bool EngineFileFlush(EngineFile& file) {
   return true;
 }
 
-bool EngineFileFlushBoth(EngineFile& first, EngineFile& second) {
-  if (first.handle < 0 || second.handle < 0) return Fail(Op::Other, kFileFnFlush, EBADF);
-  struct stat a, b;
-  if (::fstat(first.handle, &a) != 0 || ::fstat(second.handle, &b) != 0 || a.st_dev != b.st_dev)
-    return EngineFileFlush(first) && EngineFileFlush(second);
-  // Since Linux 5.8 syncfs reports a failed write-back of any file of the
-  // file system since this file was opened, ours included.
-  if (::syncfs(first.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
-  if (fileObserver) fileObserver(first, kFileSystemSyncEvent, 0);
-  return true;
-}
-
 void EngineFileStartWriteBack(EngineFile& file, std::int64_t position, std::size_t n) {
   if (file.handle < 0 || position < 0 || n == 0) return;
   ::sync_file_range(file.handle, position, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);

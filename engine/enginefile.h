@@ -53,11 +53,6 @@ bool EngineFileWriteZeros(EngineFile& file, std::int64_t position, std::size_t n
 bool EngineFileSize(EngineFile& file, std::int64_t& size);
 // Has the operating system write the file's data to disk.
 bool EngineFileFlush(EngineFile& file);
-// Has the operating system write the data of both files to disk: one sync of
-// the file system when both lie on the same one (syncfs(2): one wait for the
-// disk instead of two; it also writes what else of that file system is
-// waiting), else a data sync of each.
-bool EngineFileFlushBoth(EngineFile& first, EngineFile& second);
 // Starts writing the file's bytes in [position, position + n) to disk
 // without waiting for them (nor for the disk's own cache); for bytes that a
 // later sync makes durable anyway and that should not wait for it.
@@ -65,10 +60,7 @@ void EngineFileStartWriteBack(EngineFile& file, std::int64_t position, std::size
 
 // Watches the writes and syncs that reach the disk, in their order (tests
 // check with it that the consistency mark never overtakes the data). A write
-// reports its position and length; a sync reports length 0 at position -1,
-// and one sync of a file system for several files reports once, at position
-// kFileSystemSyncEvent, on the first of them.
-constexpr std::int64_t kFileSystemSyncEvent = -3;
+// reports its position and length; a sync reports length 0 at position -1.
 using EngineFileObserver = void (*)(const EngineFile& file, std::int64_t position, std::size_t n);
 void SetEngineFileObserver(EngineFileObserver observer);
 

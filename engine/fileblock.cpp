@@ -546,10 +546,9 @@ bool SettleFileblockFiles(Fileblock* fb) {
     if (!WriteBackPages(fb, false)) return false;
     for (int k = 1; k <= fb->keyCount; ++k)
       if (fb->descriptors[k].headerChanged && !WriteHeader(fb, k)) return false;
-    if (!EngineFileFlushBoth(fb->index, fb->data)) return false;
-  } else if (!EngineFileFlush(fb->data)) {
-    return false;
+    if (!EngineFileFlush(fb->index)) return false;
   }
+  if (!EngineFileFlush(fb->data)) return false;
   if (!WriteHeader(fb, 0, 0)) return false;
   fb->changed = false;
   fb->headerUnsynced = true;

@@ -119,10 +119,10 @@ bool CloseFileblockFiles(Fileblock* fb);
 bool CloseAllFileblockFiles();
 void DeleteFileblockFileSet(std::string_view name);
 bool FlushFileblockFiles(Fileblock* fb);
-// Makes the changes since the last flush durable with one wait for the disk
-// beyond the changed mark's: the pages and key headers are written, the index
-// and the records synced together, and the data header that marks the files
-// consistent is written after them but not waited for; the next change's
+// Makes the changes since the last flush durable as FlushFileblockFiles does
+// (the pages and key headers written, the index synced, then the records),
+// but the data header that marks the files consistent, written after them,
+// is not waited for: that third sync is left to the next change's
 // mark or the close syncs it. A power cut before then leaves the files
 // marked changed over records and an index that are whole on disk, and the
 // next start rebuilds them. Unchanged files are flushed as FlushFileblockFiles

@@ -153,8 +153,8 @@ TEST_F(SavingTest, AFailedAddLeavesEveryStoredRecordAndTheEntry) {
 }
 
 // The add, the modify and the callbook's update of a save reach the disk as
-// one step of at most two syncs, and the entry clears only after them.
-TEST_F(SavingTest, ASaveSyncsAtMostTwiceAndClearsTheEntryOnlyAfterwards) {
+// one step of at most three syncs, and the entry clears only after them.
+TEST_F(SavingTest, ASaveSyncsAtMostThriceAndClearsTheEntryOnlyAfterwards) {
   auto window = OpenForEntry();
   Log(*window, "DL1ABC");  // the callbook's first change marks it once
   savingWindow = window.get();
@@ -163,7 +163,7 @@ TEST_F(SavingTest, ASaveSyncsAtMostTwiceAndClearsTheEntryOnlyAfterwards) {
   Log(*window, "DL2ABC", "V02");
   SetEngineFileObserver(nullptr);
   EXPECT_GE(callAtSync.size(), 1u);
-  EXPECT_LE(callAtSync.size(), 2u);
+  EXPECT_LE(callAtSync.size(), 3u);
   for (const std::string& call : callAtSync) EXPECT_EQ(call, "DL2ABC");
   EXPECT_EQ(window->eCall->text(), "");
   ASSERT_EQ(Stored().size(), 2u);

@@ -73,8 +73,8 @@ class DurableStepTest : public TableTest {
 };
 
 // A step makes the same bytes as the changes flushed one by one, with the
-// changed mark's sync and one sync of records and index together.
-TEST_F(DurableStepTest, AStepSyncsTwiceAndLeavesTheBytesOfChangesFlushedOneByOne) {
+// changed mark's sync and one sync each of the index and the records.
+TEST_F(DurableStepTest, AStepSyncsThriceAndLeavesTheBytesOfChangesFlushedOneByOne) {
   using Changes = std::function<void(DataTable*)>;
   struct Case {
     const char* what;
@@ -82,11 +82,11 @@ TEST_F(DurableStepTest, AStepSyncsTwiceAndLeavesTheBytesOfChangesFlushedOneByOne
     int syncs;
   };
   const Case cases[] = {
-      {"add", [this](DataTable* t) { Add(t, "DELTA", 'B', 4); }, 2},
+      {"add", [this](DataTable* t) { Add(t, "DELTA", 'B', 4); }, 3},
       {"add, then modify without a key change",
-       [this](DataTable* t) { Modify(t, Add(t, "DELTA", 'B', 4), "DELTA", 40); }, 2},
+       [this](DataTable* t) { Modify(t, Add(t, "DELTA", 'B', 4), "DELTA", 40); }, 3},
       {"add, then modify a key",
-       [this](DataTable* t) { Modify(t, Add(t, "DELTA", 'B', 4), "ECHO", 40); }, 2},
+       [this](DataTable* t) { Modify(t, Add(t, "DELTA", 'B', 4), "ECHO", 40); }, 3},
       {"modify without a key change", [this](DataTable* t) { Modify(t, 2, "BRAVO", 20); }, 1},
       {"two adds and a delete",
        [this](DataTable* t) {
@@ -94,7 +94,7 @@ TEST_F(DurableStepTest, AStepSyncsTwiceAndLeavesTheBytesOfChangesFlushedOneByOne
          Add(t, "ECHO", 'A', 5);
          Delete(t, 1);
        },
-       2},
+       3},
   };
   int round = 0;
   for (const Case& c : cases) {
@@ -152,13 +152,14 @@ TEST_F(DurableStepTest, TheConsistentMarkFollowsTheSyncOfEverythingItVouchesFor)
     EXPECT_EQ(events[0].length, 1u);
     EXPECT_TRUE(events[1].IsSync() && events[1].file == "DAT");
     const std::size_t n = events.size();
-    // The last: the index and records synced together, then the data
-    // header with status 0 and nothing after it.
+    // The last: the index synced, the records synced, then the data header
+    // with status 0 and nothing after it.
     EXPECT_EQ(events[n - 1].file, "DAT");
     EXPECT_EQ(events[n - 1].position, 0);
     EXPECT_EQ(events[n - 1].length, 21u);
-    EXPECT_EQ(events[n - 2].position, kFileSystemSyncEvent);
-    for (std::size_t i = 2; i + 2 < n; ++i) EXPECT_FALSE(events[i].IsSync()) << i;
+    EXPECT_TRUE(events[n - 2].IsSync() && events[n - 2].file == "DAT");
+    EXPECT_TRUE(events[n - 3].IsSync() && events[n - 3].file == "IX");
+    for (std::size_t i = 2; i + 3 < n; ++i) EXPECT_FALSE(events[i].IsSync()) << i;
   }
   // The close syncs the consistent mark that the last step left unsynced.
   events.clear();
@@ -225,7 +226,7 @@ TEST_F(DurableStepTest, ClosedTablesAndInnerStepsLeaveTheWorkToTheOuterStep) {
     EXPECT_TRUE(outer.Commit());
     SetEngineFileObserver(nullptr);
   }
-  EXPECT_EQ(Syncs(), 1);
+  EXPECT_EQ(Syncs(), 2);
   EXPECT_EQ(ReadFile("QZTEST.DAT")[20], 0);
   EXPECT_EQ(ReadFile("QZGONE.DAT")[20], 0);
 }

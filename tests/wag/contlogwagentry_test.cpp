@@ -353,8 +353,8 @@ TEST_F(WagEntryOwnershipTest, NextEntryHasNoTimeNameOrCall2OfTheLast) {
 }
 
 // The add and the callbook's DOK of a save reach the disk as one step of at
-// most two syncs, and the entry clears only after them.
-TEST_F(WagEntryOwnershipTest, ASaveSyncsAtMostTwiceAndClearsTheEntryOnlyAfterwards) {
+// most three syncs, and the entry clears only after them.
+TEST_F(WagEntryOwnershipTest, ASaveSyncsAtMostThriceAndClearsTheEntryOnlyAfterwards) {
   const std::int32_t id = AddContest('A', 0);
   InLogWindow(id, 'A', [&](TContestLogWAG& w) {
     for (const char* call : {"DL1ABD", "DL2ABD"}) {
@@ -372,7 +372,7 @@ TEST_F(WagEntryOwnershipTest, ASaveSyncsAtMostTwiceAndClearsTheEntryOnlyAfterwar
       EXPECT_EQ(w.eCall->text().toStdString(), "") << call;
     }
     EXPECT_GE(callAtSync.size(), 1u);
-    EXPECT_LE(callAtSync.size(), 2u);
+    EXPECT_LE(callAtSync.size(), 3u);
     for (const std::string& call : callAtSync) EXPECT_EQ(call, "DL2ABD");
     EXPECT_EQ(CallsByNumber(), (std::vector<std::string>{"DL1ABD", "DL2ABD"}));
   });
