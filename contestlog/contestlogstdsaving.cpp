@@ -193,6 +193,8 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   // read back from there.
   const ContestQsoRecord toAdd = RecordToAdd(entry, numbers, EntryQslFlag);
   QsoDoor().Store(toAdd);
+  // The add, the modify and the callbook's updates reach the disk together.
+  DurableStep step;
   AddRecord(QsoTable);
   if (ShellStatus != 0) {
     // Nothing else is written: the entry stays for the operator.
@@ -225,6 +227,11 @@ void TContestLogStd::btnSpeichernClick(bool fromImport) {
   facts.QthShown = Shown(eQTH) && eQTH->isEnabled();
   facts.Qth = Text(*eQTH);
   ApplyCallbookUpdate(CallbookUpdateOf(stored, code_, facts));
+  if (!step.Commit()) {
+    // Not known to be on disk: the entry stays, the operator is told.
+    ShowErrorNote(WriteFailureText());
+    return;
+  }
 
   ShowScoreSummary();
   if (Brow->GetKeyNr() > 0) {

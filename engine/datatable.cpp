@@ -1,7 +1,9 @@
 // DataTable: construction, keys, record changes, FindTable.
 #include "datatable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <new>
@@ -107,11 +109,22 @@ void UndoKeyChanges(DataTable* t, const std::vector<KeyChange>& changes) {
   }
 }
 
+// The open durable step: its depth and the flushing tables it changed, in
+// the order of their first change.
+int stepDepth = 0;
+std::vector<DataTable*> stepTables;
+
 // After a change (or its undoing) the files reach the disk before the call
-// returns when the table asks for it.
+// returns when the table asks for it; inside a durable step, when the step
+// ends.
 void FlushIfAsked(DataTable* t) {
-  if (t->FlushAfterChange && ShellStatus <= 2 && t->Fileblock && t->FlushRaw() != 0)
-    PushEngineError(t, 1);
+  if (!t->FlushAfterChange || ShellStatus > 2 || !t->Fileblock) return;
+  if (stepDepth > 0) {
+    if (std::find(stepTables.begin(), stepTables.end(), t) == stepTables.end())
+      stepTables.push_back(t);
+    return;
+  }
+  if (t->SettleRaw() != 0) PushEngineError(t, 1);
 }
 
 // Gives each auto-numbered field the highest number under its key's prefix
@@ -278,6 +291,8 @@ void DoneDataTable(DataTable* table) {
     SubOperation sub(kSubOpDoneDataTable);
     CloseTable(table);
     Unlist(table);
+    // Closed, so durable: the step has nothing left to do for it.
+    std::erase(stepTables, table);
     if (table->VariableRecords) {
       // The shared buffer shrinks to the largest remaining variable table.
       std::int32_t largest = 0;
@@ -560,6 +575,36 @@ void FlushTable(DataTable* table) {
   if (BeginTableOperation(table, 0x106D) && table->Fileblock && table->FlushRaw() != 0)
     PushEngineError(table, 1);
   EndTableOperation(table);
+}
+
+DurableStep::DurableStep() : outer_(stepDepth++ == 0) {}
+
+DurableStep::~DurableStep() {
+  if (done_) return;
+  if (std::uncaught_exceptions() > 0) {
+    // Unwinding from a halt, which closed every table: nothing to make durable.
+    done_ = true;
+    if (--stepDepth == 0) stepTables.clear();
+    return;
+  }
+  Commit();
+}
+
+bool DurableStep::Commit() {
+  if (done_) return true;
+  done_ = true;
+  --stepDepth;
+  if (!outer_) return true;
+  std::vector<DataTable*> tables;
+  tables.swap(stepTables);
+  for (DataTable* t : tables) {
+    // A table that the pool closed meanwhile was flushed by its close.
+    if (BeginTableOperation(t, 0x106D) && t->Fileblock && t->SettleRaw() != 0)
+      PushEngineError(t, 1);
+    EndTableOperation(t);
+    if (ShellStatus != 0) return false;
+  }
+  return true;
 }
 
 void EnsureTableOpen(DataTable* table) {

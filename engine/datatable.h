@@ -81,6 +81,30 @@ void DeleteTableFiles(DataTable* table);
 // Nothing to do while the table's files are closed.
 void FlushTable(DataTable* table);
 void EnsureTableOpen(DataTable* table);
+
+// One durable step over several record changes (a QSO's add, its modify and
+// the callbook's updates): while it is open, the tables that flush after
+// each change defer that flush, and Commit makes every change of the step
+// durable at once: per table changed, one sync of the changed mark (at its
+// first change), then one of its index and one of its records, instead of
+// up to four per change. Commit returns false with ShellStatus and the error set
+// as a failed flush leaves them; only after it returned true may the caller
+// report the changes as stored. The destructor commits a step that was not
+// committed (a way out after an error), leaving its outcome in ShellStatus.
+// A step opened inside another joins it: its Commit returns true at once
+// and the outer step's Commit makes the changes durable.
+class DurableStep {
+ public:
+  DurableStep();
+  ~DurableStep();
+  DurableStep(const DurableStep&) = delete;
+  DurableStep& operator=(const DurableStep&) = delete;
+  bool Commit();
+
+ private:
+  bool outer_;
+  bool done_ = false;
+};
 void LockTable(DataTable* table);
 void UnlockTable(DataTable* table);
 bool TableShared(DataTable* table);

@@ -162,6 +162,10 @@ bool EngineFlushFileblock(Fileblock* fb) {
   return Guarded(fb, 0, 0, [&] { return FlushFileblockFiles(fb); });
 }
 
+bool EngineSettleFileblock(Fileblock* fb) {
+  return Guarded(fb, 0, 0, [&] { return SettleFileblockFiles(fb); });
+}
+
 bool EngineCheckIndexStructure(Fileblock* fb) {
   return Guarded(fb, 0, 0, [&] { return CheckIndexStructure(fb); });
 }

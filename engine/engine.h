@@ -38,6 +38,9 @@ bool EngineOpenFileblock(Fileblock*& handle, std::string_view name, bool readOnl
 bool EngineCloseFileblock(Fileblock*& handle);
 bool EngineDeleteFileblockFiles(std::string_view name);
 bool EngineFlushFileblock(Fileblock* fb);
+// SettleFileblockFiles (fileblock.h): durable, with the consistent mark's
+// sync left to the next change or the close.
+bool EngineSettleFileblock(Fileblock* fb);
 
 // Fixed-length records of the record length. A reference outside 1..record
 // slots gives 10135 (reading past the last slot included), reference 0 on a

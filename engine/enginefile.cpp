@@ -364,6 +364,11 @@ bool EngineFileFlush(EngineFile& file) {
   return true;
 }
 
+void EngineFileStartWriteBack(EngineFile& file, std::int64_t position, std::size_t n) {
+  if (file.handle < 0 || position < 0 || n == 0) return;
+  ::sync_file_range(file.handle, position, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+}
+
 bool EngineFileExists(const std::string& name) {
   if (name.find('\0') != std::string::npos) {
     LatchFirstIoError(kFileFnExists, kWinInvalidName);

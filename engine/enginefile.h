@@ -53,6 +53,10 @@ bool EngineFileWriteZeros(EngineFile& file, std::int64_t position, std::size_t n
 bool EngineFileSize(EngineFile& file, std::int64_t& size);
 // Has the operating system write the file's data to disk.
 bool EngineFileFlush(EngineFile& file);
+// Starts writing the file's bytes in [position, position + n) to disk
+// without waiting for them (nor for the disk's own cache); for bytes that a
+// later sync makes durable anyway and that should not wait for it.
+void EngineFileStartWriteBack(EngineFile& file, std::int64_t position, std::size_t n);
 
 // Watches the writes and syncs that reach the disk, in their order (tests
 // check with it that the consistency mark never overtakes the data). A write

@@ -459,10 +459,14 @@ namespace {
 // Writes the data header with status 0. After changes the records are synced
 // first and the header afterwards, so the header never reaches the disk
 // ahead of what it vouches for (the index is synced before this is called).
+// A header that a settle left unsynced is synced here too.
 bool WriteConsistentHeader(Fileblock* fb) {
   if (fb->changed && !EngineFileFlush(fb->data)) return false;
   if (!WriteHeader(fb, 0, 0)) return false;
-  return !fb->changed || EngineFileFlush(fb->data);
+  if (!fb->changed && !fb->headerUnsynced) return true;
+  if (!EngineFileFlush(fb->data)) return false;
+  fb->headerUnsynced = false;
+  return true;
 }
 
 }  // namespace
@@ -527,9 +531,28 @@ bool FlushFileblockFiles(Fileblock* fb) {
       if (fb->descriptors[k].headerChanged && !WriteHeader(fb, k)) return false;
     if (!EngineFileFlush(fb->index)) return false;
   }
+  // Unchanged files may hold records rewritten in place: the data file is
+  // synced once in any case.
+  const bool headerSyncs = fb->changed || fb->headerUnsynced;
   if (!WriteConsistentHeader(fb)) return false;
-  if (!fb->changed && !EngineFileFlush(fb->data)) return false;
+  if (!headerSyncs && !EngineFileFlush(fb->data)) return false;
   fb->changed = false;
+  return true;
+}
+
+bool SettleFileblockFiles(Fileblock* fb) {
+  if (!fb->changed || fb->saveMode || fb->readOnly) return FlushFileblockFiles(fb);
+  if (fb->keyCount > 0) {
+    if (!WriteBackPages(fb, false)) return false;
+    for (int k = 1; k <= fb->keyCount; ++k)
+      if (fb->descriptors[k].headerChanged && !WriteHeader(fb, k)) return false;
+    if (!EngineFileFlush(fb->index)) return false;
+  }
+  if (!EngineFileFlush(fb->data)) return false;
+  if (!WriteHeader(fb, 0, 0)) return false;
+  fb->changed = false;
+  fb->headerUnsynced = true;
+  EngineFileStartWriteBack(fb->data, 0, kDataHeaderSize);
   return true;
 }
 
@@ -541,6 +564,7 @@ bool MarkChanged(Fileblock* fb) {
     const std::uint8_t status = 1;
     if (!EngineFileWrite(fb->data, 20, &status, 1)) return false;
     if (!EngineFileFlush(fb->data)) return false;
+    fb->headerUnsynced = false;
   }
   fb->changed = true;
   return true;

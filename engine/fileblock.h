@@ -83,6 +83,9 @@ struct Fileblock {
   std::int32_t indexRecordsPresent = 0;
   Descriptor* descriptors = nullptr;  // keyCount + 1 of them
   bool changed = false;
+  // The data header in the file says consistent, but on disk it may still
+  // say changed: its sync is left to the next change or the close.
+  bool headerUnsynced = false;
   bool readOnly = false;
   bool saveMode = false;
   Fileblock* nextOpen = nullptr;
@@ -116,6 +119,15 @@ bool CloseFileblockFiles(Fileblock* fb);
 bool CloseAllFileblockFiles();
 void DeleteFileblockFileSet(std::string_view name);
 bool FlushFileblockFiles(Fileblock* fb);
+// Makes the changes since the last flush durable as FlushFileblockFiles does
+// (the pages and key headers written, the index synced, then the records),
+// but the data header that marks the files consistent, written after them,
+// is not waited for: that third sync is left to the next change's
+// mark or the close syncs it. A power cut before then leaves the files
+// marked changed over records and an index that are whole on disk, and the
+// next start rebuilds them. Unchanged files are flushed as FlushFileblockFiles
+// does (records rewritten in place).
+bool SettleFileblockFiles(Fileblock* fb);
 
 // The open Fileblocks, in the order opened.
 Fileblock* FirstOpenFileblock();

@@ -182,6 +182,10 @@ int TableObject::FlushRaw() {
   return Retried([&] { EngineFlushFileblock(Fileblock); });
 }
 
+int TableObject::SettleRaw() {
+  return Retried([&] { EngineSettleFileblock(Fileblock); });
+}
+
 int TableObject::CloseRaw() {
   return Retried([&] { EngineCloseFileblock(Fileblock); });
 }

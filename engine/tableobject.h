@@ -104,6 +104,7 @@ class TableObject {
   int PositionToKeyRaw(int keyNr, std::uint16_t position, std::int32_t& reference,
                        ZKRKeyStr& key, std::uint16_t scale);
   int FlushRaw();
+  int SettleRaw();
   int CloseRaw();  // Fileblock becomes nullptr
 
   // The definition checks before open, make and delete: the first failing

@@ -623,6 +623,8 @@ bool TContestLogWAG::btnSpeichernClick() {
   RefreshWagEntryMulti();
   qso = Entry;
   const WagNumbers numbers{EntryNumbers[0], EntryNumbers[1], EntryNumbers[2]};
+  // The add and the callbook's update reach the disk together.
+  DurableStep step;
   switch (SaveWagQso(QsoTable, Score, qso, numbers, QslSendFlag)) {
     case WagSaveResult::Saved: break;
     case WagSaveResult::Duplicate:
@@ -640,6 +642,11 @@ bool TContestLogWAG::btnSpeichernClick() {
   // The partner's DOK goes into the callbook.
   const std::string dok = WagCallbookDok(qso, WagCategory);
   if (!dok.empty()) StoreWagCallbookDok(qso.Call, dok);
+  if (!step.Commit()) {
+    // Not known to be on disk: the entry stays, the operator is told.
+    ShowErrorNote(PickLanguageText("Das QSO konnte nicht gespeichert werden.", "The QSO could not be stored."));
+    return false;
+  }
   if (FindRecord(QsoTable, Brow->GetKeyNr(), LongToKeyStr(qso.RecordId)); ShellStatus == 0)
     Brow->GotoKey(BuildKey(QsoTable, Brow->GetKeyNr()), 0);
   PrepareNextWagQso();

@@ -4,6 +4,7 @@
 
 #include "contestlogstd.h"
 #include "datafiles.h"
+#include "enginefile.h"
 #include "keystr.h"
 #include "logwindowfixture.h"
 #include "lookupfields.h"
@@ -11,6 +12,13 @@
 #include "qvedit.h"
 
 namespace {
+
+// The call field's text at each sync of the disk during a save.
+const TContestLogStd* savingWindow = nullptr;
+std::vector<std::string> callAtSync;
+void NoteSync(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position < 0) callAtSync.push_back(savingWindow->eCall->text().toStdString());
+}
 
 class SavingTest : public LogWindowTest {
  protected:
@@ -142,6 +150,25 @@ TEST_F(SavingTest, AFailedAddLeavesEveryStoredRecordAndTheEntry) {
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after[0].Bytes, before[0].Bytes);
   EXPECT_EQ(window->QsoCounter, 2);  // the stored QSO only
+}
+
+// The add, the modify and the callbook's update of a save reach the disk as
+// one step of at most three syncs, and the entry clears only after them.
+TEST_F(SavingTest, ASaveSyncsAtMostThriceAndClearsTheEntryOnlyAfterwards) {
+  auto window = OpenForEntry();
+  Log(*window, "DL1ABC");  // the callbook's first change marks it once
+  savingWindow = window.get();
+  callAtSync.clear();
+  SetEngineFileObserver(NoteSync);
+  Log(*window, "DL2ABC", "V02");
+  SetEngineFileObserver(nullptr);
+  EXPECT_GE(callAtSync.size(), 1u);
+  EXPECT_LE(callAtSync.size(), 3u);
+  for (const std::string& call : callAtSync) EXPECT_EQ(call, "DL2ABC");
+  EXPECT_EQ(window->eCall->text(), "");
+  ASSERT_EQ(Stored().size(), 2u);
+  EXPECT_EQ(Stored()[1].Call, "DL2ABC");
+  EXPECT_EQ(Stored()[1].Points, 1) << "the modify of the step is stored";
 }
 
 TEST_F(SavingTest, TheCallbookLearnsThePartnersDok) {

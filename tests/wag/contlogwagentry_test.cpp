@@ -22,6 +22,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "eingabewag2.h"
+#include "enginefile.h"
 #include "keystr.h"
 #include "korrekturwag.h"
 #include "opdate.h"
@@ -39,6 +40,13 @@ T& DialogOf(ModalDialog& modal) {
 }
 
 const std::int32_t kDay = DateFromDMY(20, 10, 2013);
+
+// The call field's text at each sync of the disk during a save.
+const TContestLogWAG* savingWindow = nullptr;
+std::vector<std::string> callAtSync;
+void NoteSync(const EngineFile&, std::int64_t position, std::size_t) {
+  if (position < 0) callAtSync.push_back(savingWindow->eCall->text().toStdString());
+}
 
 class WagEntryOwnershipTest : public WagWindowTest {
  protected:
@@ -342,6 +350,33 @@ TEST_F(WagEntryOwnershipTest, NextEntryHasNoTimeNameOrCall2OfTheLast) {
     CloseContestLog();
   }
   EXPECT_EQ(ui_.Texts(UiEventKind::Information), (std::vector<std::string>{"Uhrzeit fehlt", "Uhrzeit fehlt"}));
+}
+
+// The add and the callbook's DOK of a save reach the disk as one step of at
+// most three syncs, and the entry clears only after them.
+TEST_F(WagEntryOwnershipTest, ASaveSyncsAtMostThriceAndClearsTheEntryOnlyAfterwards) {
+  const std::int32_t id = AddContest('A', 0);
+  InLogWindow(id, 'A', [&](TContestLogWAG& w) {
+    for (const char* call : {"DL1ABD", "DL2ABD"}) {
+      const bool watched = std::string(call) == "DL2ABD";  // the callbook's first change marks it once
+      w.eCall->SetValue(call);
+      w.WagFieldExit(w.eCall);
+      w.eRSTr2->SetValue("B36");
+      w.ezeit->SetValue(watched ? "12:35" : "12:34");
+      savingWindow = &w;
+      callAtSync.clear();
+      if (watched) SetEngineFileObserver(NoteSync);
+      w.EnterPressed = 1;
+      w.WagFieldExit(w.ezeit);
+      SetEngineFileObserver(nullptr);
+      EXPECT_EQ(w.eCall->text().toStdString(), "") << call;
+    }
+    EXPECT_GE(callAtSync.size(), 1u);
+    EXPECT_LE(callAtSync.size(), 3u);
+    for (const std::string& call : callAtSync) EXPECT_EQ(call, "DL2ABD");
+    EXPECT_EQ(CallsByNumber(), (std::vector<std::string>{"DL1ABD", "DL2ABD"}));
+  });
+  CloseContestLog();
 }
 
 // The band plan: the frequency shows as typed, red inside a segment; the
