@@ -20,6 +20,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "entrychecks.h"
+#include "formfields.h"
 #include "globalsettings.h"
 #include "helplauncher.h"
 #include "language.h"
@@ -398,7 +399,7 @@ void TContestLogStd::btnNameqthClick() {
 
 void TContestLogStd::lQSLsClick() {
   EntryQslFlag = ToggledQslFlag(EntryQslFlag);
-  lQSLs->setText(FromCp1252(QslSendCaption(EntryQslFlag)));
+  ShowKeyCaption(*lQSLs, QslSendCaption(EntryQslFlag));
 }
 
 void TContestLogStd::btnauswertungClick() {

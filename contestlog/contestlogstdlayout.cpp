@@ -65,8 +65,16 @@ void TContestLogStd::FormResize() {
                       std::max(478, panelauswertung->isHidden() ? 0 : panelauswertung->y() + panelauswertung->height() + 2));
   panelEingabe->resize(panelContLog->width(), panelEingabe->height());
   panelButtons->resize(panelContLog->width(), panelButtons->height());
+  FitUpperPanels();
   ScaleEntryControls(panelEingabe, 0);
   FitLogList();
+}
+
+void TContestLogStd::FitUpperPanels() {
+  panelOben->setGeometry(0, 0, panelContLog->width(), panelEingabe->y() + panelEingabe->height());
+  panelObenUntergrund->setGeometry(0, 0, panelContLog->width(), panelOben->height() + 5);
+  // The caption bar spans the log panel.
+  PanelDXOben->resize(panelContLog->width(), PanelDXOben->height());
 }
 
 // The log list fills the log panel under the button row, with its own
@@ -89,12 +97,13 @@ void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget) continue;
     const int left = static_cast<int>(std::lround(widget->x() * factor));
+    // The right edge is scaled as the left one, so that fields side by side
+    // stay side by side whatever the rounding.
+    const int width = static_cast<int>(std::lround((widget->x() + widget->width()) * factor)) - left;
     if (qobject_cast<TqvEdit*>(widget)) {
-      widget->setGeometry(left, widget->y(), static_cast<int>(std::lround(widget->width() * factor)),
-                          widget->height());
+      widget->setGeometry(left, widget->y(), width, widget->height());
     } else if (IsPanel(*widget)) {
-      widget->setGeometry(left, widget->y(), static_cast<int>(std::lround(widget->width() * factor)),
-                          widget->height());
+      widget->setGeometry(left, widget->y(), width, widget->height());
       ScaleEntryControls(widget, factor);
     } else if (qobject_cast<QLabel*>(widget)) {
       widget->move(left, widget->y());

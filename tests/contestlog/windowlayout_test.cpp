@@ -156,11 +156,38 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
   }
 }
 
+// Values at their largest: the score line, the score panel's rows and a
+// long mode are shown whole, and nothing stands on them, at the default size
+// and on the small screen.
+TEST_F(StdWindowLayoutTest, LargestValuesShowWhole) {
+  rules.ModeNames[2] = "DIGITAL";
+  StoreContest();
+  auto window = OpenForEntry();
+  window->CurrentBandPoints = 99999999;
+  window->CurrentMultipliers = 999;
+  window->CurrentBandQsos = 99999;
+  window->QsoCounter = 99999;
+  for (char band : {'b', 'c'}) {
+    window->BandTotals.Points[static_cast<unsigned char>(band)] = 99999;
+    window->BandTotals.Qsos[static_cast<unsigned char>(band)] = 99999;
+    window->BandTotals.Multipliers[static_cast<unsigned char>(band)] = 99999;
+  }
+  window->ShowBandScore();
+  window->lMode->setText("DIGITAL");
+  for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    const std::vector<std::string> faults = LayoutFaults(*window);
+    EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+    SaveLayoutShot(*window, "std_log_window_largest_" + std::to_string(size.width()));
+  }
+}
+
 // The whole log window, for each kind of entry layout (typed or shown
 // reports, multiplier grid or the one-row panel without multipliers, a third
 // received field, two stations for listeners), at its default size and on
-// the small screen. The QSL caption's "&" is a known open fault and is not
-// counted here.
+// the small screen.
 struct StdEntryLayoutCase {
   const char* name;
   std::function<void(ContestRuleSet&, ContestRecord&)> set;
@@ -175,6 +202,7 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
          r.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::Locator, ExchangeKind::Name};
        }},
       {"listener", [](ContestRuleSet& r, ContestRecord&) { r.SwlEntryFlag = 1; }},
+      {"running_clock", [](ContestRuleSet&, ContestRecord& c) { c.AutoDate = c.AutoTime = 1; }},
   };
   for (const StdEntryLayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,10 +217,7 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
       window->resize(size);
       window->show();
       QApplication::processEvents();
-      std::vector<std::string> faults;
-      for (const std::string& fault : LayoutFaults(*window))
-        if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
-          faults.push_back(fault);
+      const std::vector<std::string> faults = LayoutFaults(*window);
       EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
       SaveLayoutShot(*window, std::string("std_log_window_") + c.name + "_" + std::to_string(size.width()));
     }

@@ -105,8 +105,7 @@ TEST_F(WagWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
 }
 
 // The WAG log window itself, for each category and the one-field entry, as
-// it opens (maximized) on the small screen. The QSL caption's "&" is a known
-// open fault and is not counted here.
+// it opens (maximized) on the small screen.
 TEST_F(WagWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
   const std::pair<char, bool> cases[] = {{'D', false}, {'A', false}, {'C', false}, {'E', false},
                                          {'D', true},  {'A', true}};
@@ -123,10 +122,7 @@ TEST_F(WagWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
       for (const QSize size : {QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
         w.resize(size);
         QApplication::processEvents();
-        std::vector<std::string> faults;
-        for (const std::string& fault : LayoutFaults(w))
-          if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
-            faults.push_back(fault);
+        const std::vector<std::string> faults = LayoutFaults(w);
         EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
         SaveLayoutShot(w, name + "_" + std::to_string(size.width()));
       }
