@@ -156,6 +156,25 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
   }
 }
 
+// The upper panel holds the caption bar and the entry panel, its background
+// reaches 5 pixels further down; both, the caption bar, the entry panel and
+// the button row take the log panel's width at every window size.
+TEST_F(StdWindowLayoutTest, UpperPanelsTakeTheLogPanelsWidth) {
+  auto window = OpenForEntry();
+  for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    const int width = window->panelContLog->width();
+    EXPECT_EQ(window->panelOben->geometry(), QRect(0, 0, width, window->panelEingabe->geometry().bottom() + 1));
+    EXPECT_EQ(window->panelObenUntergrund->geometry(), QRect(0, 0, width, window->panelOben->height() + 5));
+    for (const QWidget* panel : {static_cast<QWidget*>(window->PanelDXOben), static_cast<QWidget*>(window->panelEingabe),
+                                 static_cast<QWidget*>(window->panelButtons)})
+      EXPECT_EQ(panel->width(), width) << panel->objectName().toStdString() << " at " << size.width();
+    EXPECT_GE(window->panelButtons->y(), window->panelObenUntergrund->height());
+  }
+}
+
 // Values at their largest: the score line, the score panel's rows and a
 // long mode are shown whole, and nothing stands on them, at the default size
 // and on the small screen.
