@@ -405,6 +405,28 @@ void TContestLogStd::LayoutExchangeFields() {
     captions[n]->move(received[n]->x(), above->y() - captions[n]->height() - 2);
     captions[n]->show();
   }
+  // A caption wider than its field moves the fields right of it along.
+  for (int n = 0; n + 1 < 3; ++n) {
+    if (captions[n]->isHidden()) continue;
+    const int shortfall = captions[n]->x() + captions[n]->width() + 4 - received[n + 1]->x();
+    if (shortfall <= 0) continue;
+    for (int m = n + 1; m < 3; ++m)
+      for (QWidget* w : {static_cast<QWidget*>(received[m]), static_cast<QWidget*>(captions[m]),
+                         static_cast<QWidget*>(swl ? sent[m] : nullptr)})
+        if (w) w->move(w->x() + shortfall, w->y());
+  }
+  // The QSO number and its caption stand right of the received fields (a
+  // third one puts them under it, below).
+  int fieldsEnd = 0;
+  for (int n = 0; n < 3; ++n)
+    if (!received[n]->isHidden() && received[n]->y() < leNummer->y() + leNummer->height())
+      fieldsEnd = std::max(fieldsEnd, received[n]->x() + received[n]->width() + 4);
+  const bool numberUnderThird = layout.ReceivedVisible[2] && !swl;
+  if (const int shortfall = fieldsEnd - leNummer->x(); shortfall > 0 && !numberUnderThird) {
+    leNummer->move(leNummer->x() + shortfall, leNummer->y());
+    lNummer->move(lNummer->x() + shortfall, lNummer->y());
+    PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
+  }
 
   // 17. Score line captions.
   const ScoreLineCaptions score = ScoreCaptions(code_, RuleSet.MultiplierScope,
@@ -417,7 +439,7 @@ void TContestLogStd::LayoutExchangeFields() {
   PlaceEnterHint();
 
   // 28. A third received field takes the place of the Enter hint.
-  if (layout.ReceivedVisible[2] && !swl) {
+  if (numberUnderThird) {
     QFont font = lNummer->font();
     font.setPointSize(11);
     lNummer->setFont(font);

@@ -355,6 +355,7 @@ void TContestLogStd::SetEntryMode(bool entry) {
     lContestCaption->setText(FromCp1252(
         entry ? PickLanguageText("Contest-Logbuch", "Contest-logbook")
               : PickLanguageText("Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)", "Contest-logbook (ESC: return to entry)")));
+  lContestCaption->adjustSize();
 }
 
 void TContestLogStd::btnClearClick() {

@@ -32,11 +32,19 @@ void TContestLogStd::resizeEvent(QResizeEvent* event) {
 void TContestLogStd::FormResize() {
   const int w = width();
   const int h = height();
+  lCopyright->adjustSize();
+  // A maker line wider than the side column stands right of "weitere" (or
+  // at the bottom), and the log panel ends above it.
+  const bool besideButton = lCopyright->width() > Image2->width();
   if (btnweitere->isVisibleTo(this)) {
     btnweitere->move(btnweitere->x(), h - btnweitere->height() - 5);
-    lCopyright->move(lCopyright->x(), btnweitere->y() - lCopyright->height() - 10);
+    if (besideButton)
+      lCopyright->move(btnweitere->x() + btnweitere->width() + 10,
+                       btnweitere->y() + (btnweitere->height() - lCopyright->height()) / 2);
+    else
+      lCopyright->move(lCopyright->x(), btnweitere->y() - lCopyright->height() - 10);
   } else {
-    lCopyright->move(lCopyright->x(), h - lCopyright->height() - 10);
+    lCopyright->move(besideButton ? Image2->width() + 10 : lCopyright->x(), h - lCopyright->height() - 10);
   }
   lCopyright->show();
 
@@ -47,13 +55,17 @@ void TContestLogStd::FormResize() {
     const int screenWidth = isMaximized() && screen() ? screen()->geometry().width() : w;
     panelContLog->setGeometry(220, panelContLog->y(), screenWidth - 270, panelContLog->height());
   }
-  panelContLog->resize(panelContLog->width(), std::max(0, h - 10 - panelContLog->y()));
+  const int bottom = besideButton ? std::min(lCopyright->y(), btnweitere->isVisibleTo(this) ? btnweitere->y() : h) - 5
+                                  : h - 10;
+  panelContLog->resize(panelContLog->width(), std::max(0, bottom - panelContLog->y()));
   if (h > 700) {
     const int menuBottom = MenueBeenden->y() + MenueBeenden->height();
     panelContLog->move(panelContLog->x(), menuBottom);
     if (panelContLog->height() > h - 2 * menuBottom)
       panelContLog->resize(panelContLog->width(), std::max(0, h - 2 * menuBottom));
   }
+  if (panelContLog->y() + panelContLog->height() > bottom)
+    panelContLog->resize(panelContLog->width(), std::max(0, bottom - panelContLog->y()));
   panelauswertung->move(panelauswertung->x(), panelContLog->y() + panelEingabe->y());
   if (h <= 600) {
     MenueBeenden->move(MenueBeenden->x(), 5);

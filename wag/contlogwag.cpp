@@ -62,9 +62,10 @@ QToolButton* SpeedButton(QWidget* parent, const char* caption) {
 // edits in neighbouring rows never overlap. Set by LayOutEntryPanel.
 int rowPitch = kRow;
 
-// A label stands in the middle of its row's edit height.
+// A label stands 3 pixels below the top of its row's edits, as the name and
+// QTH switch (btnNameqthClick) keeps it.
 void MoveTo(QWidget* widget, int column, int row) {
-  const int labelDrop = qobject_cast<QLabel*>(widget) ? (rowPitch - kRow) / 2 : 0;
+  const int labelDrop = qobject_cast<QLabel*>(widget) ? 3 : 0;
   widget->move(column * kColumn, row * rowPitch + 4 + labelDrop);
 }
 
@@ -107,6 +108,10 @@ void TContestLogWAG::BuildForm() {
 
   panelContLog = new QFrame(this);
   auto* logLayout = new QVBoxLayout(panelContLog);
+  // Tight, so that the entry panel with its name and QTH row and the list
+  // fit a small screen.
+  logLayout->setContentsMargins(0, 0, 0, 0);
+  logLayout->setSpacing(3);
   lContestCaption = MakeLabel(panelContLog, "Contest-Logbuch");
   logLayout->addWidget(lContestCaption);
 
@@ -219,6 +224,8 @@ void TContestLogWAG::BuildForm() {
   logLayout->addWidget(panelauswertung);
 
   Brow = new TqvBrow(panelContLog);
+  // A few rows of the list are enough where the entry panel needs the room.
+  Brow->setMinimumHeight(100);
   Brow->NoDrag = true;
   logLayout->addWidget(Brow, 1);
   PanelUnten = new QFrame(panelContLog);
@@ -361,6 +368,7 @@ void TContestLogWAG::LayOutEntryPanel() {
   const WagEntryLayout l = WagEntryLayoutFor(input);
 
   rowPitch = std::max(kRow, eCall->sizeHint().height());
+  EntryRowPitch = rowPitch;
   panelEingabe->setFixedHeight(l.PanelRows * rowPitch);
   Place(ewagcall, nullptr, l.EntryLine);
   lewagcall->setVisible(l.EntryLine.Shown);

@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 
 #include "adifimportdialog.h"
+#include "buildprofile.h"
+#include "contestruleset.h"
 #include "keystr.h"
 #include "korrekturstd.h"
 #include "layoutcheck.h"
 #include "logwindowfixture.h"
 #include "qtmodal.h"
 #include "qvbrow.h"
+#include "ruleinputs.h"
 
 namespace {
 
@@ -245,5 +248,72 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
     contest = savedContest;
   }
 }
+
+// Each program's own contest, in every category it offers, with the rule set
+// that the configuration builds for it: the log window in entry and in list
+// mode, at its default size and on the small screen. One test per program,
+// so that they run side by side.
+class ProgramLayoutTest : public StdWindowLayoutTest, public ::testing::WithParamInterface<KivBuild> {
+ protected:
+  void TearDown() override {
+    SetCurrentBuild(saved_);
+    StdWindowLayoutTest::TearDown();
+  }
+  KivBuild saved_ = CurrentBuild();
+};
+
+TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
+  SetCurrentBuild(GetParam());
+  const BuildProfile& profile = CurrentBuildProfile();
+  RuleStation station;
+  station.Dok = "V01";
+  station.PostCode = "17033";
+  station.Locator = "JO62AB";
+  station.Name = "Hans";
+  station.ExtraNumber = 12;
+  station.MemberText = "1234";
+  station.DateFrom = ParseDatePicture("dd.mm.yyyy", "05.02.2013");
+  const auto inputs = [&](int category) {
+    ContestRuleInputs in = RuleInputs(profile.ContestCode, category, station);
+    in.Variant = profile.RuleData;
+    return in;
+  };
+  const ContestRuleSet first = BuildContestRuleSet(inputs(1)).Rules;
+  int checked = 0;
+  for (int category = 1; category <= 20; ++category) {
+    if (first.Categories[category - 1].Text.empty()) continue;
+    const std::string name = std::string(profile.ProgramName) + "_" + std::to_string(category);
+    SCOPED_TRACE(name);
+    rules = BuildContestRuleSet(inputs(category)).Rules;
+    contest.RecordId = 0;
+    contest.ContestCode = profile.ContestCode;
+    contest.Category = static_cast<std::uint8_t>(category);
+    contest.StationDok = station.Dok;
+    StoreContest();
+    AddLoggedQso(1, "OE/DL2ABCD/MM", 1234);
+    auto window = OpenForEntry();
+    for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+      window->resize(size);
+      window->show();
+      for (const bool entry : {true, false}) {
+        window->SetEntryMode(entry);
+        QApplication::processEvents();
+        const std::vector<std::string> faults = LayoutFaults(*window);
+        EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << (entry ? " entry" : " list")
+                                    << ":" << FaultText(faults);
+      }
+      SaveLayoutShot(*window, "std_program_" + name + "_" + std::to_string(size.width()));
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramLayoutTest,
+                         ::testing::Values(KivBuild::Kivagcw, KivBuild::Kivoqrp, KivBuild::Kivbb, KivBuild::Kivmvp,
+                                           KivBuild::Kivparty, KivBuild::Kivnac),
+                         [](const ::testing::TestParamInfo<KivBuild>& info) {
+                           return std::string(BuildProfileOf(info.param).ProgramName);
+                         });
 
 }  // namespace
