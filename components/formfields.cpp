@@ -76,7 +76,8 @@ namespace {
 int NeededWidth(const QLabel& label) {
   const QString widest = label.property(kWidestText).toString();
   const QFontMetrics metrics = label.fontMetrics();
-  const int frame = label.sizeHint().width() - (label.textFormat() == Qt::RichText ? 0 : metrics.horizontalAdvance(label.text()));
+  const int text = label.textFormat() == Qt::RichText ? 0 : metrics.horizontalAdvance(label.text());
+  const int frame = label.sizeHint().width() - text;
   return std::max(label.sizeHint().width(), metrics.horizontalAdvance(widest) + std::max(0, frame));
 }
 

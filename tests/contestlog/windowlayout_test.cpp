@@ -23,6 +23,10 @@
 
 namespace {
 
+// The log window's default size and the small screen less the window frame.
+const QSize kLogWindowSizes[] = {QSize(800, 600),
+                                 QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)};
+
 class StdWindowLayoutTest : public LogWindowTest {
  protected:
   void SetUp() override {
@@ -164,15 +168,15 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
 // the button row take the log panel's width at every window size.
 TEST_F(StdWindowLayoutTest, UpperPanelsTakeTheLogPanelsWidth) {
   auto window = OpenForEntry();
-  for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+  for (const QSize size : kLogWindowSizes) {
     window->resize(size);
     window->show();
     QApplication::processEvents();
     const int width = window->panelContLog->width();
     EXPECT_EQ(window->panelOben->geometry(), QRect(0, 0, width, window->panelEingabe->geometry().bottom() + 1));
     EXPECT_EQ(window->panelObenUntergrund->geometry(), QRect(0, 0, width, window->panelOben->height() + 5));
-    for (const QWidget* panel : {static_cast<QWidget*>(window->PanelDXOben), static_cast<QWidget*>(window->panelEingabe),
-                                 static_cast<QWidget*>(window->panelButtons)})
+    const QWidget* const fullWidth[] = {window->PanelDXOben, window->panelEingabe, window->panelButtons};
+    for (const QWidget* panel : fullWidth)
       EXPECT_EQ(panel->width(), width) << panel->objectName().toStdString() << " at " << size.width();
     EXPECT_GE(window->panelButtons->y(), window->panelObenUntergrund->height());
   }
@@ -196,7 +200,7 @@ TEST_F(StdWindowLayoutTest, LargestValuesShowWhole) {
   }
   window->ShowBandScore();
   window->lMode->setText("DIGITAL");
-  for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+  for (const QSize size : kLogWindowSizes) {
     window->resize(size);
     window->show();
     QApplication::processEvents();
@@ -292,7 +296,7 @@ TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
     StoreContest();
     AddLoggedQso(1, "OE/DL2ABCD/MM", 1234);
     auto window = OpenForEntry();
-    for (const QSize size : {QSize(800, 600), QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
+    for (const QSize size : kLogWindowSizes) {
       window->resize(size);
       window->show();
       for (const bool entry : {true, false}) {
