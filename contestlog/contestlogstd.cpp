@@ -24,6 +24,7 @@
 #include "keystr.h"
 #include "language.h"
 #include "logopening.h"
+#include "logscoring.h"
 #include "logwindowsetup.h"
 #include "lookupfiles.h"
 #include "messageboxes.h"
@@ -75,7 +76,9 @@ static void PlaceBeamHeading(QLabel& numberCaption, const QLabel& number, QLabel
   numberCaption.adjustSize();
   beamCaption.adjustSize();
   beam.resize(beam.fontMetrics().horizontalAdvance(QStringLiteral("360\u00B0")) + 4, beam.fontMetrics().height());
-  beam.move(number.x(), std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
+  // Under the number, and right of its own caption.
+  beam.move(std::max(number.x(), numberCaption.x() + beamCaption.width() + 2),
+            std::max(numberCaption.y() + numberCaption.height(), number.y() + number.height()) + 2);
   beamCaption.move(numberCaption.x(), beam.y() + beam.height() - beamCaption.height());
 }
 
@@ -175,6 +178,7 @@ void TContestLogStd::SetupLogWindow() {
   for (QLabel* label : {lglobcall1, lglobcall2, lglobcall3}) label->setText(ownCall);
   panelButtonsResize();
   LayoutScorePanel();
+  ReserveValueWidths();
   GiveLabelsTheirRoom(*panelEingabe);
   if (Panel2->isVisibleTo(panelEingabe)) GiveLabelsTheirRoom(*Panel2);
   GiveLabelsTheirRoom(*panelauswertung);
@@ -190,6 +194,55 @@ void TContestLogStd::SetupLogWindow() {
     emode->move(lMode->x(), lMode->y() - 4);
     emode->show();
   }
+}
+
+void TContestLogStd::ReserveValueWidths() {
+  const auto reserve = [](QLabel* label, const std::string& text) { ReserveLabelWidth(*label, FromCp1252(text)); };
+  // The score line and the score panel at their largest numbers, under the
+  // name of each band.
+  constexpr std::int32_t kMost = 99999999;
+  std::array<std::int64_t, 256> most{};
+  for (char band : RuleSet.BandLetters) {
+    if (band == 0) continue;
+    most[static_cast<unsigned char>(band)] = 99999;
+    const BandScoreTexts t = ::ShowBandScore(RuleSet, code_, band, LanguageFlag == 0, kMost, kMost, kMost, kMost);
+    for (const auto& [label, text] : {std::pair{lePunkte, t.PointsCaption}, {lemulti, t.MultiCaption},
+                                      {leqso, t.QsoCaption}, {lPunkte, t.Points}, {lmulti, t.Multipliers},
+                                      {lqso, t.Qsos}})
+      reserve(label, text);
+    reserve(lBand, ToBaender::NameOfCode(band, false));
+  }
+  const ScoreSummaryTexts t = ::ShowScoreSummary(RuleSet, code_, CurrentBand, most, most, most);
+  for (int i = 0; i < 7; ++i)
+    for (const auto& [label, text] : {std::pair{leQSO[i], t.Qsos[i]}, {leMulti[i], t.Multipliers[i]},
+                                      {lePunkteBand[i], t.Points[i]}})
+      reserve(label, text);
+  for (const std::string& mode : RuleSet.ModeNames) reserve(lMode, mode);
+}
+
+void TContestLogStd::PlaceEnterHint() {
+  // What stands on the hint's line: the captions and fields whose tops lie
+  // in its upper half.
+  const auto inTheWay = [this](int x) -> const QWidget* {
+    const QRect hint(x, lenter->y(), lenter->width(), lenter->height());
+    for (const QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w == lenter || w->isHidden() || w->y() > hint.center().y()) continue;
+      const auto* label = qobject_cast<const QLabel*>(w);
+      if (!label && !qobject_cast<const TqvEdit*>(w)) continue;
+      if (label && label->text().isEmpty()) continue;
+      const QRect face = label ? QRect(w->pos(), label->sizeHint()) : w->geometry();
+      if (face.intersects(hint)) return w;
+    }
+    return nullptr;
+  };
+  // The hint keeps its place where nothing stands in its way, else it moves
+  // left past what does.
+  int x = lenter->x();
+  while (const QWidget* w = inTheWay(x)) {
+    if (w->x() - lenter->width() - 4 < 0) return;
+    x = w->x() - lenter->width() - 4;
+  }
+  lenter->move(x, lenter->y());
 }
 
 void TContestLogStd::LayoutEntry() {
@@ -352,6 +405,28 @@ void TContestLogStd::LayoutExchangeFields() {
     captions[n]->move(received[n]->x(), above->y() - captions[n]->height() - 2);
     captions[n]->show();
   }
+  // A caption wider than its field moves the fields right of it along.
+  for (int n = 0; n + 1 < 3; ++n) {
+    if (captions[n]->isHidden()) continue;
+    const int shortfall = captions[n]->x() + captions[n]->width() + 4 - received[n + 1]->x();
+    if (shortfall <= 0) continue;
+    for (int m = n + 1; m < 3; ++m)
+      for (QWidget* w : {static_cast<QWidget*>(received[m]), static_cast<QWidget*>(captions[m]),
+                         static_cast<QWidget*>(swl ? sent[m] : nullptr)})
+        if (w) w->move(w->x() + shortfall, w->y());
+  }
+  // The QSO number and its caption stand right of the received fields (a
+  // third one puts them under it, below).
+  int fieldsEnd = 0;
+  for (int n = 0; n < 3; ++n)
+    if (!received[n]->isHidden() && received[n]->y() < leNummer->y() + leNummer->height())
+      fieldsEnd = std::max(fieldsEnd, received[n]->x() + received[n]->width() + 4);
+  const bool numberUnderThird = layout.ReceivedVisible[2] && !swl;
+  if (const int shortfall = fieldsEnd - leNummer->x(); shortfall > 0 && !numberUnderThird) {
+    leNummer->move(leNummer->x() + shortfall, leNummer->y());
+    lNummer->move(lNummer->x() + shortfall, lNummer->y());
+    PlaceBeamHeading(*leNummer, *lNummer, *lebeam, *lbeam);
+  }
 
   // 17. Score line captions.
   const ScoreLineCaptions score = ScoreCaptions(code_, RuleSet.MultiplierScope,
@@ -361,8 +436,10 @@ void TContestLogStd::LayoutExchangeFields() {
   lemulti->setText(FromCp1252(score.Multipliers));
   lePunkte->setText(FromCp1252(score.Points));
 
+  PlaceEnterHint();
+
   // 28. A third received field takes the place of the Enter hint.
-  if (layout.ReceivedVisible[2] && !swl) {
+  if (numberUnderThird) {
     QFont font = lNummer->font();
     font.setPointSize(11);
     lNummer->setFont(font);
@@ -474,15 +551,13 @@ void TContestLogStd::LayoutScorePanel() {
       lPunkteBand[i]->move(lPunkteBand[i]->x(), lMulti[i]->y());
       lePunkteBand[i]->move(lePunkteBand[i]->x(), leMulti[i]->y());
     }
-    if (panelauswertung->height() > 140)
-      panelauswertung->resize(panelauswertung->width(), panelauswertung->height() - 10 * Label11->height());
-    // The totals follow the last point row.
+    // The totals follow the last point row, and the panel ends under them.
     int top = lPunkteBand[6]->y() + 20;
     for (QLabel* total : {Label28, Label19, Label20, Label21}) {
       total->move(total->x(), top);
       top += 16;
     }
-    if (panelauswertung->height() < top + 4) panelauswertung->resize(panelauswertung->width(), top + 4);
+    panelauswertung->resize(panelauswertung->width(), top + 4);
   } else if (!perBand) {
     // No multiplier rows per band: the points block moves up.
     for (QLabel* label : {Label27, Label30, Label28, Label19, Label20, Label21})

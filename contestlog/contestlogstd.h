@@ -189,6 +189,11 @@ class TContestLogStd : public QDialog {
 
   // Controls.
   QFrame* panelContLog;
+  // The upper part of the log panel, behind the caption bar and the entry
+  // panel, and its background 5 pixels higher that sets it off from the
+  // button row.
+  QFrame* panelObenUntergrund;
+  QFrame* panelOben;
   QFrame* panelEingabe;
   QFrame* panelmulties;
   QFrame* Panel2;
@@ -355,9 +360,18 @@ class TContestLogStd : public QDialog {
   void LayoutExchangeFields();
   void LayoutMultiplierGrid();
   void LayoutScorePanel();
+  // The Enter hint at the right end of the captions' line, or left of the
+  // captions that leave it no room there.
+  void PlaceEnterHint();
+  // Each value label of the entry and score panels is to show its largest
+  // text (ReserveLabelWidth).
+  void ReserveValueWidths();
   void PositionLogList();
   void BindLogList();
   void FitLogList();
+  // panelOben holds the caption bar and the entry panel; its background is
+  // 5 pixels higher; both as wide as the log panel.
+  void FitUpperPanels();
   void InstallLabelColours();
   void eCallKeyDown(QWidget* sender, int& key);
   void ListKeyDown(QListWidget* list, int& key);

@@ -20,6 +20,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "entrychecks.h"
+#include "formfields.h"
 #include "globalsettings.h"
 #include "helplauncher.h"
 #include "language.h"
@@ -354,6 +355,7 @@ void TContestLogStd::SetEntryMode(bool entry) {
     lContestCaption->setText(FromCp1252(
         entry ? PickLanguageText("Contest-Logbuch", "Contest-logbook")
               : PickLanguageText("Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)", "Contest-logbook (ESC: return to entry)")));
+  lContestCaption->adjustSize();
 }
 
 void TContestLogStd::btnClearClick() {
@@ -398,7 +400,7 @@ void TContestLogStd::btnNameqthClick() {
 
 void TContestLogStd::lQSLsClick() {
   EntryQslFlag = ToggledQslFlag(EntryQslFlag);
-  lQSLs->setText(FromCp1252(QslSendCaption(EntryQslFlag)));
+  ShowKeyCaption(*lQSLs, QslSendCaption(EntryQslFlag));
 }
 
 void TContestLogStd::btnauswertungClick() {

@@ -7,6 +7,7 @@
 #include "colourscheme.h"
 #include "contestlogstd.h"
 #include "formfields.h"
+#include "windowcommands.h"
 #include "globalsettings.h"
 #include "qvbitbtn.h"
 #include "qvbrow.h"
@@ -60,6 +61,8 @@ void TContestLogStd::BuildForm() {
 
   panelContLog = Panel(this, "panelContLog");
   panelContLog->setGeometry(130, 10, 660, 580);
+  panelObenUntergrund = Panel(panelContLog, "panelObenUntergrund");
+  panelOben = Panel(panelContLog, "panelOben");
   PanelDXOben = Panel(panelContLog, "PanelDXOben");
   PanelDXOben->setGeometry(0, 0, 630, 20);
   lContestCaption = Label(PanelDXOben, "lContestCaption");
@@ -70,6 +73,7 @@ void TContestLogStd::BuildForm() {
   panelEingabe->setGeometry(0, 20, 630, 255);
   panelButtons = Panel(panelContLog, "panelButtons");
   panelButtons->setGeometry(0, 280, 630, 30);
+  FitUpperPanels();
 
   QWidget* p = panelEingabe;
   eCall = Edit(p, "eCall", 14);
@@ -105,8 +109,11 @@ void TContestLogStd::BuildForm() {
   lRSTr2 = Label(p, "lRSTr2");
   lCall = Label(p, "lCall");
   lCall->hide();
+  // The clock's twins of the date and time edits; the edits always show.
   lDatum = Label(p, "lDatum");
+  lDatum->hide();
   lZeit = Label(p, "lZeit");
+  lZeit->hide();
   leDatum = Label(p, "leDatum", "Datum");
   leDatum->setBuddy(eDatum);
   leZeit = Label(p, "leZeit", "Zeit");
@@ -119,7 +126,8 @@ void TContestLogStd::BuildForm() {
   leName = Label(p, "leName", "Name");
   leQTH = Label(p, "leQTH", "QTH");
   for (QWidget* w : std::initializer_list<QWidget*>{leFreq, leName, leQTH}) w->hide();
-  lQSLs = Label(p, "lQSLs", "&QSL senden: ja");
+  lQSLs = Label(p, "lQSLs");
+  ShowKeyCaption(*lQSLs, QslSendCaption('Y'));
   lRST2Name = Label(p, "lRST2Name");
   lRST3Name = Label(p, "lRST3Name");
   lRST4Name = Label(p, "lRST4Name");

@@ -32,11 +32,19 @@ void TContestLogStd::resizeEvent(QResizeEvent* event) {
 void TContestLogStd::FormResize() {
   const int w = width();
   const int h = height();
+  lCopyright->adjustSize();
+  // A maker line wider than the side column stands right of "weitere" (or
+  // at the bottom), and the log panel ends above it.
+  const bool besideButton = lCopyright->width() > Image2->width();
   if (btnweitere->isVisibleTo(this)) {
     btnweitere->move(btnweitere->x(), h - btnweitere->height() - 5);
-    lCopyright->move(lCopyright->x(), btnweitere->y() - lCopyright->height() - 10);
+    if (besideButton)
+      lCopyright->move(btnweitere->x() + btnweitere->width() + 10,
+                       btnweitere->y() + (btnweitere->height() - lCopyright->height()) / 2);
+    else
+      lCopyright->move(lCopyright->x(), btnweitere->y() - lCopyright->height() - 10);
   } else {
-    lCopyright->move(lCopyright->x(), h - lCopyright->height() - 10);
+    lCopyright->move(besideButton ? Image2->width() + 10 : lCopyright->x(), h - lCopyright->height() - 10);
   }
   lCopyright->show();
 
@@ -47,13 +55,17 @@ void TContestLogStd::FormResize() {
     const int screenWidth = isMaximized() && screen() ? screen()->geometry().width() : w;
     panelContLog->setGeometry(220, panelContLog->y(), screenWidth - 270, panelContLog->height());
   }
-  panelContLog->resize(panelContLog->width(), std::max(0, h - 10 - panelContLog->y()));
+  const int bottom = besideButton ? std::min(lCopyright->y(), btnweitere->isVisibleTo(this) ? btnweitere->y() : h) - 5
+                                  : h - 10;
+  panelContLog->resize(panelContLog->width(), std::max(0, bottom - panelContLog->y()));
   if (h > 700) {
     const int menuBottom = MenueBeenden->y() + MenueBeenden->height();
     panelContLog->move(panelContLog->x(), menuBottom);
     if (panelContLog->height() > h - 2 * menuBottom)
       panelContLog->resize(panelContLog->width(), std::max(0, h - 2 * menuBottom));
   }
+  if (panelContLog->y() + panelContLog->height() > bottom)
+    panelContLog->resize(panelContLog->width(), std::max(0, bottom - panelContLog->y()));
   panelauswertung->move(panelauswertung->x(), panelContLog->y() + panelEingabe->y());
   if (h <= 600) {
     MenueBeenden->move(MenueBeenden->x(), 5);
@@ -65,8 +77,16 @@ void TContestLogStd::FormResize() {
                       std::max(478, panelauswertung->isHidden() ? 0 : panelauswertung->y() + panelauswertung->height() + 2));
   panelEingabe->resize(panelContLog->width(), panelEingabe->height());
   panelButtons->resize(panelContLog->width(), panelButtons->height());
+  FitUpperPanels();
   ScaleEntryControls(panelEingabe, 0);
   FitLogList();
+}
+
+void TContestLogStd::FitUpperPanels() {
+  panelOben->setGeometry(0, 0, panelContLog->width(), panelEingabe->y() + panelEingabe->height());
+  panelObenUntergrund->setGeometry(0, 0, panelContLog->width(), panelOben->height() + 5);
+  // The caption bar spans the log panel.
+  PanelDXOben->resize(panelContLog->width(), PanelDXOben->height());
 }
 
 // The log list fills the log panel under the button row, with its own
@@ -89,12 +109,13 @@ void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget) continue;
     const int left = static_cast<int>(std::lround(widget->x() * factor));
+    // The right edge is scaled as the left one, so that fields side by side
+    // stay side by side whatever the rounding.
+    const int width = static_cast<int>(std::lround((widget->x() + widget->width()) * factor)) - left;
     if (qobject_cast<TqvEdit*>(widget)) {
-      widget->setGeometry(left, widget->y(), static_cast<int>(std::lround(widget->width() * factor)),
-                          widget->height());
+      widget->setGeometry(left, widget->y(), width, widget->height());
     } else if (IsPanel(*widget)) {
-      widget->setGeometry(left, widget->y(), static_cast<int>(std::lround(widget->width() * factor)),
-                          widget->height());
+      widget->setGeometry(left, widget->y(), width, widget->height());
       ScaleEntryControls(widget, factor);
     } else if (qobject_cast<QLabel*>(widget)) {
       widget->move(left, widget->y());

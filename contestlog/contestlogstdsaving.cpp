@@ -15,6 +15,7 @@
 #include "datatable.h"
 #include "duplicates.h"
 #include "exchangetext.h"
+#include "formfields.h"
 #include "language.h"
 #include "lookupfields.h"
 #include "lookupfiles.h"
@@ -300,7 +301,7 @@ void TContestLogStd::PrepareNextQso() {
   EntryQslFlag = next.QslFlag;
   RuleSet.SentTexts = next.SentTexts;
   CurrentBandName = ToBaender::NameOfCode(CurrentBand, false);
-  lQSLs->setText(FromCp1252(next.QslCaption));
+  ShowKeyCaption(*lQSLs, next.QslCaption);
   LastCheckedCall.clear();
   Entry = {};
   StoreEntry(next.Record);

@@ -425,7 +425,9 @@ void TContestBrow::FormResize() {
     imglinks->move(imglinks->x(), 52);
     left = Right(*imglinks) + 10;
     imgtitel->move(left, 0);
-    lworked->move(left + (w - left - 30 - lworked->width()) / 2, Bottom(*imgtitel));
+    // Under the title picture, and under the own call where no picture is.
+    lworked->move(left + (w - left - 30 - lworked->width()) / 2,
+                  std::max({Bottom(*imgtitel), Bottom(*lCall), Bottom(*lUtils)}));
     top = Bottom(*lworked) + 30;
     panelContest->setGeometry(left, top, w - left - 30, h - top - 40);
   } else {

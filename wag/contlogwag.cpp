@@ -58,7 +58,16 @@ QToolButton* SpeedButton(QWidget* parent, const char* caption) {
   return button;
 }
 
-void MoveTo(QWidget* widget, int column, int row) { widget->move(column * kColumn, row * kRow + 4); }
+// The rows of the entry grid are as high as an edit needs (at least kRow):
+// edits in neighbouring rows never overlap. Set by LayOutEntryPanel.
+int rowPitch = kRow;
+
+// A label stands 3 pixels below the top of its row's edits, as the name and
+// QTH switch (btnNameqthClick) keeps it.
+void MoveTo(QWidget* widget, int column, int row) {
+  const int labelDrop = qobject_cast<QLabel*>(widget) ? 3 : 0;
+  widget->move(column * kColumn, row * rowPitch + 4 + labelDrop);
+}
 
 ContestRecord CurrentContest() {
   ContestRecord contest;
@@ -99,6 +108,10 @@ void TContestLogWAG::BuildForm() {
 
   panelContLog = new QFrame(this);
   auto* logLayout = new QVBoxLayout(panelContLog);
+  // Tight, so that the entry panel with its name and QTH row and the list
+  // fit a small screen.
+  logLayout->setContentsMargins(0, 0, 0, 0);
+  logLayout->setSpacing(3);
   lContestCaption = MakeLabel(panelContLog, "Contest-Logbuch");
   logLayout->addWidget(lContestCaption);
 
@@ -178,7 +191,8 @@ void TContestLogWAG::BuildForm() {
   lPunkte = MakeLabel(panelEingabe);
   leBandzeit = MakeLabel(panelEingabe, "im Band:");
   lbandzeit = MakeLabel(panelEingabe);
-  lQSLs = MakeLabel(panelEingabe, "&QSL senden: nein");
+  lQSLs = MakeLabel(panelEingabe);
+  ShowKeyCaption(*lQSLs, WagQslLabel('N'));
   lQSLs->setObjectName("lQSLs");
   lQSLs->setVisible(false);
   listband = new QListWidget(panelEingabe);
@@ -210,6 +224,8 @@ void TContestLogWAG::BuildForm() {
   logLayout->addWidget(panelauswertung);
 
   Brow = new TqvBrow(panelContLog);
+  // A few rows of the list are enough where the entry panel needs the room.
+  Brow->setMinimumHeight(100);
   Brow->NoDrag = true;
   logLayout->addWidget(Brow, 1);
   PanelUnten = new QFrame(panelContLog);
@@ -351,7 +367,9 @@ void TContestLogWAG::LayOutEntryPanel() {
   input.AutoTime = contest.AutoTime != 0;
   const WagEntryLayout l = WagEntryLayoutFor(input);
 
-  panelEingabe->setFixedHeight(l.PanelRows * kRow);
+  rowPitch = std::max(kRow, eCall->sizeHint().height());
+  EntryRowPitch = rowPitch;
+  panelEingabe->setFixedHeight(l.PanelRows * rowPitch);
   Place(ewagcall, nullptr, l.EntryLine);
   lewagcall->setVisible(l.EntryLine.Shown);
   MoveTo(lewagcall, 1, 0);
@@ -367,7 +385,7 @@ void TContestLogWAG::LayOutEntryPanel() {
   Place(eRSTr2, lRSTr2, l.ReceivedNumber);
   leRSTs->setText(WagCategory == 'E' ? "#" : "RSTs");
   leRSTs->setVisible(l.SentRst.Shown);
-  MoveTo(leRSTs, l.SentRst.Column - (WagCategory == 'E' ? 1 : 5), l.SentRst.Row);
+  MoveTo(leRSTs, l.SentRst.Column - (WagCategory == 'E' ? 2 : 5), l.SentRst.Row);
   leRSTr->setVisible(l.ReceivedRst.Shown);
   MoveTo(leRSTr, l.ReceivedRst.Column - 5, l.ReceivedRst.Row);
   Place(nullptr, lMode, l.Mode);
@@ -396,7 +414,8 @@ void TContestLogWAG::LayOutEntryPanel() {
                                            {lePunkte, 57}, {lPunkte, 68}, {leBandzeit, 1}, {lbandzeit, 10}};
   for (const auto& [label, column] : score) MoveTo(label, column, scoreRow);
 
-  panelmulties->setGeometry(l.MultiColumn * kColumn, l.MultiTop, l.MultiColumns * kColumn, l.MultiHeight);
+  panelmulties->setGeometry(l.MultiColumn * kColumn, l.MultiTop * rowPitch / kRow, l.MultiColumns * kColumn,
+                            l.MultiHeight * rowPitch / kRow);
   // The multiplier panel gives way to the entry controls it would cover:
   // right of the captions that reach into it from the left, below the
   // fields that stand in it. A caption not yet shown counts with the size of
@@ -599,7 +618,7 @@ void TContestLogWAG::PrepareNextWagQso() {
   Entry = qso;
   timerzeitTimer();
   ShowWagEntry();
-  lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
+  ShowKeyCaption(*lQSLs, WagQslLabel(QslSendFlag));
   FocusFirstEntryField();
 }
 
@@ -988,7 +1007,7 @@ void TContestLogWAG::CloseBandList() {
 
 void TContestLogWAG::lQSLsClick() {
   QslSendFlag = ToggleWagQslMark(QslSendFlag);
-  lQSLs->setText(FromCp1252(WagQslLabel(QslSendFlag)));
+  ShowKeyCaption(*lQSLs, WagQslLabel(QslSendFlag));
 }
 
 void TContestLogWAG::btnClearClick() { PrepareNextWagQso(); }

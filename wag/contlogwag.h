@@ -56,6 +56,7 @@ class TContestLogWAG : public QDialog {
   std::array<std::int32_t, 3> EntryNumbers{};
   char QslSendFlag = 0;
   int CallRowTop = 0, FreqRowTop = 0;
+  int EntryRowPitch = 17;  // pixels per row of the entry panel
   float LastFrequency = 0;
   double LayoutScale = 1.0;
   std::int32_t BandStartTime = 0;

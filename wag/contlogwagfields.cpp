@@ -121,14 +121,16 @@ void TContestLogWAG::btnNameqthClick() {
   listband->setVisible(false);
   const bool show = !eFreq->isVisible();
   for (QWidget* w : std::initializer_list<QWidget*>{leFreq, eFreq, leName, eName, leQTH, eQTH}) w->setVisible(show);
-  // The call row with the RSTs and the status line beside it moves up to
-  // make room; rows stacked below the call stay where they are.
-  const int editTop = show ? CallRowTop - 8 : CallRowTop;
-  for (QWidget* w : std::initializer_list<QWidget*>{eCall, eRSTs1, eRSTs2, eRSTr1, eRSTr2})
-    if (std::abs(w->y() - CallRowTop) <= 8) w->move(w->x(), editTop);
-  for (QWidget* w : std::initializer_list<QWidget*>{leCall, lCall, leRSTs, lRSTs1, lRSTs2, leRSTr, lRSTr1, lRSTr2,
-                                                    lenter})
-    if (std::abs(w->y() - CallRowTop) <= 8) w->move(w->x(), editTop + 3);
+  // The row takes a row of its own under the call row: what stands from its
+  // top down or reaches into it from below the call row moves one row lower
+  // while it is open, and the panel grows.
+  const int shift = show ? EntryRowPitch : -EntryRowPitch;
+  for (QWidget* w : panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == leFreq || w == eFreq || w == leName || w == eName || w == leQTH || w == eQTH || w == listband) continue;
+    if (w->y() >= FreqRowTop || (w->y() > CallRowTop && w->y() + w->height() > FreqRowTop))
+      w->move(w->x(), w->y() + shift);
+  }
+  panelEingabe->setFixedHeight(panelEingabe->height() + shift);
   lcallname->setVisible(!show);
 }
 

@@ -50,4 +50,51 @@ TEST(LayoutCheck, FindsCutTextsCoveredControlsStrayControlsAndLiteralAmpersands)
   EXPECT_TRUE(Names(LayoutFaults(window), "larger than the screen"));
 }
 
+// Texts and controls over each other, while labels whose boxes overlap but
+// whose texts do not (a tall label, a label right of a short text, an empty
+// one) pass.
+TEST(LayoutCheck, FindsTextOverTextAndTextOverControls) {
+  QWidget window;
+  window.resize(400, 200);
+  auto* tall = new QLabel("Datum", &window);
+  tall->setGeometry(10, 0, 100, 30);  // its text stands in the middle
+  auto* below = new QLabel("Zeit", &window);
+  below->setGeometry(10, 28, 100, 20);
+  auto* empty = new QLabel(&window);
+  empty->setGeometry(0, 0, 400, 200);
+  auto* edit = new QLineEdit(&window);
+  edit->setGeometry(200, 0, 80, 24);
+  auto* key = new QLabel(&window);
+  key->setTextFormat(Qt::RichText);
+  key->setText("<u>Q</u>SL senden: nein");
+  key->move(10, 100);
+  key->adjustSize();
+  window.show();
+  EXPECT_EQ(LayoutFaults(window), std::vector<std::string>{});
+
+  auto* over = new QLabel("<ET> = speichern", &window);
+  over->move(50, 8);
+  over->adjustSize();
+  auto* touching = new QLabel("CW", &window);
+  touching->setGeometry(150, 0, 60, 16);  // its text reaches into the edit
+  touching->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* edits = new QLineEdit(&window);
+  edits->setGeometry(200, 19, 80, 24);  // five pixels into the edit above
+  auto* cutRich = new QLabel(&window);
+  cutRich->setTextFormat(Qt::RichText);
+  cutRich->setText("Call &amp; <b>Name</b>");
+  cutRich->setGeometry(10, 150, 20, 20);
+  for (QWidget* w : {static_cast<QWidget*>(over), static_cast<QWidget*>(touching), static_cast<QWidget*>(edits),
+                     static_cast<QWidget*>(cutRich)})
+    w->show();
+  const std::vector<std::string> faults = LayoutFaults(window);
+  EXPECT_TRUE(Names(faults, "\"<ET> = speichern\" (50,")) << FaultText(faults);
+  EXPECT_TRUE(Names(faults, "over QLabel \"Datum\"")) << FaultText(faults);
+  EXPECT_TRUE(Names(faults, "\"CW\" (")) << FaultText(faults);
+  EXPECT_TRUE(Names(faults, "QLineEdit (200,19 80x24) over QLineEdit (200,0 80x24)")) << FaultText(faults);
+  EXPECT_TRUE(Names(faults, "Name</b>\": shows a literal")) << FaultText(faults);
+  EXPECT_TRUE(Names(faults, "Name</b>\": text needs")) << FaultText(faults);
+  EXPECT_EQ(faults.size(), 5u) << FaultText(faults);
+}
+
 }  // namespace

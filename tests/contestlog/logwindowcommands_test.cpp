@@ -179,7 +179,7 @@ TEST_F(CommandsTest, AltQTogglesTheQslFlag) {
   EXPECT_EQ(w->EntryQslFlag, first);
   QTest::keyClick(w->eCall, Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(w->EntryQslFlag, first == 'Y' ? 'N' : 'Y');
-  EXPECT_EQ(Shown(*w->lQSLs), w->EntryQslFlag == 'N' ? "&QSL senden: nein" : "&QSL senden: ja");
+  EXPECT_EQ(Shown(*w->lQSLs), w->EntryQslFlag == 'N' ? "<u>Q</u>SL senden: nein" : "<u>Q</u>SL senden: ja");
   EXPECT_EQ(Text(*w->eCall), "DL1ABC");
 }
 

@@ -11,14 +11,21 @@
 #include <gtest/gtest.h>
 
 #include "adifimportdialog.h"
+#include "buildprofile.h"
+#include "contestruleset.h"
 #include "keystr.h"
 #include "korrekturstd.h"
 #include "layoutcheck.h"
 #include "logwindowfixture.h"
 #include "qtmodal.h"
 #include "qvbrow.h"
+#include "ruleinputs.h"
 
 namespace {
+
+// The log window's default size and the small screen less the window frame.
+const QSize kLogWindowSizes[] = {QSize(800, 600),
+                                 QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)};
 
 class StdWindowLayoutTest : public LogWindowTest {
  protected:
@@ -156,11 +163,57 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
   }
 }
 
+// The upper panel holds the caption bar and the entry panel, its background
+// reaches 5 pixels further down; both, the caption bar, the entry panel and
+// the button row take the log panel's width at every window size.
+TEST_F(StdWindowLayoutTest, UpperPanelsTakeTheLogPanelsWidth) {
+  auto window = OpenForEntry();
+  for (const QSize size : kLogWindowSizes) {
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    const int width = window->panelContLog->width();
+    EXPECT_EQ(window->panelOben->geometry(), QRect(0, 0, width, window->panelEingabe->geometry().bottom() + 1));
+    EXPECT_EQ(window->panelObenUntergrund->geometry(), QRect(0, 0, width, window->panelOben->height() + 5));
+    const QWidget* const fullWidth[] = {window->PanelDXOben, window->panelEingabe, window->panelButtons};
+    for (const QWidget* panel : fullWidth)
+      EXPECT_EQ(panel->width(), width) << panel->objectName().toStdString() << " at " << size.width();
+    EXPECT_GE(window->panelButtons->y(), window->panelObenUntergrund->height());
+  }
+}
+
+// Values at their largest: the score line, the score panel's rows and a
+// long mode are shown whole, and nothing stands on them, at the default size
+// and on the small screen.
+TEST_F(StdWindowLayoutTest, LargestValuesShowWhole) {
+  rules.ModeNames[2] = "DIGITAL";
+  StoreContest();
+  auto window = OpenForEntry();
+  window->CurrentBandPoints = 99999999;
+  window->CurrentMultipliers = 999;
+  window->CurrentBandQsos = 99999;
+  window->QsoCounter = 99999;
+  for (char band : {'b', 'c'}) {
+    window->BandTotals.Points[static_cast<unsigned char>(band)] = 99999;
+    window->BandTotals.Qsos[static_cast<unsigned char>(band)] = 99999;
+    window->BandTotals.Multipliers[static_cast<unsigned char>(band)] = 99999;
+  }
+  window->ShowBandScore();
+  window->lMode->setText("DIGITAL");
+  for (const QSize size : kLogWindowSizes) {
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    const std::vector<std::string> faults = LayoutFaults(*window);
+    EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
+    SaveLayoutShot(*window, "std_log_window_largest_" + std::to_string(size.width()));
+  }
+}
+
 // The whole log window, for each kind of entry layout (typed or shown
 // reports, multiplier grid or the one-row panel without multipliers, a third
 // received field, two stations for listeners), at its default size and on
-// the small screen. The QSL caption's "&" is a known open fault and is not
-// counted here.
+// the small screen.
 struct StdEntryLayoutCase {
   const char* name;
   std::function<void(ContestRuleSet&, ContestRecord&)> set;
@@ -175,6 +228,7 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
          r.ReceivedKinds = {ExchangeKind::Dok, ExchangeKind::Locator, ExchangeKind::Name};
        }},
       {"listener", [](ContestRuleSet& r, ContestRecord&) { r.SwlEntryFlag = 1; }},
+      {"running_clock", [](ContestRuleSet&, ContestRecord& c) { c.AutoDate = c.AutoTime = 1; }},
   };
   for (const StdEntryLayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,10 +243,7 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
       window->resize(size);
       window->show();
       QApplication::processEvents();
-      std::vector<std::string> faults;
-      for (const std::string& fault : LayoutFaults(*window))
-        if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
-          faults.push_back(fault);
+      const std::vector<std::string> faults = LayoutFaults(*window);
       EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
       SaveLayoutShot(*window, std::string("std_log_window_") + c.name + "_" + std::to_string(size.width()));
     }
@@ -201,5 +252,72 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
     contest = savedContest;
   }
 }
+
+// Each program's own contest, in every category it offers, with the rule set
+// that the configuration builds for it: the log window in entry and in list
+// mode, at its default size and on the small screen. One test per program,
+// so that they run side by side.
+class ProgramLayoutTest : public StdWindowLayoutTest, public ::testing::WithParamInterface<KivBuild> {
+ protected:
+  void TearDown() override {
+    SetCurrentBuild(saved_);
+    StdWindowLayoutTest::TearDown();
+  }
+  KivBuild saved_ = CurrentBuild();
+};
+
+TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
+  SetCurrentBuild(GetParam());
+  const BuildProfile& profile = CurrentBuildProfile();
+  RuleStation station;
+  station.Dok = "V01";
+  station.PostCode = "17033";
+  station.Locator = "JO62AB";
+  station.Name = "Hans";
+  station.ExtraNumber = 12;
+  station.MemberText = "1234";
+  station.DateFrom = ParseDatePicture("dd.mm.yyyy", "05.02.2013");
+  const auto inputs = [&](int category) {
+    ContestRuleInputs in = RuleInputs(profile.ContestCode, category, station);
+    in.Variant = profile.RuleData;
+    return in;
+  };
+  const ContestRuleSet first = BuildContestRuleSet(inputs(1)).Rules;
+  int checked = 0;
+  for (int category = 1; category <= 20; ++category) {
+    if (first.Categories[category - 1].Text.empty()) continue;
+    const std::string name = std::string(profile.ProgramName) + "_" + std::to_string(category);
+    SCOPED_TRACE(name);
+    rules = BuildContestRuleSet(inputs(category)).Rules;
+    contest.RecordId = 0;
+    contest.ContestCode = profile.ContestCode;
+    contest.Category = static_cast<std::uint8_t>(category);
+    contest.StationDok = station.Dok;
+    StoreContest();
+    AddLoggedQso(1, "OE/DL2ABCD/MM", 1234);
+    auto window = OpenForEntry();
+    for (const QSize size : kLogWindowSizes) {
+      window->resize(size);
+      window->show();
+      for (const bool entry : {true, false}) {
+        window->SetEntryMode(entry);
+        QApplication::processEvents();
+        const std::vector<std::string> faults = LayoutFaults(*window);
+        EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << (entry ? " entry" : " list")
+                                    << ":" << FaultText(faults);
+      }
+      SaveLayoutShot(*window, "std_program_" + name + "_" + std::to_string(size.width()));
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramLayoutTest,
+                         ::testing::Values(KivBuild::Kivagcw, KivBuild::Kivoqrp, KivBuild::Kivbb, KivBuild::Kivmvp,
+                                           KivBuild::Kivparty, KivBuild::Kivnac),
+                         [](const ::testing::TestParamInfo<KivBuild>& info) {
+                           return std::string(BuildProfileOf(info.param).ProgramName);
+                         });
 
 }  // namespace

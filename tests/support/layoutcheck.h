@@ -2,7 +2,8 @@
 // its parent (so inside the window) and the window inside the screen; every
 // enabled button and edit can be reached (the widget at its centre is itself
 // or one of its children); every label shows its whole text at the font in
-// use, and no label shows a literal "&". A scroll area's page counts as the
+// use, and no label shows a literal "&"; no text or control lies over another
+// text or control of the same parent. A scroll area's page counts as the
 // parent of its controls: they are in reach by scrolling.
 //
 // Use: show the window at the size to check, then
@@ -25,8 +26,10 @@
 #include <QStyle>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -87,21 +90,101 @@ inline QWidget* ReachRoot(QWidget& w, QWidget& window) {
   return &window;
 }
 
-inline void CheckLabel(const QLabel& label, std::vector<std::string>& faults) {
+inline bool IsRichText(const QLabel& label) {
+  return label.textFormat() == Qt::RichText ||
+         (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+// Whether the label draws a text of one or more lines (no picture, no
+// wrapped paragraph).
+inline bool ShowsLineText(const QLabel& label) {
+  return !label.text().isEmpty() && label.pixmap().isNull() && !label.wordWrap();
+}
+
+// The size of the text as the label draws it, and the text shown.
+inline QSize TextSize(const QLabel& label, QString* shown = nullptr) {
   const QString text = label.text();
-  if (text.isEmpty() || !label.pixmap().isNull() || label.wordWrap() || label.textFormat() == Qt::RichText ||
-      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-    return;
-  if (!label.buddy() && text.contains('&')) faults.push_back(NameOf(label) + ": shows a literal \"&\"");
+  if (IsRichText(label)) {
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    document.setHtml(text);
+    if (shown) *shown = document.toPlainText();
+    return {static_cast<int>(std::ceil(document.idealWidth())), static_cast<int>(std::ceil(document.size().height()))};
+  }
   // With a buddy, "&" marks the mnemonic and is not drawn ("&&" draws one).
-  QString shown = text;
-  if (label.buddy()) shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+  QString drawn = text;
+  if (label.buddy()) drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+  if (shown) *shown = label.buddy() ? QString() : drawn;  // a buddy's "&" marks its key
   const QFontMetrics metrics(label.font());
-  int needed = 0;
-  for (const QString& line : shown.split('\n')) needed = std::max(needed, metrics.horizontalAdvance(line));
-  const int room = label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+  int width = 0;
+  const QStringList lines = drawn.split('\n');
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+// The room a label gives its text: its contents less margin and indent.
+inline QRect TextRoom(const QLabel& label) {
+  const int indent = std::max(0, label.indent());
+  return label.contentsRect().adjusted(label.margin() + indent, label.margin(), -label.margin(), -label.margin());
+}
+
+inline void CheckLabel(const QLabel& label, std::vector<std::string>& faults) {
+  if (!ShowsLineText(label)) return;
+  QString shown;
+  const int needed = TextSize(label, &shown).width();
+  if (shown.contains('&')) faults.push_back(NameOf(label) + ": shows a literal \"&\"");
+  const int room = TextRoom(label).width();
   if (needed > room)
     faults.push_back(NameOf(label) + ": text needs " + std::to_string(needed) + " px, has " + std::to_string(room));
+}
+
+// Where a label's text is drawn, in its parent's coordinates: the text's size
+// placed in the label by its alignment, within the label.
+inline QRect TextRect(const QLabel& label) {
+  const QRect room = TextRoom(label);
+  const QSize size = TextSize(label);
+  const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+  int x = room.left();
+  if (align & Qt::AlignRight) x = room.right() + 1 - size.width();
+  else if (align & Qt::AlignHCenter) x = room.left() + (room.width() - size.width()) / 2;
+  int y = room.top() + (room.height() - size.height()) / 2;
+  if (align & Qt::AlignTop) y = room.top();
+  else if (align & Qt::AlignBottom) y = room.bottom() + 1 - size.height();
+  return QRect(QPoint(x, y), size).intersected(label.rect()).translated(label.pos());
+}
+
+// What a control shows of itself among its siblings: a label its text, a
+// button or field its whole face; panels, pictures and lists hold others
+// and take no part.
+inline QRect FaceOf(const QWidget& w) {
+  if (const auto* label = qobject_cast<const QLabel*>(&w)) return ShowsLineText(*label) ? TextRect(*label) : QRect();
+  return IsReachControl(w) ? w.geometry() : QRect();
+}
+
+// Two labels of the same text a pixel or two apart draw one title with its
+// shadow.
+inline bool IsShadow(const QWidget& a, const QWidget& b) {
+  const auto* first = qobject_cast<const QLabel*>(&a);
+  const auto* second = qobject_cast<const QLabel*>(&b);
+  return first && second && first->text() == second->text() && std::abs(a.x() - b.x()) <= 2 &&
+         std::abs(a.y() - b.y()) <= 2;
+}
+
+// No text or control of a parent lies over another of its texts or controls.
+inline void CheckOverlaps(const QWidget& parent, QWidget& window, std::vector<std::string>& faults) {
+  std::vector<std::pair<const QWidget*, QRect>> faces;
+  for (const QObject* child : parent.children()) {
+    const auto* c = qobject_cast<const QWidget*>(child);
+    if (!c || c->isWindow() || !c->isVisibleTo(&window)) continue;
+    const QRect face = FaceOf(*c);
+    if (!face.isEmpty()) faces.emplace_back(c, face);
+  }
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (std::size_t j = i + 1; j < faces.size(); ++j)
+      if (faces[i].second.intersects(faces[j].second) && !IsShadow(*faces[i].first, *faces[j].first))
+        faults.push_back(NameOf(*faces[j].first) + " " + RectText(faces[j].second) + " over " +
+                         NameOf(*faces[i].first) + " " + RectText(faces[i].second));
 }
 
 // Every column of a table but the last (which takes the rest) shows its
@@ -128,6 +211,7 @@ inline void CheckTable(const QTableView& table, std::vector<std::string>& faults
 }
 
 inline void Walk(QWidget& w, QWidget& window, std::vector<std::string>& faults) {
+  CheckOverlaps(w, window, faults);
   for (QObject* child : w.children()) {
     auto* c = qobject_cast<QWidget*>(child);
     if (!c || c->isWindow() || !c->isVisibleTo(&window)) continue;

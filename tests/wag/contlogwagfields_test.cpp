@@ -126,9 +126,13 @@ TEST_F(WagEntryFieldsTest, EnterAndTheCallMoveTheFocusByTypableFields) {
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
-TEST_F(WagEntryFieldsTest, F9TogglesTheFrequencyRowAndMovesTheCallRow) {
+// The row opens in a row of its own: the call row stays, the rows below it
+// move down one row (nothing stands on the frequency, name and QTH fields),
+// and all return when it closes.
+TEST_F(WagEntryFieldsTest, F9TogglesTheFrequencyRowInARowOfItsOwn) {
   Run(0, [](TContestLogWAG& w) {
     const int callTop = w.eCall->y(), rstTop = w.eRSTr2->y(), captionTop = w.leCall->y();
+    const int modeTop = w.leMode->y(), panelHeight = w.panelEingabe->height();
     ASSERT_FALSE(w.eFreq->isVisible());
     ASSERT_TRUE(w.lcallname->isVisible());
     QTest::keyClick(&w, Qt::Key_F9);
@@ -137,15 +141,20 @@ TEST_F(WagEntryFieldsTest, F9TogglesTheFrequencyRowAndMovesTheCallRow) {
                                  static_cast<QWidget*>(w.leName), static_cast<QWidget*>(w.leQTH)})
       EXPECT_TRUE(field->isVisible());
     EXPECT_FALSE(w.lcallname->isVisible());
-    EXPECT_EQ(w.eCall->y(), callTop - 8);
-    EXPECT_EQ(w.eRSTr2->y(), rstTop - 8);
-    EXPECT_EQ(w.leCall->y(), callTop - 5);
+    EXPECT_EQ(w.eCall->y(), callTop);
+    EXPECT_EQ(w.eRSTr2->y(), rstTop);
+    EXPECT_EQ(w.leCall->y(), captionTop);
+    EXPECT_GE(w.leMode->y(), w.eFreq->y() + w.eFreq->height());
+    EXPECT_EQ(w.panelEingabe->height(), panelHeight + w.leMode->y() - modeTop);
     QTest::keyClick(&w, Qt::Key_F9);
     EXPECT_FALSE(w.eFreq->isVisible());
     EXPECT_FALSE(w.leQTH->isVisible());
     EXPECT_TRUE(w.lcallname->isVisible());
     EXPECT_EQ(w.eCall->y(), callTop);
-    EXPECT_EQ(w.leCall->y(), captionTop + 3);
+    EXPECT_EQ(w.leCall->y(), captionTop);
+    EXPECT_EQ(w.leCall->y(), callTop + 3);
+    EXPECT_EQ(w.leMode->y(), modeTop);
+    EXPECT_EQ(w.panelEingabe->height(), panelHeight);
   });
 }
 

@@ -2,6 +2,7 @@
 // sees it (tests/support/layoutcheck.h): at its default size and on a
 // 1366x768 screen, over a log whose texts are as long as they get.
 #include <QApplication>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -104,32 +105,38 @@ TEST_F(WagWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
   CloseContestLog();
 }
 
-// The WAG log window itself, for each category and the one-field entry, as
-// it opens (maximized) on the small screen. The QSL caption's "&" is a known
-// open fault and is not counted here.
+// The WAG log window itself, for each category with and without the
+// one-field entry, as it opens (maximized) on the small screen: in entry
+// mode, with the frequency, name and QTH row open (F9), and in list mode.
 TEST_F(WagWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
   const std::pair<char, bool> cases[] = {{'D', false}, {'A', false}, {'C', false}, {'E', false},
-                                         {'D', true},  {'A', true}};
+                                         {'D', true},  {'A', true},  {'C', true},  {'E', true}};
   for (const auto& [category, oneField] : cases) {
     const std::string name = std::string("wag_log_window_") + category + (oneField ? "_onefield" : "");
     SCOPED_TRACE(name);
     const std::int32_t id = AddContest(category, oneField);
     bool ran = false;
     ui_.AnswerModal([&](ModalDialog& modal) {
-      QWidget& w = dynamic_cast<QtModalDialog&>(modal).Dialog();
+      auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
       w.show();
       QApplication::processEvents();
       // The window opens maximized: on the small screen, that is its size.
-      for (const QSize size : {QSize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight)}) {
-        w.resize(size);
+      w.resize(kSmallScreen.width(), kSmallScreen.height() - kWindowFrameHeight);
+      QApplication::processEvents();
+      const auto check = [&](const char* state) {
         QApplication::processEvents();
-        std::vector<std::string> faults;
-        for (const std::string& fault : LayoutFaults(w))
-          if (fault.find("lQSLs") == std::string::npos || fault.find("literal") == std::string::npos)
-            faults.push_back(fault);
-        EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << ":" << FaultText(faults);
-        SaveLayoutShot(w, name + "_" + std::to_string(size.width()));
+        const std::vector<std::string> faults = LayoutFaults(w);
+        EXPECT_TRUE(faults.empty()) << state << ":" << FaultText(faults);
+        SaveLayoutShot(w, name + "_" + state);
+      };
+      check("entry");
+      if (w.btnNameqth->isVisible()) {
+        w.btnNameqthClick();
+        check("name_qth");
+        w.btnNameqthClick();
       }
+      w.SetWagEntryMode(false);
+      check("list");
       ran = true;
       return mrCancel;
     });

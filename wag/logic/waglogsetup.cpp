@@ -103,7 +103,8 @@ WagEntryLayout WagEntryLayoutFor(const WagLayoutInput& in) {
   }
   l.Frequency = {false, true, l.Call.Column, top + 1, 10};
   l.Name = {false, true, l.SentRst.Column, top + 1, 14};
-  l.Qth = {false, true, l.ReceivedNumber.Column, top + 1, 20};
+  // The QTH field and its caption stand right of the name field.
+  l.Qth = {false, true, std::max(l.ReceivedNumber.Column, l.Name.Column + l.Name.Columns + 5), top + 1, 20};
 
   if (dl) {
     l.MultiColumn = 18, l.MultiTop = 51, l.MultiColumns = 58, l.MultiHeight = 170;
