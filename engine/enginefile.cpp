@@ -115,19 +115,18 @@ int OpenLocked(const std::string& name, int flags) {
 
 class EngineReadCache {
  public:
-  static constexpr std::int64_t kBlock = 32768;
-  explicit EngineReadCache(std::size_t maxBytes)
-      : maxBlocks_(maxBytes / static_cast<std::size_t>(kBlock)) {}
+  EngineReadCache(std::size_t maxBytes, std::size_t blockBytes)
+      : block_(static_cast<std::int64_t>(blockBytes)), maxBlocks_(maxBytes / blockBytes) {}
 
   // Copies [position, position + n) when the cache holds it or can read the
   // blocks; false leaves the read to the caller.
   bool Read(int handle, std::int64_t position, std::uint8_t* out, std::size_t n) {
     while (n > 0) {
-      const std::int64_t number = position / kBlock;
+      const std::int64_t number = position / block_;
       const Block* b = Find(handle, number);
       if (!b) return false;
-      const std::int64_t within = position - number * kBlock;
-      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(kBlock - within));
+      const std::int64_t within = position - number * block_;
+      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(block_ - within));
       if (within + static_cast<std::int64_t>(take) > b->valid) return false;
       std::memcpy(out, b->bytes.data() + within, take);
       out += take;
@@ -136,17 +135,41 @@ class EngineReadCache {
     }
     return true;
   }
+  // Copies the bytes just written at position into the blocks it touches, so
+  // that they stay valid. A block that ends before the write begins (the
+  // write leaves a gap after the end of the file) is dropped.
+  void Update(std::int64_t position, const std::uint8_t* in, std::size_t n) {
+    if (blocks_.empty()) return;
+    while (n > 0) {
+      const std::int64_t number = position / block_;
+      const std::int64_t within = position - number * block_;
+      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(block_ - within));
+      auto it = blocks_.find(number);
+      if (it != blocks_.end()) {
+        Block& b = it->second;
+        if (within > b.valid) {
+          blocks_.erase(it);
+        } else {
+          std::memcpy(b.bytes.data() + within, in, take);
+          b.valid = std::max(b.valid, within + static_cast<std::int64_t>(take));
+        }
+      }
+      in += take;
+      position += static_cast<std::int64_t>(take);
+      n -= take;
+    }
+  }
   // Drops the blocks touched by [position, position + n); n 0 drops every
   // block from position on (the file is cut there).
   void Drop(std::int64_t position, std::size_t n) {
     if (blocks_.empty()) return;
-    const std::int64_t first = position / kBlock;
+    const std::int64_t first = position / block_;
     if (n == 0) {
       for (auto it = blocks_.begin(); it != blocks_.end();)
         it = it->first >= first ? blocks_.erase(it) : std::next(it);
       return;
     }
-    const std::int64_t last = (position + static_cast<std::int64_t>(n) - 1) / kBlock;
+    const std::int64_t last = (position + static_cast<std::int64_t>(n) - 1) / block_;
     for (std::int64_t b = first; b <= last; ++b) blocks_.erase(b);
   }
 
@@ -160,10 +183,10 @@ class EngineReadCache {
     if (it != blocks_.end()) return &it->second;
     if (blocks_.size() >= maxBlocks_) return nullptr;
     Block b;
-    b.bytes.resize(static_cast<std::size_t>(kBlock));
-    while (b.valid < kBlock) {
-      ssize_t got = ::pread(handle, b.bytes.data() + b.valid, static_cast<std::size_t>(kBlock - b.valid),
-                            number * kBlock + b.valid);
+    b.bytes.resize(static_cast<std::size_t>(block_));
+    while (b.valid < block_) {
+      ssize_t got = ::pread(handle, b.bytes.data() + b.valid, static_cast<std::size_t>(block_ - b.valid),
+                            number * block_ + b.valid);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return nullptr;
       if (got == 0) break;
@@ -171,6 +194,7 @@ class EngineReadCache {
     }
     return &blocks_.emplace(number, std::move(b)).first->second;
   }
+  const std::int64_t block_;
   std::size_t maxBlocks_;
   std::unordered_map<std::int64_t, Block> blocks_;
 };
@@ -272,8 +296,8 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
   return true;
 }
 
-void EngineFileUseCache(EngineFile& file, std::size_t maxBytes) {
-  file.cache = std::make_shared<EngineReadCache>(maxBytes);
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes) {
+  file.cache = std::make_shared<EngineReadCache>(maxBytes, blockBytes);
 }
 
 bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n) {
@@ -300,9 +324,8 @@ bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer
     return false;
   }
   if (fileObserver) fileObserver(file, position, n);
-  // Dropped first, so a write that fails halfway leaves no old copy behind.
-  if (file.cache) file.cache->Drop(position, n);
   if (n == 0) {
+    if (file.cache) file.cache->Drop(position, n);
     if (::ftruncate(file.handle, position) != 0) return Fail(Op::Other, kFileFnWrite, errno);
     return true;
   }
@@ -313,15 +336,19 @@ bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer
     if (put < 0) {
       if (errno == EINTR) continue;
       if (errno == ENOSPC && done > 0) break;
+      // The cached blocks may no longer match what the file holds.
+      if (file.cache) file.cache->Drop(position, n);
       return Fail(Op::Other, kFileFnWrite, errno);
     }
     if (put == 0) break;
     done += static_cast<std::size_t>(put);
   }
   if (done < n) {
+    if (file.cache) file.cache->Drop(position, n);
     SetEngineError(kEngineShortWrite);
     return false;
   }
+  if (file.cache) file.cache->Update(position, reinterpret_cast<const std::uint8_t*>(p), n);
   return true;
 }
 
