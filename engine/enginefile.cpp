@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <new>
-#include <unordered_map>
 #include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -113,66 +112,109 @@ int OpenLocked(const std::string& name, int flags) {
 
 }  // namespace
 
+// The blocks are held in a table indexed by block number, so that finding
+// one costs no hashing; blocks beyond 8 times the most the cache may hold are
+// never cached, which bounds the table.
 class EngineReadCache {
  public:
-  static constexpr std::int64_t kBlock = 32768;
-  explicit EngineReadCache(std::size_t maxBytes)
-      : maxBlocks_(maxBytes / static_cast<std::size_t>(kBlock)) {}
+  EngineReadCache(std::size_t maxBytes, std::size_t blockBytes)
+      : block_(static_cast<std::int64_t>(blockBytes)),
+        maxBlocks_(maxBytes / blockBytes),
+        highestNumber_(static_cast<std::int64_t>(maxBlocks_) * 8) {}
 
   // Copies [position, position + n) when the cache holds it or can read the
   // blocks; false leaves the read to the caller.
   bool Read(int handle, std::int64_t position, std::uint8_t* out, std::size_t n) {
     while (n > 0) {
-      const std::int64_t number = position / kBlock;
+      const std::int64_t number = position / block_;
       const Block* b = Find(handle, number);
       if (!b) return false;
-      const std::int64_t within = position - number * kBlock;
-      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(kBlock - within));
+      const std::int64_t within = position - number * block_;
+      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(block_ - within));
       if (within + static_cast<std::int64_t>(take) > b->valid) return false;
-      std::memcpy(out, b->bytes.data() + within, take);
+      std::memcpy(out, b->bytes.get() + within, take);
       out += take;
       position += static_cast<std::int64_t>(take);
       n -= take;
     }
     return true;
   }
+  // Copies the bytes just written at position into the blocks it touches, so
+  // that they stay valid. A block that ends before the write begins (the
+  // write leaves a gap after the end of the file) is dropped.
+  void Update(std::int64_t position, const std::uint8_t* in, std::size_t n) {
+    if (held_ == 0) return;
+    while (n > 0) {
+      const std::int64_t number = position / block_;
+      const std::int64_t within = position - number * block_;
+      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(block_ - within));
+      if (Block* b = Held(number)) {
+        if (within > b->valid) {
+          Release(*b);
+        } else {
+          std::memcpy(b->bytes.get() + within, in, take);
+          b->valid = std::max(b->valid, within + static_cast<std::int64_t>(take));
+        }
+      }
+      in += take;
+      position += static_cast<std::int64_t>(take);
+      n -= take;
+    }
+  }
   // Drops the blocks touched by [position, position + n); n 0 drops every
   // block from position on (the file is cut there).
   void Drop(std::int64_t position, std::size_t n) {
-    if (blocks_.empty()) return;
-    const std::int64_t first = position / kBlock;
-    if (n == 0) {
-      for (auto it = blocks_.begin(); it != blocks_.end();)
-        it = it->first >= first ? blocks_.erase(it) : std::next(it);
-      return;
-    }
-    const std::int64_t last = (position + static_cast<std::int64_t>(n) - 1) / kBlock;
-    for (std::int64_t b = first; b <= last; ++b) blocks_.erase(b);
+    if (held_ == 0) return;
+    const std::int64_t first = position / block_;
+    const std::int64_t last =
+        n == 0 ? static_cast<std::int64_t>(blocks_.size()) - 1
+               : (position + static_cast<std::int64_t>(n) - 1) / block_;
+    for (std::int64_t number = first; number <= last; ++number)
+      if (Block* b = Held(number)) Release(*b);
   }
 
  private:
   struct Block {
-    std::vector<std::uint8_t> bytes;
-    std::int64_t valid = 0;  // bytes read (less at the end of the file)
+    std::unique_ptr<std::uint8_t[]> bytes;  // nullptr while not held
+    std::int64_t valid = 0;                 // bytes read (less at the end of the file)
   };
+  Block* Held(std::int64_t number) {
+    if (number < 0 || number >= static_cast<std::int64_t>(blocks_.size())) return nullptr;
+    Block& b = blocks_[static_cast<std::size_t>(number)];
+    return b.bytes ? &b : nullptr;
+  }
+  void Release(Block& b) {
+    b.bytes.reset();
+    b.valid = 0;
+    --held_;
+  }
   const Block* Find(int handle, std::int64_t number) {
-    auto it = blocks_.find(number);
-    if (it != blocks_.end()) return &it->second;
-    if (blocks_.size() >= maxBlocks_) return nullptr;
-    Block b;
-    b.bytes.resize(static_cast<std::size_t>(kBlock));
-    while (b.valid < kBlock) {
-      ssize_t got = ::pread(handle, b.bytes.data() + b.valid, static_cast<std::size_t>(kBlock - b.valid),
-                            number * kBlock + b.valid);
+    if (const Block* held = Held(number)) return held;
+    if (held_ >= maxBlocks_ || number >= highestNumber_) return nullptr;
+    auto bytes = std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[block_]);
+    if (!bytes) return nullptr;
+    std::int64_t valid = 0;
+    while (valid < block_) {
+      ssize_t got = ::pread(handle, bytes.get() + valid, static_cast<std::size_t>(block_ - valid),
+                            number * block_ + valid);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return nullptr;
       if (got == 0) break;
-      b.valid += got;
+      valid += got;
     }
-    return &blocks_.emplace(number, std::move(b)).first->second;
+    if (number >= static_cast<std::int64_t>(blocks_.size()))
+      blocks_.resize(static_cast<std::size_t>(number) + 1);
+    Block& b = blocks_[static_cast<std::size_t>(number)];
+    b.bytes = std::move(bytes);
+    b.valid = valid;
+    ++held_;
+    return &b;
   }
-  std::size_t maxBlocks_;
-  std::unordered_map<std::int64_t, Block> blocks_;
+  const std::int64_t block_;
+  const std::size_t maxBlocks_;
+  const std::int64_t highestNumber_;
+  std::size_t held_ = 0;
+  std::vector<Block> blocks_;
 };
 
 bool EngineFileNameUsable(const std::string& name, std::uint16_t function, bool create) {
@@ -272,8 +314,8 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
   return true;
 }
 
-void EngineFileUseCache(EngineFile& file, std::size_t maxBytes) {
-  file.cache = std::make_shared<EngineReadCache>(maxBytes);
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes) {
+  file.cache = std::make_shared<EngineReadCache>(maxBytes, blockBytes);
 }
 
 bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n) {
@@ -300,9 +342,8 @@ bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer
     return false;
   }
   if (fileObserver) fileObserver(file, position, n);
-  // Dropped first, so a write that fails halfway leaves no old copy behind.
-  if (file.cache) file.cache->Drop(position, n);
   if (n == 0) {
+    if (file.cache) file.cache->Drop(position, n);
     if (::ftruncate(file.handle, position) != 0) return Fail(Op::Other, kFileFnWrite, errno);
     return true;
   }
@@ -313,15 +354,19 @@ bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer
     if (put < 0) {
       if (errno == EINTR) continue;
       if (errno == ENOSPC && done > 0) break;
+      // The cached blocks may no longer match what the file holds.
+      if (file.cache) file.cache->Drop(position, n);
       return Fail(Op::Other, kFileFnWrite, errno);
     }
     if (put == 0) break;
     done += static_cast<std::size_t>(put);
   }
   if (done < n) {
+    if (file.cache) file.cache->Drop(position, n);
     SetEngineError(kEngineShortWrite);
     return false;
   }
+  if (file.cache) file.cache->Update(position, reinterpret_cast<const std::uint8_t*>(p), n);
   return true;
 }
 

@@ -35,14 +35,15 @@ bool EngineFileRename(const std::string& from, const std::string& to);
 
 // Reads n bytes at the byte position; fewer bytes in the file give 10070.
 bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
-// Reads like EngineFileRead, through the file's cache of whole blocks of
-// 32 KiB once EngineFileUseCache has given it one: a block missing from the
-// cache is read at once (so the records around the one asked for are read
-// ahead), up to maxBytes of blocks; past that, misses are read directly. Every
-// write or cut of the file through EngineFileWrite drops the blocks it
-// touches before it reaches the file, and close drops them all, so a cached
-// read never returns bytes older than the file's.
-void EngineFileUseCache(EngineFile& file, std::size_t maxBytes);
+// Reads like EngineFileRead, through the file's cache of whole blocks
+// (32 KiB unless EngineFileUseCache says otherwise) once EngineFileUseCache
+// has given it one: a block missing from the cache is read at once (so the
+// bytes around the ones asked for are read ahead), up to maxBytes of blocks;
+// past that, misses are read directly. Every write through EngineFileWrite
+// that reaches the file is copied into the cached blocks it touches; a write
+// that fails and a cut of the file drop them, and close drops them all, so a
+// cached read never returns bytes other than the file's.
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes = 32768);
 bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
 
 // Writes n bytes at the byte position; fewer bytes written give 10075.

@@ -113,30 +113,6 @@ bool CreateIndexFileOnly(const std::string& indexName, int keyCount, const KeyDe
 
 }  // namespace
 
-std::int32_t GetLong(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                   (static_cast<std::uint32_t>(p[1]) << 8) |
-                                   (static_cast<std::uint32_t>(p[2]) << 16) |
-                                   (static_cast<std::uint32_t>(p[3]) << 24));
-}
-
-std::uint16_t GetWord(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-void PutLong(std::uint8_t* p, std::int32_t v) {
-  auto u = static_cast<std::uint32_t>(v);
-  p[0] = static_cast<std::uint8_t>(u);
-  p[1] = static_cast<std::uint8_t>(u >> 8);
-  p[2] = static_cast<std::uint8_t>(u >> 16);
-  p[3] = static_cast<std::uint8_t>(u >> 24);
-}
-
-void PutWord(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
 std::string FileblockFileName(std::string_view name, std::string_view extension, bool indexFile) {
   std::string_view base = name;
   auto semicolon = name.find(';');
@@ -412,6 +388,7 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
         EngineError = kEngineNotClosedProperly;
       return fail();
     }
+    EngineFileUseCache(fb->index, kIndexCacheBytes, kIndexCacheBlock);
     if (!ReadKeyHeaders(fb)) return fail();
   }
 

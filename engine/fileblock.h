@@ -42,6 +42,11 @@ constexpr int kKeyHeaderSize = 28;
 // The most of a data file kept in memory for reading records (see
 // EngineFileReadCached); a larger file is read record by record beyond it.
 constexpr std::size_t kRecordCacheBytes = 16u << 20;
+// The most of an index file kept in memory below the page pool, in blocks
+// of 4 KiB: a page evicted from the pool and needed again is copied from
+// there instead of read from the file.
+constexpr std::size_t kIndexCacheBytes = 32u << 20;
+constexpr std::size_t kIndexCacheBlock = 4096;
 
 struct PathLevel {
   std::int32_t page = 0;
@@ -149,8 +154,28 @@ bool WriteDataRecord(Fileblock* fb, std::int32_t reference, const void* buffer);
 // its first byte. Any other slot is not in use and is refused with 10170.
 bool DeleteDataRecord(Fileblock* fb, std::int32_t reference, bool section = false);
 
-// Little-endian field access.
-std::int32_t GetLong(const std::uint8_t* p);
-std::uint16_t GetWord(const std::uint8_t* p);
-void PutLong(std::uint8_t* p, std::int32_t v);
-void PutWord(std::uint8_t* p, std::uint16_t v);
+// Little-endian field access (inline: every page entry goes through them).
+inline std::int32_t GetLong(const std::uint8_t* p) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
+                                   (static_cast<std::uint32_t>(p[1]) << 8) |
+                                   (static_cast<std::uint32_t>(p[2]) << 16) |
+                                   (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
+inline std::uint16_t GetWord(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+inline void PutLong(std::uint8_t* p, std::int32_t v) {
+  auto u = static_cast<std::uint32_t>(v);
+  p[0] = static_cast<std::uint8_t>(u);
+  p[1] = static_cast<std::uint8_t>(u >> 8);
+  p[2] = static_cast<std::uint8_t>(u >> 16);
+  p[3] = static_cast<std::uint8_t>(u >> 24);
+}
+
+inline void PutWord(std::uint8_t* p, std::uint16_t v) {
+  p[0] = static_cast<std::uint8_t>(v);
+  p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+

@@ -133,7 +133,8 @@ bool UnpackPage(PageBuffer& b, const Descriptor& d, const std::uint8_t* raw) {
     entry.child = GetLong(e + 4);
     std::uint8_t length = e[8];
     if (length > keyLength || (entry.child == 0) != leaf) return false;
-    std::memset(entry.key, 0, sizeof entry.key);
+    // The key bytes past the length are never read, so they are left as
+    // they are.
     std::memcpy(entry.key, e + 8, static_cast<std::size_t>(length) + 1);
   }
   return true;
@@ -213,8 +214,8 @@ PageBuffer* GetPage(Fileblock* fb, std::int32_t page, int keyNr) {
   PageBuffer* b = TakeBuffer();
   if (!b) return nullptr;
   std::uint8_t raw[kMaxEntriesPerPage * (kMaxKeyLength + 9) + 6];
-  if (!EngineFileRead(fb->index, PagePosition(fb, keyNr, page), raw,
-                      static_cast<std::size_t>(d.length)))
+  if (!EngineFileReadCached(fb->index, PagePosition(fb, keyNr, page), raw,
+                            static_cast<std::size_t>(d.length)))
     return nullptr;
   if (!UnpackPage(*b, d, raw)) {
     SetEngineError(kEngineShortRead);
