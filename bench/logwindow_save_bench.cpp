@@ -5,8 +5,9 @@
 // entry is prepared. A save must not take longer in a longer log. Each save is timed alone;
 // the run reports the median and the 95th percentile of the saves beside a
 // plain flushed add of a QSO record to the same file, the median CPU time
-// of a save (the kernel's time in its syncs included) and the fsyncs each
-// save makes (the flushes are the bulk of a save).
+// of a save (the kernel's time in its syncs included) and of the same save
+// with flushing off, and the fsyncs each save makes (the flushes are the
+// bulk of a save).
 //
 // Runs on the offscreen platform in a temporary folder. BENCH_DIVISOR
 // divides the file sizes and the number of saves, for a quick run.
@@ -34,6 +35,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "enginefile.h"
+#include "lookupfiles.h"
 #include "opdate.h"
 #include "qtbenchmarks.h"
 #include "qvedit.h"
@@ -54,6 +56,7 @@ void BM_LogWindowSave(benchmark::State& state) {
   const int stored = Scaled(static_cast<int>(state.range(0)));
   std::vector<double> saves;
   std::vector<double> cpu;
+  std::vector<double> unflushedCpu;
   std::vector<double> adds;
   std::int64_t savedSyncs = 0;
   for (auto _ : state) {
@@ -67,12 +70,12 @@ void BM_LogWindowSave(benchmark::State& state) {
     {
       auto window = std::make_unique<TContestLogStd>(id, rules);
       window->PrepareNextQso();
-      for (int i = 0; i < kSaves; ++i) {
-        window->eCall->setText(QString::fromStdString(BenchCall(stored + i)));
+      int next = stored;
+      // One save as the operator makes it; its wall and CPU time.
+      auto save = [&](std::vector<double>* wall, std::vector<double>& cpuTimes) {
+        window->eCall->setText(QString::fromStdString(BenchCall(next++)));
         window->eRSTr2->setText("V01");
         window->timerzeitTimer();  // the clock's tick gives date and time
-        syncs = 0;
-        SetEngineFileObserver(CountSyncs);
         const double cpuStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         window->EntryToRecord();
@@ -81,16 +84,31 @@ void BM_LogWindowSave(benchmark::State& state) {
         window->EnterPressed = 1;
         window->btnSpeichernClick();
         const auto end = std::chrono::steady_clock::now();
-        cpu.push_back(ThreadCpuMs() - cpuStart);
+        cpuTimes.push_back(ThreadCpuMs() - cpuStart);
+        if (wall) wall->push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        Check(window->eCall->text().isEmpty(), "saved");
+      };
+      for (int i = 0; i < kSaves; ++i) {
+        syncs = 0;
+        SetEngineFileObserver(CountSyncs);
+        save(&saves, cpu);
         SetEngineFileObserver(nullptr);
         savedSyncs += syncs;
-        saves.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        Check(window->eCall->text().isEmpty(), "saved");
+      }
+      // The same saves without flushing: the CPU that a save spends beside
+      // its syncs.
+      for (DataTable* table : {QsoTable, CallbookTable})
+        if (table) SetFlushAfterChange(table, false);
+      for (int i = 0; i < kSaves; ++i) save(nullptr, unflushedCpu);
+      for (DataTable* table : {QsoTable, CallbookTable}) {
+        if (!table) continue;
+        SetFlushAfterChange(table, true);
+        FlushTable(table);
       }
       // A plain flushed add of the same record size to the same file.
       for (int i = 0; i < kSaves; ++i) {
         ContestQsoRecord q;
-        q.Call = BenchCall(stored + kSaves + i);
+        q.Call = BenchCall(next++);
         q.Band = 'b';
         q.Mode = "CW";
         ClearRecordBuffer(QsoTable);
@@ -109,6 +127,7 @@ void BM_LogWindowSave(benchmark::State& state) {
   state.counters["save_median_ms"] = Percentile(saves, 0.5);
   state.counters["save_p95_ms"] = Percentile(saves, 0.95);
   state.counters["save_cpu_median_ms"] = Percentile(cpu, 0.5);
+  state.counters["unflushed_save_cpu_median_ms"] = Percentile(unflushedCpu, 0.5);
   state.counters["flushed_add_median_ms"] = Percentile(adds, 0.5);
   state.counters["fsyncs_per_save"] = static_cast<double>(savedSyncs) / static_cast<double>(saves.size());
 }
