@@ -406,6 +406,9 @@ class TContestLogStd : public QDialog {
   bool destroyed_ = false;
   bool inEntryToRecord_ = false;
   bool shownOnce_ = false;
+  // Set while an import stores its records: the score panels are shown
+  // once at its end, not for each record.
+  bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
   LogListColumns listColumns_;
   QObject* hoverFilter_ = nullptr;

@@ -123,7 +123,7 @@ bool TContestLogStd::DeterminePrefixInBuffer() {
 }
 
 void TContestLogStd::ShowScoreSummary() {
-  if (!scoring_) return;
+  if (!scoring_ || panelsHeld_) return;
   const MultiplierTally& tally = scoring_->Tally();
   const ScoreSummaryTexts t = ::ShowScoreSummary(RuleSet, code_, CurrentBand, tally.BandPoints(), tally.BandQsos(),
                                                  scoring_->Entry().BandMultipliers());
@@ -150,7 +150,7 @@ void TContestLogStd::ShowScoreSummary() {
 }
 
 void TContestLogStd::ShowBandScore() {
-  if (!scoring_) return;
+  if (!scoring_ || panelsHeld_) return;
   const BandScoreTexts t = ::ShowBandScore(RuleSet, code_, CurrentBand, LanguageFlag == 0, CurrentBandPoints,
                                            CurrentMultipliers, CurrentBandQsos, QsoCounter);
   lePunkte->setText(FromCp1252(t.PointsCaption));
