@@ -1,7 +1,8 @@
 // The ADIF import of 10,000 QSOs into an empty contest log: reading the
 // file (also one with 10,000 to 100,000 distinct tag names), and storing its records through the log window's entry, checks
-// and saving (one flush at the end). Reports the time per record and the
-// fsyncs of the whole import.
+// and saving (one flush at the end), with the prefix files open as the main
+// window keeps them and the prefix file built from the country list.
+// Reports the time per record and the fsyncs of the whole import.
 //
 // Runs on the offscreen platform in a temporary folder. BENCH_DIVISOR
 // divides the number of records, for a quick run.
@@ -27,6 +28,8 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "enginefile.h"
+#include "lookupfiles.h"
+#include "prefixfilebuilder.h"
 #include "qtbenchmarks.h"
 #include "scriptedui.h"
 #include "shellerror.h"
@@ -95,6 +98,10 @@ void BM_AdifImport(benchmark::State& state) {
       ScriptedUi ui;
       SetShellExitHook([](int) { std::abort(); });
       Check(StartDatabase(), "database");
+      // The prefix files as the main window keeps them open, the prefix file
+      // built from the country list as at a first start.
+      Check(OpenPrefixFile() && OpenPrefixChoiceFile() && OpenPrefixSpecialFile(), "prefix files");
+      Check(BuildPrefixFileFromList(kDefaultCountryList).Built, "prefix file from the country list");
       ContestRuleSet rules = BenchRules();
       rules.ExchangeCaptions = {"DOK", "", ""};
       const std::int32_t id = StoreBenchContest(BenchContest());
@@ -117,6 +124,9 @@ void BM_AdifImport(benchmark::State& state) {
         importSyncs += syncs;
         Check(UsedRecords(QsoTable) == static_cast<std::int32_t>(file.Records.size()), "all imported");
       }
+      ClosePrefixChoiceFile();
+      ClosePrefixSpecialFile();
+      ClosePrefixFile();
       CloseContestExtraFile();
       CloseContestFile();
       StopFileManager();

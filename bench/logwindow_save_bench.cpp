@@ -4,8 +4,10 @@
 // points, the multiplier lists and totals, the score panel), and the next
 // entry is prepared. A save must not take longer in a longer log. Each save is timed alone;
 // the run reports the median and the 95th percentile of the saves beside a
-// plain flushed add of a QSO record to the same file, and the fsyncs each
-// save makes (the flushes are the bulk of a save).
+// plain flushed add of a QSO record to the same file, the median CPU time
+// of a save (the kernel's time in its syncs included) and of the same save
+// with flushing off, and the fsyncs each save makes (the flushes are the
+// bulk of a save).
 //
 // Runs on the offscreen platform in a temporary folder. BENCH_DIVISOR
 // divides the file sizes and the number of saves, for a quick run.
@@ -23,6 +25,7 @@
 
 #include "benchcontest.h"
 #include "benchfolder.h"
+#include "benchlog.h"
 #include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
@@ -32,6 +35,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "enginefile.h"
+#include "lookupfiles.h"
 #include "opdate.h"
 #include "qtbenchmarks.h"
 #include "qvedit.h"
@@ -48,53 +52,11 @@ void CountSyncs(const EngineFile&, std::int64_t position, std::size_t) {
   if (position < 0) ++syncs;
 }
 
-std::string Call(int i) { return "DL" + std::to_string(i % 10) + "X" + std::string(1, 'A' + i / 10 % 26) +
-                                  std::string(1, 'A' + i / 260 % 26) + std::string(1, 'A' + i / 6760 % 26); }
-
-double Percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[at];
-}
-
-// A contest of two bands and two modes with a DOK received, its QSO file
-// filled with `qsos` QSOs without flushing: up to 2,340 DOKs, each QSO with
-// the points that the contest's rule gives it (so that the opening's rescore
-// has nothing to rewrite).
-std::int32_t StoreContest(int qsos) {
-  ContestRecord contest = BenchContest();
-  contest.AutoDate = contest.AutoTime = 255;
-  const std::int32_t id = StoreBenchContest(contest);
-
-  Check(OpenContestLog(id), "QSO file");
-  SetFlushAfterChange(QsoTable, false);
-  for (int i = 0; i < qsos; ++i) {
-    ContestQsoRecord q;
-    q.Call = Call(i);
-    q.Band = i % 2 ? 'b' : 'c';
-    q.Mode = "CW";
-    q.QsoDate = DateFromDMY(5, 2, 2013);
-    q.QsoTime = i % 86400;
-    q.QsoNumber = i + 1;
-    q.BandSerial = q.BandQsoNumber = i / 2 + 1;
-    q.ModeSerial = static_cast<std::uint16_t>(i + 1);
-    q.MultiText1.assign(1, 'x');
-    q.MultiText2.assign(1, 'x');
-    q.DokPart1 = std::string(1, static_cast<char>('A' + i / 100 % 26)) + std::to_string(10 + i % 90);
-    q.Points = 1;
-    ClearRecordBuffer(QsoTable);
-    q.WriteTo(QsoBuffer);
-    AddRecord(QsoTable);
-  }
-  Check(ShellStatus == 0, "fill");
-  SetFlushAfterChange(QsoTable, true);
-  CloseContestLog();
-  return id;
-}
-
 void BM_LogWindowSave(benchmark::State& state) {
   const int stored = Scaled(static_cast<int>(state.range(0)));
   std::vector<double> saves;
+  std::vector<double> cpu;
+  std::vector<double> unflushedCpu;
   std::vector<double> adds;
   std::int64_t savedSyncs = 0;
   for (auto _ : state) {
@@ -104,16 +66,17 @@ void BM_LogWindowSave(benchmark::State& state) {
     Check(StartDatabase(), "database");
     ContestRuleSet rules = BenchRules();
     rules.MultiplierKindSet = {MkDok};
-    const std::int32_t id = StoreContest(stored);
+    const std::int32_t id = StoreBenchLog(stored);
     {
       auto window = std::make_unique<TContestLogStd>(id, rules);
       window->PrepareNextQso();
-      for (int i = 0; i < kSaves; ++i) {
-        window->eCall->setText(QString::fromStdString(Call(stored + i)));
+      int next = stored;
+      // One save as the operator makes it; its wall and CPU time.
+      auto save = [&](std::vector<double>* wall, std::vector<double>& cpuTimes) {
+        window->eCall->setText(QString::fromStdString(BenchCall(next++)));
         window->eRSTr2->setText("V01");
         window->timerzeitTimer();  // the clock's tick gives date and time
-        syncs = 0;
-        SetEngineFileObserver(CountSyncs);
+        const double cpuStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         window->EntryToRecord();
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -121,15 +84,31 @@ void BM_LogWindowSave(benchmark::State& state) {
         window->EnterPressed = 1;
         window->btnSpeichernClick();
         const auto end = std::chrono::steady_clock::now();
+        cpuTimes.push_back(ThreadCpuMs() - cpuStart);
+        if (wall) wall->push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        Check(window->eCall->text().isEmpty(), "saved");
+      };
+      for (int i = 0; i < kSaves; ++i) {
+        syncs = 0;
+        SetEngineFileObserver(CountSyncs);
+        save(&saves, cpu);
         SetEngineFileObserver(nullptr);
         savedSyncs += syncs;
-        saves.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        Check(window->eCall->text().isEmpty(), "saved");
+      }
+      // The same saves without flushing: the CPU that a save spends beside
+      // its syncs.
+      for (DataTable* table : {QsoTable, CallbookTable})
+        if (table) SetFlushAfterChange(table, false);
+      for (int i = 0; i < kSaves; ++i) save(nullptr, unflushedCpu);
+      for (DataTable* table : {QsoTable, CallbookTable}) {
+        if (!table) continue;
+        SetFlushAfterChange(table, true);
+        FlushTable(table);
       }
       // A plain flushed add of the same record size to the same file.
       for (int i = 0; i < kSaves; ++i) {
         ContestQsoRecord q;
-        q.Call = Call(stored + kSaves + i);
+        q.Call = BenchCall(next++);
         q.Band = 'b';
         q.Mode = "CW";
         ClearRecordBuffer(QsoTable);
@@ -147,6 +126,8 @@ void BM_LogWindowSave(benchmark::State& state) {
   }
   state.counters["save_median_ms"] = Percentile(saves, 0.5);
   state.counters["save_p95_ms"] = Percentile(saves, 0.95);
+  state.counters["save_cpu_median_ms"] = Percentile(cpu, 0.5);
+  state.counters["unflushed_save_cpu_median_ms"] = Percentile(unflushedCpu, 0.5);
   state.counters["flushed_add_median_ms"] = Percentile(adds, 0.5);
   state.counters["fsyncs_per_save"] = static_cast<double>(savedSyncs) / static_cast<double>(saves.size());
 }

@@ -563,8 +563,17 @@ void TqvBrow::WriteRowToGrid(const std::string& text, int row) {
 // The width a column needs to show `text` whole in the grid's font: the
 // text, the cell's margins on both sides and the grid line.
 int TqvBrow::TextColumnWidth(const QString& text) const {
-  const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
-  return Grid->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+  const QStyle* style = Grid->style();
+  if (style != textWidthsStyle_ || Grid->font() != textWidthsFont_ || textWidths_.size() >= 4096) {
+    textWidths_.clear();
+    textWidthsStyle_ = style;
+    textWidthsFont_ = Grid->font();
+  }
+  if (const auto known = textWidths_.constFind(text); known != textWidths_.constEnd()) return *known;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+  const int width = Grid->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+  textWidths_.insert(text, width);
+  return width;
 }
 
 // After the grid's font changes, the columns that follow their texts fit

@@ -12,7 +12,9 @@
 // browser does (see each).
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QPoint>
 #include <array>
 #include <cstdint>
@@ -27,6 +29,7 @@
 class QComboBox;
 class QLabel;
 class QScrollBar;
+class QStyle;
 class QTableView;
 class QToolBar;
 class QToolButton;
@@ -261,4 +264,10 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   QPoint dragStart_;
   std::vector<bool> fittedColumns_;  // per column: width follows its texts
   bool settingWidths_ = false;       // the browser itself sets column widths
+  // The widths that TextColumnWidth measured, for the grid's font and style
+  // they were measured in: every repaint writes each shown row into the grid
+  // again, and measuring a text is slow.
+  mutable QHash<QString, int> textWidths_;
+  mutable QFont textWidthsFont_;
+  mutable const QStyle* textWidthsStyle_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,8 @@ class TContestLogStd : public QDialog {
   void ColourHoveredField(QWidget* field);
   void ColourHoveredLabel(QLabel* label);
   void ColourSideMenu(QLabel* hovered);
+  // The Tag of a label of the window (read once at InstallLabelColours).
+  int LabelTag(const QLabel& label) const;
 
   // The log list; the list windows show the same rows and widths.
   std::string BuildLogHeader() const;
@@ -373,6 +376,7 @@ class TContestLogStd : public QDialog {
   // 5 pixels higher; both as wide as the log panel.
   void FitUpperPanels();
   void InstallLabelColours();
+  void ResetHoverLabelsBut(const QWidget* focused);
   void eCallKeyDown(QWidget* sender, int& key);
   void ListKeyDown(QListWidget* list, int& key);
   // The keys of the lists and the clicks of labels and panels; true when
@@ -416,9 +420,20 @@ class TContestLogStd : public QDialog {
   bool destroyed_ = false;
   bool inEntryToRecord_ = false;
   bool shownOnce_ = false;
+  // Set while an import stores its records: the score panels are shown
+  // once at its end, not for each record.
+  bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
   LogListColumns listColumns_;
   QObject* hoverFilter_ = nullptr;
+  // The window's labels with their Tags, taken when the label colours are
+  // installed (the form is complete then): the colour handlers run on every
+  // focus change and mouse move, and a Tag is a slow property look-up.
+  struct TaggedLabel {
+    QPointer<QLabel> Label;
+    int Tag = 0;
+  };
+  std::vector<TaggedLabel> taggedLabels_;
   ScoringSetup scoringSetup_;
   ClubCallLists clubCalls_;                 // left empty: no club calls are given as data
   std::unique_ptr<MemberFile> dswMembers_;  // contest 'p'

@@ -13,6 +13,7 @@
 
 #include "bandtable.h"
 #include "buildprofile.h"
+#include "changedonly.h"
 #include "contestlogstd.h"
 #include "contestnotebook.h"
 #include "contestqsorecord.h"
@@ -46,9 +47,7 @@ constexpr int kQsoNumberKey = 13;
 constexpr char kSlashedZero = '\xD8';
 
 void SetBackground(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
-  widget.setPalette(palette);
+  SetColourIfChanged(widget, QPalette::Window, colour);
   widget.setAutoFillBackground(true);
 }
 

@@ -2,6 +2,7 @@
 // written into the entry fields and stored through the window's own
 // checks and saving, as if it had been typed.
 #include <QTimer>
+#include <optional>
 
 #include "adifimport.h"
 #include "adifimportdialog.h"
@@ -96,6 +97,14 @@ void TContestLogStd::ImportAdifRecords(const std::vector<AdifRecord>& records, c
   struct NoteRemoval {
     ~NoteRemoval() { SetFatalErrorNote({}); }
   } noteRemoval;
+  // The score panels show the log as it stands after the import, once:
+  // the last preparation below shows them whole.
+  struct PanelHold {
+    bool& held;
+    explicit PanelHold(bool& flag) : held(flag) { held = true; }
+    ~PanelHold() { held = false; }
+  };
+  std::optional<PanelHold> panelHold(std::in_place, panelsHeld_);
   bool entryFresh = false;
   std::size_t number = 0;
   for (const AdifRecord& record : records) {
@@ -155,6 +164,7 @@ void TContestLogStd::ImportAdifRecords(const std::vector<AdifRecord>& records, c
     entryFresh = true;
   }
 
+  panelHold.reset();
   prepareFor(entryBand, entryMode);
   flushing.Finish();
   ShowTitledNote("ADIF-Import", "", AdifResultText(counts));

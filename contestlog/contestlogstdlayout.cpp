@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "changedonly.h"
 #include "colourscheme.h"
 #include "contestlogstd.h"
 #include "qvbitbtn.h"
@@ -184,19 +185,7 @@ constexpr int kNoColourTag = 9999;
 
 QColor FontColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
 
-void SetFontColour(QLabel& label, const QColor& colour) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label.setPalette(palette);
-}
-
-// Maroon labels of the entry fields turn teal, except those of `focused`.
-void ResetHoverLabelsBut(QWidget& window, const QWidget* focused) {
-  for (QLabel* label : window.findChildren<QLabel*>()) {
-    if (!label->buddy() || label->buddy() == focused || WidgetTag(*label) >= kNoColourTag) continue;
-    if (FontColour(*label) == kMaroon) SetFontColour(*label, kTeal);
-  }
-}
+void SetFontColour(QLabel& label, const QColor& colour) { SetColourIfChanged(label, QPalette::WindowText, colour); }
 
 // Routes the mouse and focus events of the entry fields, their labels,
 // the side menu and the maker label to the window's colour handlers.
@@ -219,12 +208,15 @@ class LabelColourFilter : public QObject {
     }
     if (!hover) return false;
     if (watched == w_.lCopyright || watched == w_.Image2) {
+      const bool underline = watched == w_.lCopyright;
       QFont font = w_.lCopyright->font();
-      font.setUnderline(watched == w_.lCopyright);
-      w_.lCopyright->setFont(font);
+      if (font.underline() != underline || !(font.resolveMask() & QFont::UnderlineResolved)) {
+        font.setUnderline(underline);
+        w_.lCopyright->setFont(font);
+      }
     }
     if (auto* label = qobject_cast<QLabel*>(watched)) {
-      const int tag = WidgetTag(*label);
+      const int tag = w_.LabelTag(*label);
       if (label->parentWidget() == &w_ && tag != 0 && tag % 100 == 0)
         w_.ColourSideMenu(label);
       else if (label->buddy())
@@ -253,54 +245,72 @@ void TContestLogStd::InstallLabelColours() {
     edit->setMouseTracking(true);
     edit->installEventFilter(hoverFilter_);
   }
+  taggedLabels_.clear();
   for (QLabel* label : findChildren<QLabel*>()) {
     label->setMouseTracking(true);
     label->installEventFilter(hoverFilter_);
+    taggedLabels_.push_back({label, WidgetTag(*label)});
   }
   ResetLabelColours();
 }
 
+int TContestLogStd::LabelTag(const QLabel& label) const {
+  for (const TaggedLabel& tagged : taggedLabels_)
+    if (tagged.Label == &label) return tagged.Tag;
+  return WidgetTag(label);
+}
+
 void TContestLogStd::ResetLabelColours() {
-  for (QLabel* label : findChildren<QLabel*>()) {
-    if (label == lContestCaption) continue;
-    const int tag = WidgetTag(*label);
-    if (tag == 97)
+  for (const TaggedLabel& tagged : taggedLabels_) {
+    QLabel* label = tagged.Label;
+    if (!label || label == lContestCaption) continue;
+    if (tagged.Tag == 97)
       SetFontColour(*label, kNavy);
-    else if (tag < 97 && label->buddy())
+    else if (tagged.Tag < 97 && label->buddy())
       SetFontColour(*label, kTeal);
   }
 }
 
-void TContestLogStd::ResetHoverLabels() { ResetHoverLabelsBut(*this, ActiveControl()); }
+// Maroon labels of the entry fields turn teal, except those of `focused`.
+void TContestLogStd::ResetHoverLabelsBut(const QWidget* focused) {
+  for (const TaggedLabel& tagged : taggedLabels_) {
+    QLabel* label = tagged.Label;
+    if (!label || !label->buddy() || label->buddy() == focused || tagged.Tag >= kNoColourTag) continue;
+    if (FontColour(*label) == kMaroon) SetFontColour(*label, kTeal);
+  }
+}
+
+void TContestLogStd::ResetHoverLabels() { ResetHoverLabelsBut(ActiveControl()); }
 
 void TContestLogStd::ColourEnteredField(QWidget* field) {
   // The entered field has the focus, also before the window has noted it.
-  ResetHoverLabelsBut(*this, field);
-  for (QLabel* label : findChildren<QLabel*>())
-    if (label->buddy() == field && WidgetTag(*label) < kNoColourTag) SetFontColour(*label, kRed);
+  ResetHoverLabelsBut(field);
+  for (const TaggedLabel& tagged : taggedLabels_)
+    if (tagged.Label && tagged.Label->buddy() == field && tagged.Tag < kNoColourTag)
+      SetFontColour(*tagged.Label, kRed);
 }
 
 void TContestLogStd::ColourHoveredField(QWidget* field) {
   ResetHoverLabels();
   if (field == ActiveControl()) return;
-  for (QLabel* label : findChildren<QLabel*>())
-    if (label->buddy() == field && WidgetTag(*label) < kNoColourTag) SetFontColour(*label, kMaroon);
+  for (const TaggedLabel& tagged : taggedLabels_)
+    if (tagged.Label && tagged.Label->buddy() == field && tagged.Tag < kNoColourTag)
+      SetFontColour(*tagged.Label, kMaroon);
 }
 
 void TContestLogStd::ColourHoveredLabel(QLabel* label) {
   ResetHoverLabels();
-  if (label->buddy() != ActiveControl() && WidgetTag(*label) < kNoColourTag) SetFontColour(*label, kMaroon);
+  if (label->buddy() != ActiveControl() && LabelTag(*label) < kNoColourTag) SetFontColour(*label, kMaroon);
 }
 
 void TContestLogStd::ColourSideMenu(QLabel* hovered) {
-  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    const int tag = WidgetTag(*label);
-    if (label != hovered && tag != 0 && tag % 100 == 0 && label->autoFillBackground())
+  for (const TaggedLabel& tagged : taggedLabels_) {
+    QLabel* label = tagged.Label;
+    if (!label || label->parentWidget() != this) continue;
+    if (label != hovered && tagged.Tag != 0 && tagged.Tag % 100 == 0 && label->autoFillBackground())
       label->setAutoFillBackground(false);
   }
-  if (WidgetTag(*hovered) == 98) return;
-  QPalette palette = hovered->palette();
-  palette.setColor(QPalette::Window, kRed);
-  hovered->setPalette(palette);
+  if (LabelTag(*hovered) == 98) return;
+  SetColourIfChanged(*hovered, QPalette::Window, kRed);
   hovered->setAutoFillBackground(true);
 }

@@ -8,6 +8,7 @@
 
 #include "bandtable.h"
 #include "callsign.h"
+#include "changedonly.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
@@ -310,9 +311,7 @@ void TContestLogStd::PrepareNextQso() {
   ShowQsoRecordInEntry();
   if (Shown(eCall)) {
     SetActiveControl(eCall);
-    QPalette palette = leCall->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    leCall->setPalette(palette);
+    SetColourIfChanged(*leCall, QPalette::WindowText, Qt::red);
   }
   ShowScoreSummary();
 }

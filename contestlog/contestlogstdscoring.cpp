@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "buildprofile.h"
+#include "changedonly.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
@@ -31,19 +32,6 @@ namespace {
 std::int32_t Saturated32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
-}
-
-void SetTextColour(QLabel& label, const QColor& colour) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label.setPalette(palette);
-}
-
-void SetFontStyle(QLabel& label, bool bold, bool underline) {
-  QFont font = label.font();
-  font.setBold(bold);
-  font.setUnderline(underline);
-  label.setFont(font);
 }
 
 }  // namespace
@@ -135,7 +123,7 @@ bool TContestLogStd::DeterminePrefixInBuffer() {
 }
 
 void TContestLogStd::ShowScoreSummary() {
-  if (!scoring_) return;
+  if (!scoring_ || panelsHeld_) return;
   const MultiplierTally& tally = scoring_->Tally();
   const ScoreSummaryTexts t = ::ShowScoreSummary(RuleSet, code_, CurrentBand, tally.BandPoints(), tally.BandQsos(),
                                                  scoring_->Entry().BandMultipliers());
@@ -151,7 +139,7 @@ void TContestLogStd::ShowScoreSummary() {
     lePunkteBand[i]->setText(FromCp1252(t.Points[i]));
     const QColor colour = i == t.CurrentPosition ? current : other;
     for (QLabel* label : {lQSO[i], leQSO[i], lMulti[i], leMulti[i], lPunkteBand[i], lePunkteBand[i]})
-      SetTextColour(*label, colour);
+      SetColourIfChanged(*label, QPalette::WindowText, colour);
   }
   Label28->setText(FromCp1252(t.QsoTotal));
   Label19->setText(FromCp1252(t.MultiplierTotal));
@@ -162,7 +150,7 @@ void TContestLogStd::ShowScoreSummary() {
 }
 
 void TContestLogStd::ShowBandScore() {
-  if (!scoring_) return;
+  if (!scoring_ || panelsHeld_) return;
   const BandScoreTexts t = ::ShowBandScore(RuleSet, code_, CurrentBand, LanguageFlag == 0, CurrentBandPoints,
                                            CurrentMultipliers, CurrentBandQsos, QsoCounter);
   lePunkte->setText(FromCp1252(t.PointsCaption));
@@ -177,25 +165,31 @@ void TContestLogStd::ShowBandScore() {
 }
 
 // Every label shows "." in grey until a value takes it; the entry's new
-// values are red, its values worked before green and underlined.
+// values are red, its values worked before green and underlined. Each label
+// is given its final look once, and only what differs is set.
 void TContestLogStd::ShowMultiplierPanel() {
   const bool plain = code_ == 'H' || code_ == 'k' || code_ == 'p';
   const bool plainMarks = code_ == 'H' || code_ == 'k';
-  for (QLabel* label : MultiplierGrid) {
-    label->setText(".");
-    SetTextColour(*label, QColor(128, 128, 128));
-    SetFontStyle(*label, !plain, false);
-  }
+  const QColor grey(128, 128, 128);
   const std::vector<ShownMultiplier> values = MergedPanelValues(scoring_->Entry(), CurrentBand, MultiplierGrid.size());
-  for (std::size_t i = 0; i < values.size(); ++i) {
+  for (std::size_t i = 0; i < MultiplierGrid.size(); ++i) {
     QLabel& label = *MultiplierGrid[i];
+    if (i >= values.size()) {
+      label.setText(".");
+      SetColourIfChanged(label, QPalette::WindowText, grey);
+      SetFontStyleIfChanged(label, !plain, false);
+      continue;
+    }
     label.setText(FromCp1252(values[i].Value));
     if (values[i].Mark == 2) {
-      SetTextColour(label, Qt::darkGreen);
-      SetFontStyle(label, !plainMarks, true);
+      SetColourIfChanged(label, QPalette::WindowText, Qt::darkGreen);
+      SetFontStyleIfChanged(label, !plainMarks, true);
     } else if (values[i].Mark == 1) {
-      SetTextColour(label, Qt::red);
-      SetFontStyle(label, !plainMarks, false);
+      SetColourIfChanged(label, QPalette::WindowText, Qt::red);
+      SetFontStyleIfChanged(label, !plainMarks, false);
+    } else {
+      SetColourIfChanged(label, QPalette::WindowText, grey);
+      SetFontStyleIfChanged(label, !plain, false);
     }
     label.adjustSize();
   }

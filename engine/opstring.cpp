@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -24,6 +26,9 @@ bool IsDigitPlace(char c) { return c == '#' || c == '@' || c == '*' || c == '$';
 // Returns an empty string for infinities and NaN.
 std::string FixedText(double x, int decimals) {
   if (!std::isfinite(x)) return {};
+  // A whole number below 2^53 is held exactly: its digits are the answer.
+  if (decimals == 0 && std::fabs(x) < 9007199254740992.0 && x == std::trunc(x))
+    return std::to_string(static_cast<std::int64_t>(std::fabs(x)));
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.16e", std::fabs(x));
   std::string sig;  // the 17 significant digits

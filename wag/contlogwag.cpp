@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "bandtable.h"
+#include "changedonly.h"
 #include "columnwidthslots.h"
 #include "contestqsorecord.h"
 #include "contestrecord.h"
@@ -571,10 +572,8 @@ void TContestLogWAG::ShowWagBandTotals() {
     lMulti[i]->setText(FromCp1252(t.Multipliers[i]));
     lpunkte[i]->setText(FromCp1252(t.Points[i]));
     const bool current = static_cast<int>(i) + 1 == WagBandIndex(Score.CurrentBand);
-    const char* colour = current ? "background: yellow" : "background: silver";
-    lQSO[i]->setStyleSheet(colour);
-    lMulti[i]->setStyleSheet(colour);
-    lpunkte[i]->setStyleSheet(colour);
+    const QString colour = current ? QStringLiteral("background: yellow") : QStringLiteral("background: silver");
+    for (QLabel* label : {lQSO[i], lMulti[i], lpunkte[i]}) SetStyleSheetIfChanged(*label, colour);
   }
   Label28->setText(FromCp1252(t.QsoSum));
   Label19->setText(FromCp1252(t.MultiSum));
@@ -943,9 +942,7 @@ bool TContestLogWAG::SaveOrSayWhy(QWidget* field) {
 void TContestLogWAG::eFreqChange() {
   double mhz = 0;
   eFreq->GetValue(mhz);
-  QPalette palette = eFreq->palette();
-  palette.setColor(QPalette::Text, WagFrequencyAllowed(mhz) ? QColor(0, 0, 128) : QColor(255, 0, 0));
-  eFreq->setPalette(palette);
+  SetColourIfChanged(*eFreq, QPalette::Text, WagFrequencyAllowed(mhz) ? QColor(0, 0, 128) : QColor(255, 0, 0));
 }
 
 void TContestLogWAG::SetWagEntryMode(bool entry) {
@@ -955,7 +952,8 @@ void TContestLogWAG::SetWagEntryMode(bool entry) {
   if (entry) btnauswertung->setVisible(true);
   for (QToolButton* b : {btnBandliste, btnAendern, btnLoeschen}) b->setEnabled(!entry);
   lContestCaption->setText(FromCp1252(entry ? "Contest-Logbuch" : "Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)"));
-  lContestCaption->setStyleSheet(entry ? "color: white; background: navy" : "color: white; background: red");
+  SetStyleSheetIfChanged(*lContestCaption, entry ? QStringLiteral("color: white; background: navy")
+                                                 : QStringLiteral("color: white; background: red"));
 }
 
 void TContestLogWAG::btnModeClick() {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPalette>
 
+#include "changedonly.h"
 #include "contestrecord.h"
 #include "contlogwag.h"
 #include "opstring.h"
@@ -24,20 +25,12 @@ const QColor kGreen(0, 128, 0);
 const QColor kGrey(128, 128, 128);
 
 void MarkEdit(QLineEdit* edit, const QColor& colour, bool underline) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Text, colour);
-  edit->setPalette(palette);
-  QFont font = edit->font();
-  font.setBold(true);
-  font.setUnderline(underline);
-  edit->setFont(font);
+  SetColourIfChanged(*edit, QPalette::Text, colour);
+  SetFontStyleIfChanged(*edit, true, underline);
 }
 
 void Colour(QLabel* label, const QColor& colour) {
-  if (!label) return;
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  if (label) SetColourIfChanged(*label, QPalette::WindowText, colour);
 }
 
 bool Typable(const QWidget* w) {

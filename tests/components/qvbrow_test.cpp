@@ -324,6 +324,31 @@ TEST(QvBrowColumns, ColumnsFitTheirTextsAndTheOperatorDragsTheirBorders) {
   EXPECT_EQ(brow.GetKeyNr(), 1);                // and the press chose no sort order
 }
 
+// The widths of the texts are measured in the grid's font: after the font
+// grows, the columns fit their captions and cells in the new font, and rows
+// written again keep them whole.
+TEST(QvBrowColumns, ColumnsFitTheirTextsInTheGridsFontAfterItChanges) {
+  SmallTable small({"A"});
+  Form form(small.table, false);
+  form.brow->OnSetHeaderFooter = [&form] { form.brow->SetHeaderFooterText("Nr ;Pkt;DOK;Name", "", {}, {}); };
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  const std::string row = "     1234; 12345678; B36X;x";
+  brow.WriteRowToGrid(row, 1);
+  for (const int pointSize : {brow.Grid->font().pointSize() * 2, brow.Grid->font().pointSize() * 3}) {
+    SCOPED_TRACE(pointSize);
+    QFont font = brow.Grid->font();
+    font.setPointSize(pointSize);
+    brow.Grid->setFont(font);
+    brow.WriteRowToGrid(row, 1);
+    const QFontMetrics metrics = brow.Grid->fontMetrics();
+    for (int c : {0, 1, 2}) {
+      EXPECT_GT(brow.ColumnWidth(c), metrics.horizontalAdvance(brow.CellText(c, 0))) << c;
+      EXPECT_GT(brow.ColumnWidth(c), metrics.horizontalAdvance(brow.HeaderCaption(c))) << c;
+    }
+  }
+}
+
 TEST(QvBrowColumns, RowTextsFillTheCells) {
   SmallTable small({"A"});
   Form form(small.table, false);

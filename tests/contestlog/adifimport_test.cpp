@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 #include "adifimportdialog.h"
@@ -167,6 +169,37 @@ TEST_F(AdifImportTest, ImportsThroughTheEntryAndCountsWhatIsRefused) {
   EXPECT_EQ(window->eCall->text(), "");
   EXPECT_FALSE(QsoTable->FlushAfterChange);
   EXPECT_EQ(ChangedMark(), 0);
+}
+
+// The import shows the score panels once, at its end: they show the
+// imported log as a fresh showing of the panels does.
+TEST_F(AdifImportTest, TheScorePanelsShowTheImportedLogAtTheEnd) {
+  window = OpenForEntry();
+  ScriptImport(false);
+  window->btnadifimportClick();
+  ASSERT_EQ(ui.PendingAnswers(), 0u);
+  TContestLogStd& w = *window;
+  EXPECT_EQ(Shown(*w.Label28), "2 QSO");
+  EXPECT_EQ(Shown(*w.leQSO[0]), "    1");
+  EXPECT_EQ(Shown(*w.leQSO[1]), "    1");
+  EXPECT_EQ(Shown(*w.MultiplierGrid[0]), "V01");
+
+  using Look = std::tuple<QString, QRgb, bool, bool, bool>;
+  const auto looks = [&w] {
+    std::vector<QLabel*> labels = {w.lePunkte, w.lemulti, w.leqso,   w.lPunkte, w.lmulti,
+                                   w.lqso,     w.lNummer, w.Label28, w.Label19, w.Label20, w.Label21};
+    for (int i = 0; i < 7; ++i)
+      labels.insert(labels.end(), {w.lQSO[i], w.leQSO[i], w.lMulti[i], w.leMulti[i], w.lPunkteBand[i], w.lePunkteBand[i]});
+    labels.insert(labels.end(), w.MultiplierGrid.begin(), w.MultiplierGrid.end());
+    std::vector<Look> result;
+    for (const QLabel* label : labels)
+      result.emplace_back(label->text(), label->palette().color(QPalette::WindowText).rgb(), label->font().bold(),
+                          label->font().underline(), label->isVisibleTo(&w));
+    return result;
+  };
+  const std::vector<Look> afterImport = looks();
+  w.ShowBandScore();
+  EXPECT_EQ(afterImport, looks());
 }
 
 TEST_F(AdifImportTest, WithoutModeAndBandCheckOnlyTheIncompleteAndTheDuplicateAreRefused) {

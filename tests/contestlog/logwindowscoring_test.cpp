@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include <algorithm>
 #include <vector>
 
@@ -155,6 +157,78 @@ TEST_F(ScoringWindowTest, TheEntrysMultiplierIsMarkedAndWithdrawnWithoutATrace) 
   EXPECT_EQ(Shown(*window->MultiplierGrid[1]), ".");
   EXPECT_EQ(window->CurrentMultipliers, 1);
   EXPECT_EQ(Entry().MultiText1, "");
+}
+
+// The panels set only what changed: a DOK typed back and forth, a band
+// switched and switched back, and the mouse over a field before and after a
+// band switch leave every label as a fresh window would show it.
+TEST_F(ScoringWindowTest, ThePanelsAndLabelsFollowEveryChangeBackAndForth) {
+  auto window = OpenForEntry();
+  Log(*window, "DL1ABC", "V01");
+  QLabel& first = *window->MultiplierGrid[0];
+  QLabel& second = *window->MultiplierGrid[1];
+  const QColor grey(128, 128, 128), amber(160, 96, 0), darkGrey(112, 112, 112);
+  const auto colour = [](const QLabel& label) { return label.palette().color(QPalette::WindowText); };
+  struct Look {
+    const char* dok;
+    const char* first;
+    QColor firstColour;
+    bool firstUnderlined;
+    const char* second;
+  };
+  // The entry's DOK sorts before the worked V01 when it is A01.
+  const Look looks[] = {
+      {"A01", "A01", QColor(Qt::red), false, "V01"},
+      {"V01", "V01", QColor(Qt::darkGreen), true, "."},
+      {"A01", "A01", QColor(Qt::red), false, "V01"},
+      {"V01", "V01", QColor(Qt::darkGreen), true, "."},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.dok);
+    Enter(*window, "DL2ABC", look.dok);
+    EXPECT_EQ(Shown(first), look.first);
+    EXPECT_EQ(colour(first), look.firstColour);
+    EXPECT_TRUE(first.font().bold());
+    EXPECT_EQ(first.font().underline(), look.firstUnderlined);
+    EXPECT_EQ(Shown(second), look.second);
+    EXPECT_EQ(colour(second), grey);
+    EXPECT_FALSE(second.font().underline());
+  }
+
+  // The band being logged is amber in the left panel, the other dark grey.
+  for (const char band : {'c', 'b', 'c', 'b'}) {
+    SCOPED_TRACE(band);
+    window->SwitchBand(band);
+    window->ShowQsoRecordInEntry();
+    const int current = band == 'b' ? 0 : 1;
+    for (int i = 0; i < 2; ++i)
+      for (const QLabel* label : {window->lQSO[i], window->leQSO[i], window->lePunkteBand[i]})
+        EXPECT_EQ(colour(*label), i == current ? amber : darkGrey) << i;
+    // On 40 m the entry's V01 is new; on 80 m it was worked.
+    EXPECT_EQ(colour(first), band == 'c' ? QColor(Qt::red) : QColor(Qt::darkGreen));
+    EXPECT_EQ(first.font().underline(), band == 'b');
+  }
+
+  // The label under the mouse is maroon until a band switch puts the labels
+  // back to rest; then it turns maroon again; the focused field's is red.
+  const QColor teal(0, 128, 128), maroon(128, 0, 0);
+  const auto hover = [](QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  };
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(window->eRSTr2, &in);
+  for (const char band : {'c', 'b'}) {
+    SCOPED_TRACE(band);
+    hover(window->eCall);
+    EXPECT_EQ(colour(*window->leCall), maroon);
+    window->SwitchBand(band);
+    window->ShowQsoRecordInEntry();
+    EXPECT_EQ(colour(*window->leCall), teal);
+    EXPECT_EQ(colour(*window->lRST2Name), teal) << "at rest after the switch, until the field is entered again";
+    QApplication::sendEvent(window->eRSTr2, &in);
+    EXPECT_EQ(colour(*window->lRST2Name), QColor(Qt::red));
+  }
 }
 
 TEST_F(ScoringWindowTest, TheCallFieldFindsThePrefixOrReportsItUnknown) {

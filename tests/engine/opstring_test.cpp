@@ -38,6 +38,10 @@ const LongCase kLongCases[] = {
     {"+##", 123, "+**"},
     {"***", -5, "**5"},                  // asterisk fill shows no minus
     {"@@@", -5, "005"},
+    {"###", 0, "  0"},
+    {"##########", 2147483647, "2147483647"},
+    {"###########", -2147483647 - 1, "-2147483648"},
+    {"##########", -2147483647 - 1, "**********"},  // no room for the minus
     {"*@#", 7, "007"},                   // the rightmost fill character decides
     {"ab ###", 7, "ab   7"},
     {"ab. ###", 7, "ab. ###"},           // the field is the lone full stop
@@ -80,6 +84,13 @@ TEST(FormatRealByPicture, FillsDigitsAndDecimals) {
       {"###.##", inf, "***.**"},
       {"###.##", std::nan(""), "***.**"},
       {"########", 1e20, "********"},
+      {"#######", 1e6, "1000000"},
+      {"#######", 1e7, "*******"},
+      {"#######", -0.4, "     -0"},                          // a negative rounded to zero keeps its minus
+      {"#######", -0.0, "      0"},
+      {"#################", 9007199254740991.0, " 9007199254740991"},  // the largest odd whole double
+      {"#################", 9007199254740992.0, " 9007199254740992"},
+      {"#################", 12345678901234567.0, "12345678901234568"},  // held as the nearest double
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatRealByPicture(c.picture, c.value), c.expected) << '"' << c.picture << "\" " << c.value;

@@ -20,6 +20,7 @@
 #include "qvbrow.h"
 #include "qvedit.h"
 #include "waglist.h"
+#include "wagscoring.h"
 
 namespace {
 
@@ -172,12 +173,23 @@ TEST_F(WagLogWindowTest, EntryAcrossMidnightWithBandChangeDuplicateAndDeletion) 
       w.EnterPressed = 1;
       w.WagFieldExit(w.eRSTr2);
     };
+    // The band totals of the band being logged are yellow, the others silver.
+    auto expectBandColours = [&w](char band) {
+      for (int i = 0; i < 5; ++i) {
+        const QString sheet = i + 1 == WagBandIndex(band) ? "background: yellow" : "background: silver";
+        for (const QLabel* label : {w.lQSO[i], w.lMulti[i], w.lpunkte[i]})
+          EXPECT_EQ(label->styleSheet(), sheet) << band << ' ' << i;
+      }
+    };
     log("DL1AAA", "B01", 23, 58);
+    expectBandColours('b');
     w.SwitchWagBand('c');
+    expectBandColours('c');
     log("DL2BBB", "V01", 23, 59);
     log("DL1AAA", "B01", 0, 0);  // another band: no duplicate; midnight is a time
     log("DL2BBB/P", "V01", 0, 1);  // the same base call on band and mode: refused
     w.SwitchWagBand('b');
+    expectBandColours('b');
     log("DF3CCC", "A01", 0, 2);
     for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
       ContestQsoRecord q;
