@@ -7,6 +7,7 @@
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
 #include "datafileopen.h"
+#include "logrebuild.h"
 #include "messageboxes.h"
 #include "renumberlog.h"
 #include "stdprogress.h"
@@ -41,9 +42,10 @@ void TContestLogStd::RenumberLog() {
   how.Error = [](const std::string& text) { ShowErrorNote(text); };
   std::unique_ptr<RebuiltLogMultipliers> multipliers;
   const char band = CurrentBand;
-  how.DetermineMultiplier = [&](ContestQsoRecord& qso, DataTable* rebuilt) {
-    if (!multipliers || multipliers->Table != rebuilt)
-      multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context, rebuilt);
+  how.DetermineMultiplier = [&](ContestQsoRecord& qso, RebuiltLog& rebuilt) {
+    if (!multipliers || multipliers->Table != rebuilt.Table())
+      multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context, rebuilt.Table());
+    multipliers->Search.SetLimit(rebuilt.Limit());
     // The QSO is not in the rebuilt log yet: its QZLKTEMP id means nothing
     // to the search there.
     const std::int32_t id = qso.RecordId;

@@ -5,7 +5,8 @@
 // 1..n, per-band numbers and serials counted from 1 on each band, per-mode
 // serials from 1 in each mode group. The rebuilt files are flushed and then
 // put in place of the live ones by rename (logrebuild.h); the live log is
-// never deleted first, so a crash leaves either the old or the new log.
+// never deleted first, so a crash leaves either the old or the new log. A
+// log that already is what the rebuild would make of it is not written.
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 #include <functional>
 #include <string>
 
-class DataTable;
+class RebuiltLog;
 struct ContestQsoRecord;
 
 struct LogRenumbering {
@@ -26,9 +27,11 @@ struct LogRenumbering {
   std::function<void(const std::string&)> Error;
   // Determines the multiplier columns of a QSO against the QSOs of the
   // rebuilt log added so far (`rebuilt`, in the record's time order).
-  std::function<void(ContestQsoRecord&, DataTable* rebuilt)> DetermineMultiplier;
+  std::function<void(ContestQsoRecord&, RebuiltLog& rebuilt)> DetermineMultiplier;
   // Tests: runs after each file operation of the replacement.
   std::function<void(int)> AfterSwapStep;
+  // Tests and benches: the log is written anew even when it is in order.
+  bool AlwaysRewrite = false;
 };
 
 // What the sent kinds keep: the running QSO number (kind 7) keeps QSO numbers

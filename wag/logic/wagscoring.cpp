@@ -212,28 +212,30 @@ void WagScore::ClearList() {
   DistrictLetterList.fill('.');
 }
 
-bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category) {
+bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category, std::int32_t below) {
+  // Equal keys stand in the order of their references: the first one found
+  // has the lowest.
   return KeepingBuffer(log, [&] {
     if (category == 'D') {
       FindRecord(log, kPrefixKey, std::string(1, qso.Band) + PadString(qso.Prefix, 6));
-      if (ShellStatus != 0) return false;
+      if (ShellStatus != 0 || CurrentRef(log) >= below) return false;
       const ContestQsoRecord found = Current(log);
       return found.Band == qso.Band && TrimBlanks(found.Prefix) == TrimBlanks(qso.Prefix);
     }
     FindRecord(log, kLetterKey, std::string(1, qso.Band) + std::string(1, qso.DistrictLetter));
-    if (ShellStatus != 0) return false;
+    if (ShellStatus != 0 || CurrentRef(log) >= below) return false;
     const ContestQsoRecord found = Current(log);
     return found.Band == qso.Band && found.DistrictLetter == qso.DistrictLetter;
   });
 }
 
-std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category) {
+std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category, std::int32_t below) {
   if (qso.IsBandChangeMarker()) return "";
   if (category == 'D') {
-    if (TrimBlanks(qso.Prefix).empty() || WagMultiWorked(log, qso, category)) return "";
+    if (TrimBlanks(qso.Prefix).empty() || WagMultiWorked(log, qso, category, below)) return "";
     return FoldWagPrefix(qso.Prefix);
   }
-  if (!Letter(qso.DistrictLetter) || WagMultiWorked(log, qso, category)) return "";
+  if (!Letter(qso.DistrictLetter) || WagMultiWorked(log, qso, category, below)) return "";
   return std::string(1, qso.DistrictLetter);
 }
 

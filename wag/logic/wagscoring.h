@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "contestqsorecord.h"
@@ -71,12 +72,15 @@ struct WagScore {
 };
 
 // Whether the log already holds the record's multiplier on the record's band
-// (key 10 band + prefix, or key 14 band + district letter). The table's
-// record buffer is kept as it was. A failing search counts as not found.
-bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category);
+// (key 10 band + prefix, or key 14 band + district letter); only records
+// whose reference lies below `below` count. The table's record buffer is kept
+// as it was. A failing search counts as not found.
+bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category,
+                    std::int32_t below = std::numeric_limits<std::int32_t>::max());
 // The multiplier text that a QSO carries: its folded prefix or its letter
 // when the log does not hold that multiplier on its band yet, else empty.
-std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category);
+std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category,
+                         std::int32_t below = std::numeric_limits<std::int32_t>::max());
 
 // What RegisterWagMulti did, for the display.
 struct WagMultiShown {

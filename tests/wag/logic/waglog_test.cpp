@@ -241,6 +241,9 @@ TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
       for (int i = 0; i < 4; ++i) Save(("DL" + std::to_string(i) + "AB").c_str(), 400 - i);
     WagRenumbering how;
     how.ContestNumber = 1;
+    // A completed replacement leaves the log in order: it is written anew
+    // all the same, so that each step is interrupted.
+    how.AlwaysRewrite = true;
     how.AfterSwapStep = [step](int n) {
       if (n == step) throw std::runtime_error("crash");
     };
