@@ -49,15 +49,15 @@ double Ms(Clock::time_point from, Clock::time_point to) {
 void FillLog(std::int32_t contest, int qsos) {
   Check(OpenContestLog(contest), "QSO file");
   SetFlushAfterChange(QsoTable, false);
+  ContestQsoRecord q;
+  q.Mode.assign("CW");
+  q.QsoDate = DateFromDMY(5, 2, 2013);
   for (int i = 0; i < qsos; ++i) {
-    ContestQsoRecord q;
-    q.Call = "DL" + std::to_string(i % 10) + "X" + std::string(1, static_cast<char>('A' + i / 10 % 26)) +
-             std::string(1, static_cast<char>('A' + i / 260 % 26));
+    q.Call.assign("DL").append(std::to_string(i % 10)).append(1, 'X');
+    q.Call.append(1, static_cast<char>('A' + i / 10 % 26)).append(1, static_cast<char>('A' + i / 260 % 26));
     q.Band = i % 2 ? 'b' : 'c';
-    q.Mode = "CW";
-    q.QsoDate = DateFromDMY(5, 2, 2013);
     q.QsoTime = i % 86400;
-    q.DokPart1 = std::string(1, static_cast<char>('A' + i / 100 % 26)) + std::to_string(10 + i % 90);
+    q.DokPart1.assign(1, static_cast<char>('A' + i / 100 % 26)).append(std::to_string(10 + i % 90));
     ClearRecordBuffer(QsoTable);
     q.WriteTo(QsoBuffer);
     AddRecord(QsoTable);

@@ -17,10 +17,10 @@ namespace {
 // The multiplier evaluation over the log being rebuilt: a search over its
 // table and an empty tally (only the search decides what was worked before).
 struct RebuiltLogMultipliers {
-  RebuiltLogMultipliers(const ScoringContext& context, DataTable* rebuilt)
-      : Table(rebuilt), Search(rebuilt), Tally(context), Entry(context, Tally, &Search) {}
-  DataTable* Table;
-  TableKeySearch Search;
+  RebuiltLogMultipliers(const ScoringContext& context, RebuiltLog& rebuilt)
+      : Log(&rebuilt), Search(rebuilt), Tally(context), Entry(context, Tally, &Search) {}
+  RebuiltLog* Log;
+  RebuiltLogSearch Search;
   MultiplierTally Tally;
   EntryMultipliers Entry;
 };
@@ -43,9 +43,8 @@ void TContestLogStd::RenumberLog() {
   std::unique_ptr<RebuiltLogMultipliers> multipliers;
   const char band = CurrentBand;
   how.DetermineMultiplier = [&](ContestQsoRecord& qso, RebuiltLog& rebuilt) {
-    if (!multipliers || multipliers->Table != rebuilt.Table())
-      multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context, rebuilt.Table());
-    multipliers->Search.SetLimit(rebuilt.Limit());
+    if (!multipliers || multipliers->Log != &rebuilt)
+      multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context, rebuilt);
     // The QSO is not in the rebuilt log yet: its QZLKTEMP id means nothing
     // to the search there.
     const std::int32_t id = qso.RecordId;

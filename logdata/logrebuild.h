@@ -44,10 +44,13 @@ class RebuiltLog {
   // `keptId` when that is not 0. False when the add failed (or, in the check
   // over the live log, the record is not the live one).
   virtual bool Add(const ContestQsoRecord& record, std::int32_t keptId = 0) = 0;
-  // The table that holds the records added so far: a search there sees them
-  // only among the record references below Limit().
-  virtual DataTable* Table() = 0;
-  virtual std::int32_t Limit() const = 0;
+  // Visits the records added so far from the first key at or after `from`
+  // in the order of the index (equal keys in the order of their record
+  // references) until visit answers false.
+  virtual void Walk(int keyNumber, const std::string& from,
+                    const std::function<bool(const ContestQsoRecord&)>& visit) = 0;
+  // The first record added so far under exactly this key; false when none.
+  virtual bool Find(int keyNumber, const std::string& key, ContestQsoRecord& found) = 0;
 };
 
 struct LogRebuild {

@@ -39,10 +39,6 @@ void TableKeySearch::Walk(int keyNumber, const std::string& from,
   std::memcpy(saved.data(), buffer, saved.size());
   SearchRecord(table, keyNumber, from);
   while (ShellStatus == 0) {
-    if (limit_ != std::numeric_limits<std::int32_t>::max() && CurrentRef(table) >= limit_) {
-      NextRecord(table, keyNumber);
-      continue;
-    }
     ContestQsoRecord found;
     found.ReadFrom(buffer);
     if (!visit(found)) break;

@@ -17,7 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,18 +31,15 @@ class DataTable;
 // Walks an index of a QSO table (QsoTable unless another is given, e.g. the
 // log being rebuilt by the renumbering); the table's record buffer and
 // current record are put back afterwards (the buffer's QSO is read again by
-// its record id). With a limit, only the records whose reference lies below
-// it are visited.
+// its record id).
 class TableKeySearch : public QsoKeySearch {
  public:
   explicit TableKeySearch(DataTable* table = nullptr) : table_(table) {}
   void Walk(int keyNumber, const std::string& from,
             const std::function<bool(const ContestQsoRecord&)>& visit) override;
-  void SetLimit(std::int32_t below) { limit_ = below; }
 
  private:
   DataTable* table_;
-  std::int32_t limit_ = std::numeric_limits<std::int32_t>::max();
 };
 
 struct ScoringSetup {

@@ -42,6 +42,11 @@ bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, RebuildSourc
 
 }  // namespace
 
+void RebuiltLogSearch::Walk(int keyNumber, const std::string& from,
+                            const std::function<bool(const ContestQsoRecord&)>& visit) {
+  log_.Walk(keyNumber, from, visit);
+}
+
 RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds) {
   RenumberKeeps keeps;
   for (const std::uint8_t kind : sentKinds) {

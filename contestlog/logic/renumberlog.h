@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "qsopoints.h"
+
 class RebuiltLog;
 struct ContestQsoRecord;
 
@@ -43,6 +45,17 @@ struct RenumberKeeps {
   bool BandSerials = false;
 };
 RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds);
+
+// The searches of the points and multiplier rules over the rebuilt log.
+class RebuiltLogSearch : public QsoKeySearch {
+ public:
+  explicit RebuiltLogSearch(RebuiltLog& log) : log_(log) {}
+  void Walk(int keyNumber, const std::string& from,
+            const std::function<bool(const ContestQsoRecord&)>& visit) override;
+
+ private:
+  RebuiltLog& log_;
+};
 
 // Renumbers the open QSO file. False when the log was left as it was.
 bool RenumberLog(const LogRenumbering& how);

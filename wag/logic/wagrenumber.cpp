@@ -32,7 +32,7 @@ bool Rebuild(const WagRenumbering& how, RebuildSource& from, RebuiltLog& to) {
       if (!to.Add(WagBandMarker(previousBand, r.Band, ++number[RenumberBandIndex(previousBand) - 1]))) return false;
     }
     previousBand = r.Band;
-    r.MultiText1 = WagMultiText(to.Table(), r, how.Category, to.Limit());
+    r.MultiText1 = WagMultiText(to, r, how.Category);
     r.RecordId = 0;
     r.QsoNumber = id;
     const int b = RenumberBandIndex(r.Band) - 1;

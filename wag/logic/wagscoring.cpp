@@ -7,6 +7,7 @@
 #include "callsign.h"
 #include "datatable.h"
 #include "keystr.h"
+#include "logrebuild.h"
 #include "opstring.h"
 #include "shellerror.h"
 #include "textroutines.h"
@@ -212,31 +213,57 @@ void WagScore::ClearList() {
   DistrictLetterList.fill('.');
 }
 
-bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category, std::int32_t below) {
-  // Equal keys stand in the order of their references: the first one found
-  // has the lowest.
-  return KeepingBuffer(log, [&] {
-    if (category == 'D') {
-      FindRecord(log, kPrefixKey, std::string(1, qso.Band) + PadString(qso.Prefix, 6));
-      if (ShellStatus != 0 || CurrentRef(log) >= below) return false;
-      const ContestQsoRecord found = Current(log);
-      return found.Band == qso.Band && TrimBlanks(found.Prefix) == TrimBlanks(qso.Prefix);
-    }
-    FindRecord(log, kLetterKey, std::string(1, qso.Band) + std::string(1, qso.DistrictLetter));
-    if (ShellStatus != 0 || CurrentRef(log) >= below) return false;
-    const ContestQsoRecord found = Current(log);
-    return found.Band == qso.Band && found.DistrictLetter == qso.DistrictLetter;
-  });
+namespace {
+
+// Whether `find` (the first record under a key) finds the record's
+// multiplier on its band.
+template <typename Find>
+bool MultiWorked(Find find, const ContestQsoRecord& qso, char category) {
+  ContestQsoRecord found;
+  if (category == 'D') {
+    if (!find(kPrefixKey, std::string(1, qso.Band) + PadString(qso.Prefix, 6), found)) return false;
+    return found.Band == qso.Band && TrimBlanks(found.Prefix) == TrimBlanks(qso.Prefix);
+  }
+  if (!find(kLetterKey, std::string(1, qso.Band) + std::string(1, qso.DistrictLetter), found)) return false;
+  return found.Band == qso.Band && found.DistrictLetter == qso.DistrictLetter;
 }
 
-std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category, std::int32_t below) {
+template <typename Find>
+std::string MultiText(Find find, const ContestQsoRecord& qso, char category) {
   if (qso.IsBandChangeMarker()) return "";
   if (category == 'D') {
-    if (TrimBlanks(qso.Prefix).empty() || WagMultiWorked(log, qso, category, below)) return "";
+    if (TrimBlanks(qso.Prefix).empty() || MultiWorked(find, qso, category)) return "";
     return FoldWagPrefix(qso.Prefix);
   }
-  if (!Letter(qso.DistrictLetter) || WagMultiWorked(log, qso, category, below)) return "";
+  if (!Letter(qso.DistrictLetter) || MultiWorked(find, qso, category)) return "";
   return std::string(1, qso.DistrictLetter);
+}
+
+// The first record of the table under a key, its record buffer kept.
+auto TableFind(DataTable* log) {
+  return [log](int key, const std::string& value, ContestQsoRecord& found) {
+    return KeepingBuffer(log, [&] {
+      FindRecord(log, key, value);
+      if (ShellStatus != 0) return false;
+      found = Current(log);
+      return true;
+    });
+  };
+}
+
+}  // namespace
+
+bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category) {
+  return MultiWorked(TableFind(log), qso, category);
+}
+
+std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category) {
+  return MultiText(TableFind(log), qso, category);
+}
+
+std::string WagMultiText(RebuiltLog& log, const ContestQsoRecord& qso, char category) {
+  return MultiText([&log](int key, const std::string& value, ContestQsoRecord& found) { return log.Find(key, value, found); },
+                   qso, category);
 }
 
 WagMultiShown RegisterWagMulti(WagScore& score, ContestQsoRecord& qso, DataTable* log) {

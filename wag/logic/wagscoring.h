@@ -9,13 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 
 #include "contestqsorecord.h"
 #include "contestrecord.h"
 
 class DataTable;
+class RebuiltLog;
 
 // The five WAG bands in index order 1..5 ('b' 80 m .. 'i' 10 m).
 inline constexpr std::array<char, 5> kWagBands = {'b', 'c', 'e', 'g', 'i'};
@@ -72,15 +72,14 @@ struct WagScore {
 };
 
 // Whether the log already holds the record's multiplier on the record's band
-// (key 10 band + prefix, or key 14 band + district letter); only records
-// whose reference lies below `below` count. The table's record buffer is kept
-// as it was. A failing search counts as not found.
-bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category,
-                    std::int32_t below = std::numeric_limits<std::int32_t>::max());
+// (key 10 band + prefix, or key 14 band + district letter). The table's
+// record buffer is kept as it was. A failing search counts as not found.
+bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category);
 // The multiplier text that a QSO carries: its folded prefix or its letter
 // when the log does not hold that multiplier on its band yet, else empty.
-std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category,
-                         std::int32_t below = std::numeric_limits<std::int32_t>::max());
+// The renumbering asks the log it rebuilds.
+std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category);
+std::string WagMultiText(RebuiltLog& log, const ContestQsoRecord& qso, char category);
 
 // What RegisterWagMulti did, for the display.
 struct WagMultiShown {

@@ -29,7 +29,6 @@
 #include "entrymultipliers.h"
 #include "indexcheck.h"
 #include "keystr.h"
-#include "logscoring.h"
 #include "logrebuild.h"
 #include "swapkill.h"
 #include "tablepool.h"
@@ -165,8 +164,7 @@ TEST_F(RenumberLogTest, MultiplierStepSeesTheQsosAddedBefore) {
   LogRenumbering how = How();
   how.DetermineMultiplier = [&](ContestQsoRecord&, RebuiltLog& rebuilt) {
     std::int32_t seen = 0;
-    for (FirstRecord(rebuilt.Table(), 4); ShellStatus == 0; NextRecord(rebuilt.Table(), 4))
-      seen += CurrentRef(rebuilt.Table()) < rebuilt.Limit() ? 1 : 0;
+    rebuilt.Walk(4, "", [&seen](const ContestQsoRecord&) { return ++seen, true; });
     before.push_back(seen);
   };
   ASSERT_TRUE(RenumberLog(how));
@@ -200,8 +198,7 @@ void DetermineDok(ContestQsoRecord& qso, RebuiltLog& rebuilt) {
   context.Rules.MultiplierNames = {"DOK", "", ""};
   context.Rules.BandLetters[0] = 'b';
   context.Rules.BandLetters[1] = 'c';
-  TableKeySearch search(rebuilt.Table());
-  search.SetLimit(rebuilt.Limit());
+  RebuiltLogSearch search(rebuilt);
   MultiplierTally tally(context);
   EntryMultipliers entry(context, tally, &search);
   const std::int32_t id = qso.RecordId;
