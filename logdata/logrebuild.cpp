@@ -4,18 +4,14 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <map>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "contestqsorecord.h"
 #include "datafileopen.h"
-#include "datafilekeys.h"
 #include "datafiles.h"
 #include "datatable.h"
-#include "keystr.h"
 #include "logfileswap.h"
+#include "qsoindexes.h"
 #include "shellerror.h"
 #include "tablepool.h"
 
@@ -146,8 +142,8 @@ class LiveCopySource : public RebuildSource {
 
 // The rebuild held against the live log: each add must give the bytes of
 // the live record in the slot it would fill. The records added so far are
-// the live ones below that slot; their indexes are kept in memory, ordered
-// as the engine orders an index: by key, equal keys by record reference.
+// the live ones below that slot; the searches see them through their
+// indexes held in memory.
 class LiveLogCheck : public RebuiltLog {
  public:
   explicit LiveLogCheck(const std::vector<RecordBytes>& slots) : slots_(slots) {}
@@ -160,57 +156,23 @@ class LiveLogCheck : public RebuiltLog {
     if (bytes != slots_[added_]) return false;
     highestId_ = std::max(highestId_, r.RecordId);
     ++added_;
-    for (auto& [keyNumber, entries] : indexes_) entries.emplace(KeyOf(added_, keyNumber), added_);
+    indexes_.Add(static_cast<std::int32_t>(added_), bytes.data());
     return true;
   }
   void Walk(int keyNumber, const std::string& from,
             const std::function<bool(const ContestQsoRecord&)>& visit) override {
-    const Index& entries = IndexOf(keyNumber);
-    for (auto it = entries.lower_bound({Cut(from), 0}); it != entries.end(); ++it)
-      if (!visit(RecordAt(it->second))) break;
+    indexes_.Walk(keyNumber, from, visit);
   }
   bool Find(int keyNumber, const std::string& key, ContestQsoRecord& found) override {
-    const Index& entries = IndexOf(keyNumber);
-    const auto it = entries.lower_bound({Cut(key), 0});
-    if (it == entries.end() || it->first != Cut(key)) return false;
-    found = RecordAt(it->second);
-    return true;
+    return indexes_.Find(keyNumber, key, found);
   }
   bool Complete() const { return added_ == slots_.size(); }
 
  private:
-  using Index = std::set<std::pair<std::string, std::size_t>>;  // key, slot
-
-  static std::string Cut(const std::string& key) { return key.substr(0, kMaxKeyStrLength); }
-  std::string KeyOf(std::size_t slot, int keyNumber) const {
-    std::string key;
-    BuildContestQsoKey(slots_[slot - 1].data(), keyNumber, key);
-    return Cut(key);
-  }
-  const Index& IndexOf(int keyNumber) {
-    auto [it, made] = indexes_.try_emplace(keyNumber);
-    if (made)
-      for (std::size_t slot = 1; slot <= added_; ++slot) it->second.emplace(KeyOf(slot, keyNumber), slot);
-    return it->second;
-  }
-  const ContestQsoRecord& RecordAt(std::size_t slot) {
-    if (decoded_.size() < slots_.size()) {
-      decoded_.resize(slots_.size());
-      isDecoded_.resize(slots_.size(), false);
-    }
-    if (!isDecoded_[slot - 1]) {
-      decoded_[slot - 1].ReadFrom(slots_[slot - 1].data());
-      isDecoded_[slot - 1] = true;
-    }
-    return decoded_[slot - 1];
-  }
-
   const std::vector<RecordBytes>& slots_;
   std::size_t added_ = 0;
   std::int32_t highestId_ = 0;
-  std::map<int, Index> indexes_;
-  std::vector<ContestQsoRecord> decoded_;
-  std::vector<bool> isDecoded_;
+  QsoIndexes indexes_;
 };
 
 // Whether the rebuild would write the data file the live log has.
