@@ -9,6 +9,7 @@
 #include "keystr.h"
 #include "logrebuild.h"
 #include "opstring.h"
+#include "qsoindexes.h"
 #include "shellerror.h"
 #include "textroutines.h"
 
@@ -46,29 +47,40 @@ std::int32_t& At(std::array<std::int32_t, 5>& values, char band) {
   return values[i - 1];
 }
 
+// Walks an index from the first key at or after `from` until visit answers
+// false: of the table, or of the log read into memory.
+using IndexWalk = std::function<void(int key, const std::string& from,
+                                     const std::function<bool(const ContestQsoRecord&)>& visit)>;
+
+IndexWalk TableWalk(DataTable* log) {
+  return [log](int key, const std::string& from, const std::function<bool(const ContestQsoRecord&)>& visit) {
+    for (SearchRecord(log, key, from); ShellStatus == 0; NextRecord(log, key))
+      if (!visit(Current(log))) break;
+  };
+}
+
 // Distinct non-empty prefixes (or letters) of one band, in key order;
 // `visit` returns false to stop.
-void WalkBandMultis(DataTable* log, char band, bool byPrefix, const std::function<bool(const std::string&)>& visit) {
+void WalkBandMultis(const IndexWalk& walk, char band, bool byPrefix,
+                    const std::function<bool(const std::string&)>& visit) {
   std::string last;
   bool any = false;
   const int key = byPrefix ? kPrefixKey : kLetterKey;
-  SearchRecord(log, key, std::string(1, band) + (byPrefix ? "" : "A"));
-  for (; ShellStatus == 0; NextRecord(log, key)) {
-    const ContestQsoRecord r = Current(log);
-    if (r.Band != band) break;
-    if (r.IsBandChangeMarker()) continue;
+  walk(key, std::string(1, band) + (byPrefix ? "" : "A"), [&](const ContestQsoRecord& r) {
+    if (r.Band != band) return false;
+    if (r.IsBandChangeMarker()) return true;
     std::string value;
     if (byPrefix) {
       value = TrimBlanks(r.Prefix);
     } else {
-      if (!Letter(r.DistrictLetter) || !Blank(r.DistrictLetter2)) continue;
+      if (!Letter(r.DistrictLetter) || !Blank(r.DistrictLetter2)) return true;
       value = std::string(1, r.DistrictLetter);
     }
-    if (value.empty() || (any && value == last)) continue;
+    if (value.empty() || (any && value == last)) return true;
     any = true;
     last = value;
-    if (!visit(value)) break;
-  }
+    return visit(value);
+  });
 }
 
 template <std::size_t N, typename T>
@@ -313,17 +325,10 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
   score.PendingPrefixMulti.clear();
   score.PendingLetterMulti = 0;
   const bool byPrefix = score.ByPrefix();
-  int filled = 0;
-  WalkBandMultis(log, score.CurrentBand, byPrefix, [&](const std::string& value) {
-    if (byPrefix) {
-      score.PrefixMultiList[filled] = FoldWagPrefix(value);
-    } else {
-      score.DistrictLetterList[filled] = value[0];
-    }
-    ++filled;
-    return filled < (byPrefix ? 99 : 26);
-  });
-  score.BandMultipliers = filled;
+  // With the totals the log is read once, and the multiplier walks of all
+  // bands go over its indexes in memory.
+  QsoIndexes held;
+  IndexWalk walk = TableWalk(log);
   if (withTotals) {
     score.PointsByBand.fill(0);
     score.QsosByBand.fill(0);
@@ -331,6 +336,7 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
     score.QsoCounter = 1;
     score.BandQsos = 0;
     for (FirstRecord(log, kRecordIdKey); ShellStatus == 0; NextRecord(log, kRecordIdKey)) {
+      held.Add(CurrentRef(log), GetRecordBuffer(log));
       const ContestQsoRecord r = Current(log);
       if (r.IsBandChangeMarker()) {
         score.LastQsoBand = r.BandChangeMark;
@@ -343,9 +349,25 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
       ++score.QsoCounter;
       score.LastQsoBand = r.Band;
     }
+    walk = [&held](int key, const std::string& from, const std::function<bool(const ContestQsoRecord&)>& visit) {
+      held.Walk(key, from, visit);
+    };
+  }
+  int filled = 0;
+  WalkBandMultis(walk, score.CurrentBand, byPrefix, [&](const std::string& value) {
+    if (byPrefix) {
+      score.PrefixMultiList[filled] = FoldWagPrefix(value);
+    } else {
+      score.DistrictLetterList[filled] = value[0];
+    }
+    ++filled;
+    return filled < (byPrefix ? 99 : 26);
+  });
+  score.BandMultipliers = filled;
+  if (withTotals) {
     for (std::size_t i = 0; i < kWagBands.size(); ++i) {
       std::int32_t count = 0;
-      WalkBandMultis(log, kWagBands[i], byPrefix, [&](const std::string&) { return ++count, true; });
+      WalkBandMultis(walk, kWagBands[i], byPrefix, [&](const std::string&) { return ++count, true; });
       score.MultipliersByBand[i] = count;
     }
   }
