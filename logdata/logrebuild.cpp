@@ -24,6 +24,12 @@ constexpr int kTempIdKey = 1;
 
 using RecordBytes = std::array<std::uint8_t, ContestQsoRecord::Size>;
 
+// The record id, a LongInt at offset 4 (little-endian).
+void WriteRecordId(RecordBytes& bytes, std::int32_t id) {
+  const auto v = static_cast<std::uint32_t>(id);
+  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
 void Report(const LogRebuild& how, const char* text) {
   if (how.Error) how.Error(text);
 }
@@ -109,6 +115,7 @@ bool ReadLiveLog(const LogRebuild& how, LiveLog& live) {
   EnsureTableOpen(QsoTable);
   if (used < 0 || !QsoTable->Fileblock || QsoTable->SlotCount(slots) != 0 || slots - 1 != used) return false;
   live.Slots.assign(static_cast<std::size_t>(used), RecordBytes{});
+  live.Copy.reserve(static_cast<std::size_t>(used));
   std::vector<bool> seen(static_cast<std::size_t>(used), false);
   std::int32_t read = 0;
   for (FirstRecord(QsoTable, how.CopyKey); ShellStatus == 0; NextRecord(QsoTable, how.CopyKey)) {
@@ -126,17 +133,18 @@ bool ReadLiveLog(const LogRebuild& how, LiveLog& live) {
   return read == used;
 }
 
+// The copy, each QSO handed on once.
 class LiveCopySource : public RebuildSource {
  public:
-  explicit LiveCopySource(const std::vector<ContestQsoRecord>& copy) : copy_(copy) {}
+  explicit LiveCopySource(std::vector<ContestQsoRecord>& copy) : copy_(copy) {}
   bool Next(ContestQsoRecord& qso) override {
     if (next_ == copy_.size()) return false;
-    qso = copy_[next_++];
+    qso = std::move(copy_[next_++]);
     return true;
   }
 
  private:
-  const std::vector<ContestQsoRecord>& copy_;
+  std::vector<ContestQsoRecord>& copy_;
   std::size_t next_ = 0;
 };
 
@@ -146,15 +154,15 @@ class LiveCopySource : public RebuildSource {
 // indexes held in memory.
 class LiveLogCheck : public RebuiltLog {
  public:
-  explicit LiveLogCheck(const std::vector<RecordBytes>& slots) : slots_(slots) {}
+  explicit LiveLogCheck(const std::vector<RecordBytes>& slots) : slots_(slots) { indexes_.Reserve(slots.size()); }
   bool Add(const ContestQsoRecord& record, std::int32_t keptId) override {
     if (added_ == slots_.size()) return false;
-    ContestQsoRecord r = record;
-    r.RecordId = keptId != 0 ? keptId : highestId_ + 1;
+    const std::int32_t id = keptId != 0 ? keptId : highestId_ + 1;
     RecordBytes bytes;
-    r.WriteTo(bytes.data());
+    record.WriteTo(bytes.data());
+    WriteRecordId(bytes, id);
     if (bytes != slots_[added_]) return false;
-    highestId_ = std::max(highestId_, r.RecordId);
+    highestId_ = std::max(highestId_, id);
     ++added_;
     indexes_.Add(static_cast<std::int32_t>(added_), bytes.data());
     return true;

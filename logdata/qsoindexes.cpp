@@ -6,10 +6,16 @@
 #include "datafilekeys.h"
 #include "keystr.h"
 
+void QsoIndexes::Reserve(std::size_t count) {
+  held_.reserve(count);
+  references_.reserve(count);
+  decoded_.reserve(count);
+}
+
 void QsoIndexes::Add(std::int32_t reference, const std::uint8_t* bytes) {
-  Held& held = held_.emplace_back();
-  std::memcpy(held.Bytes.data(), bytes, held.Bytes.size());
+  std::memcpy(held_.emplace_back().data(), bytes, ContestQsoRecord::Size);
   references_.push_back(reference);
+  decoded_.emplace_back();
   const std::size_t position = held_.size() - 1;
   for (auto& [keyNumber, index] : indexes_) index.insert({{KeyOf(position, keyNumber), reference}, position});
 }
@@ -31,7 +37,7 @@ bool QsoIndexes::Find(int keyNumber, const std::string& key, ContestQsoRecord& f
 
 std::string QsoIndexes::KeyOf(std::size_t position, int keyNumber) const {
   std::string key;
-  BuildContestQsoKey(held_[position].Bytes.data(), keyNumber, key);
+  BuildContestQsoKey(held_[position].data(), keyNumber, key);
   if (key.size() > kMaxKeyStrLength) key.resize(kMaxKeyStrLength);
   return key;
 }
@@ -45,12 +51,12 @@ const QsoIndexes::Index& QsoIndexes::IndexOf(int keyNumber) {
 }
 
 const ContestQsoRecord& QsoIndexes::RecordAt(std::size_t position) {
-  Held& held = held_[position];
-  if (!held.IsDecoded) {
-    held.Decoded.ReadFrom(held.Bytes.data());
-    held.IsDecoded = true;
+  std::unique_ptr<ContestQsoRecord>& decoded = decoded_[position];
+  if (!decoded) {
+    decoded = std::make_unique<ContestQsoRecord>();
+    decoded->ReadFrom(held_[position].data());
   }
-  return held.Decoded;
+  return *decoded;
 }
 
 QsoIndexes::Index::const_iterator QsoIndexes::FirstAtOrAfter(const Index& index, const std::string& key) const {

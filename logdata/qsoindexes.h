@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,6 +20,8 @@
 
 class QsoIndexes {
  public:
+  // Room for `count` records.
+  void Reserve(std::size_t count);
   // Adds the record stored under `reference` (its 216 bytes).
   void Add(std::int32_t reference, const std::uint8_t* bytes);
   // Visits the records from the first key at or after `from` in the order
@@ -28,11 +31,7 @@ class QsoIndexes {
   bool Find(int keyNumber, const std::string& key, ContestQsoRecord& found);
 
  private:
-  struct Held {
-    std::array<std::uint8_t, ContestQsoRecord::Size> Bytes;
-    ContestQsoRecord Decoded;
-    bool IsDecoded = false;
-  };
+  using Bytes = std::array<std::uint8_t, ContestQsoRecord::Size>;
   // Key, record reference, position in held_.
   using Entry = std::pair<std::pair<std::string, std::int32_t>, std::size_t>;
   using Index = std::set<Entry>;
@@ -42,7 +41,8 @@ class QsoIndexes {
   const ContestQsoRecord& RecordAt(std::size_t position);
   Index::const_iterator FirstAtOrAfter(const Index& index, const std::string& key) const;
 
-  std::vector<Held> held_;
+  std::vector<Bytes> held_;
   std::vector<std::int32_t> references_;
+  std::vector<std::unique_ptr<ContestQsoRecord>> decoded_;  // when first visited
   std::map<int, Index> indexes_;
 };

@@ -95,6 +95,9 @@ void LogScoring::RescoreLog(bool full) {
   // flushed, and a rescored log mostly keeps its points.
   std::vector<ContestQsoRecord> log;
   QsoIndexes held;
+  const std::int32_t used = UsedRecords(QsoTable);
+  log.reserve(static_cast<std::size_t>(std::max(used, 0)));
+  held.Reserve(log.capacity());
   for (FirstRecord(QsoTable, kRecordIdKey); ShellStatus == 0; NextRecord(QsoTable, kRecordIdKey)) {
     held.Add(CurrentRef(QsoTable), QsoBuffer);
     log.emplace_back().ReadFrom(QsoBuffer);

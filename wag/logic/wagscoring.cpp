@@ -335,6 +335,7 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
     score.MultipliersByBand.fill(0);
     score.QsoCounter = 1;
     score.BandQsos = 0;
+    held.Reserve(static_cast<std::size_t>(std::max(UsedRecords(log), 0)));
     for (FirstRecord(log, kRecordIdKey); ShellStatus == 0; NextRecord(log, kRecordIdKey)) {
       held.Add(CurrentRef(log), GetRecordBuffer(log));
       const ContestQsoRecord r = Current(log);
