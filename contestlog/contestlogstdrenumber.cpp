@@ -7,19 +7,16 @@
 #include "contestlogstd.h"
 #include "contestqsorecord.h"
 #include "datafileopen.h"
-#include "logrebuild.h"
 #include "messageboxes.h"
 #include "renumberlog.h"
 #include "stdprogress.h"
 
 namespace {
 
-// The multiplier evaluation over the log being rebuilt: a search over its
-// table and an empty tally (only the search decides what was worked before).
+// The multiplier evaluation over the log being rebuilt: a search over it
+// and an empty tally (only the search decides what was worked before).
 struct RebuiltLogMultipliers {
-  RebuiltLogMultipliers(const ScoringContext& context, RebuiltLog& rebuilt)
-      : Log(&rebuilt), Search(rebuilt), Tally(context), Entry(context, Tally, &Search) {}
-  RebuiltLog* Log;
+  explicit RebuiltLogMultipliers(const ScoringContext& context) : Tally(context), Entry(context, Tally, &Search) {}
   RebuiltLogSearch Search;
   MultiplierTally Tally;
   EntryMultipliers Entry;
@@ -43,8 +40,8 @@ void TContestLogStd::RenumberLog() {
   std::unique_ptr<RebuiltLogMultipliers> multipliers;
   const char band = CurrentBand;
   how.DetermineMultiplier = [&](ContestQsoRecord& qso, RebuiltLog& rebuilt) {
-    if (!multipliers || multipliers->Log != &rebuilt)
-      multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context, rebuilt);
+    if (!multipliers) multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context);
+    multipliers->Search.Use(rebuilt);
     // The QSO is not in the rebuilt log yet: its QZLKTEMP id means nothing
     // to the search there.
     const std::int32_t id = qso.RecordId;

@@ -19,7 +19,6 @@ namespace {
 
 const char* const kTempBuildFailed = "Fehler beim Aufbau der tempor\xE4ren Datenbank";
 const char* const kRebuildFailed = "Fehler beim Neuaufbau der Datenbank";
-constexpr int kRecordOrder = 0;
 constexpr int kTempIdKey = 1;
 
 using RecordBytes = std::array<std::uint8_t, ContestQsoRecord::Size>;

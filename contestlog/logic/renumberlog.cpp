@@ -44,7 +44,7 @@ bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, RebuildSourc
 
 void RebuiltLogSearch::Walk(int keyNumber, const std::string& from,
                             const std::function<bool(const ContestQsoRecord&)>& visit) {
-  log_.Walk(keyNumber, from, visit);
+  if (log_) log_->Walk(keyNumber, from, visit);
 }
 
 RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds) {

@@ -46,15 +46,16 @@ struct RenumberKeeps {
 };
 RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds);
 
-// The searches of the points and multiplier rules over the rebuilt log.
+// The searches of the points and multiplier rules over the rebuilt log
+// given last (the check over the live log and the rebuild each have theirs).
 class RebuiltLogSearch : public QsoKeySearch {
  public:
-  explicit RebuiltLogSearch(RebuiltLog& log) : log_(log) {}
+  void Use(RebuiltLog& log) { log_ = &log; }
   void Walk(int keyNumber, const std::string& from,
             const std::function<bool(const ContestQsoRecord&)>& visit) override;
 
  private:
-  RebuiltLog& log_;
+  RebuiltLog* log_ = nullptr;
 };
 
 // Renumbers the open QSO file. False when the log was left as it was.

@@ -198,7 +198,8 @@ void DetermineDok(ContestQsoRecord& qso, RebuiltLog& rebuilt) {
   context.Rules.MultiplierNames = {"DOK", "", ""};
   context.Rules.BandLetters[0] = 'b';
   context.Rules.BandLetters[1] = 'c';
-  RebuiltLogSearch search(rebuilt);
+  RebuiltLogSearch search;
+  search.Use(rebuilt);
   MultiplierTally tally(context);
   EntryMultipliers entry(context, tally, &search);
   const std::int32_t id = qso.RecordId;
@@ -300,7 +301,9 @@ TEST_F(RenumberLogTest, LogInOrderIsLeftAsTheRewriteWouldLeaveIt) {
     CloseContestLog();
     const LogFiles renumbered = ReadLogFiles();
     EXPECT_EQ(steps > 0, c.written);
-    if (!c.written) EXPECT_TRUE(renumbered == before) << "the files are as they were";
+    if (!c.written) {
+      EXPECT_TRUE(renumbered == before) << "the files are as they were";
+    }
 
     WriteLogFiles(before);
     ASSERT_TRUE(OpenContestLog(1));

@@ -247,7 +247,9 @@ TEST_P(WagRenumberTest, LogInOrderIsLeftAsTheRewriteWouldLeaveIt) {
     CloseContestLog();
     const std::string renumbered = files();
     EXPECT_EQ(steps > 0, c.written);
-    if (!c.written) EXPECT_TRUE(renumbered == before) << "the files are as they were";
+    if (!c.written) {
+      EXPECT_TRUE(renumbered == before) << "the files are as they were";
+    }
 
     std::ofstream("QZLK0001.DAT", std::ios::binary | std::ios::trunc) << data;
     std::ofstream("QZLK0001.IX", std::ios::binary | std::ios::trunc) << index;
