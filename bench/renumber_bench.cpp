@@ -1,7 +1,9 @@
 // Renumbering a standard contest log of 10,000 QSOs logged out of time
 // order: the copy into QZLKTEMP, the rebuild under the work name with one
 // flush, and the replacement of the log's files. Each iteration renumbers
-// the log that the previous one left.
+// the log that the previous one left, written anew ("rewrite"), or as the
+// renumbering goes on its own ("in_order": the log is in order after the
+// first renumbering, which is not timed, and is only read).
 //
 // BENCH_DIVISOR divides the number of QSOs, for a quick run.
 #include <benchmark/benchmark.h>
@@ -45,13 +47,26 @@ void BM_RenumberLog(benchmark::State& state) {
   FlushTable(QsoTable);
   LogRenumbering how;
   how.ContestNumber = 1;
+  how.AlwaysRewrite = state.range(1) == 0;
+  if (!how.AlwaysRewrite && !RenumberLog(how)) state.SkipWithError("renumbering failed");
   for (auto _ : state)
     if (!RenumberLog(how)) state.SkipWithError("renumbering failed");
   state.counters["qsos"] = count;
   CloseContestLog();
+  while (FirstTable()) {
+    DataTable* t = FirstTable();
+    DoneDataTable(t);
+    delete t;
+  }
+  StopFileManager();
 }
 
-BENCHMARK(BM_RenumberLog)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RenumberLog)
+    ->ArgNames({"qsos", "in_order"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

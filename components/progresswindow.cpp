@@ -27,6 +27,14 @@ TFortschrittAusgabe::TFortschrittAusgabe(QWidget* owner) : QDialog(owner) {
   FortschrittAusgabe = this;
 }
 
+bool TFortschrittAusgabe::MoveBar(int position) {
+  constexpr qint64 kDrawInterval = 40;  // ms
+  if (drawn_.isValid() && drawn_.elapsed() < kDrawInterval && position < ProgressBar1->maximum()) return false;
+  ProgressBar1->setValue(position);
+  drawn_.start();
+  return true;
+}
+
 TFortschrittAusgabe::~TFortschrittAusgabe() {
   if (FortschrittAusgabe == this) FortschrittAusgabe = nullptr;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -21,6 +22,15 @@ class TFortschrittAusgabe : public QDialog {
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+
+  // Moves the bar. A long job reports every tenth record, far more often
+  // than the eye can follow, and each drawing of the bar costs more than the
+  // records between: the bar is drawn at most every 40 ms, and at once at its
+  // maximum. True when it was drawn.
+  bool MoveBar(int position);
+
+ private:
+  QElapsedTimer drawn_;
 };
 
 // The progress window while it is shown, else nullptr.

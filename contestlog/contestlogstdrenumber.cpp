@@ -13,13 +13,11 @@
 
 namespace {
 
-// The multiplier evaluation over the log being rebuilt: a search over its
-// table and an empty tally (only the search decides what was worked before).
+// The multiplier evaluation over the log being rebuilt: a search over it
+// and an empty tally (only the search decides what was worked before).
 struct RebuiltLogMultipliers {
-  RebuiltLogMultipliers(const ScoringContext& context, DataTable* rebuilt)
-      : Table(rebuilt), Search(rebuilt), Tally(context), Entry(context, Tally, &Search) {}
-  DataTable* Table;
-  TableKeySearch Search;
+  explicit RebuiltLogMultipliers(const ScoringContext& context) : Tally(context), Entry(context, Tally, &Search) {}
+  RebuiltLogSearch Search;
   MultiplierTally Tally;
   EntryMultipliers Entry;
 };
@@ -41,9 +39,9 @@ void TContestLogStd::RenumberLog() {
   how.Error = [](const std::string& text) { ShowErrorNote(text); };
   std::unique_ptr<RebuiltLogMultipliers> multipliers;
   const char band = CurrentBand;
-  how.DetermineMultiplier = [&](ContestQsoRecord& qso, DataTable* rebuilt) {
-    if (!multipliers || multipliers->Table != rebuilt)
-      multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context, rebuilt);
+  how.DetermineMultiplier = [&](ContestQsoRecord& qso, RebuiltLog& rebuilt) {
+    if (!multipliers) multipliers = std::make_unique<RebuiltLogMultipliers>(scoringSetup_.Context);
+    multipliers->Search.Use(rebuilt);
     // The QSO is not in the rebuilt log yet: its QZLKTEMP id means nothing
     // to the search there.
     const std::int32_t id = qso.RecordId;

@@ -32,5 +32,5 @@ void StdProgress::Maximum(int maximum) {
 }
 
 void StdProgress::Position(int position) {
-  window_->ProgressBar1->setValue(std::min(position, window_->ProgressBar1->maximum()));
+  window_->MoveBar(std::min(position, window_->ProgressBar1->maximum()));
 }

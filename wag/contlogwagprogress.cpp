@@ -24,9 +24,7 @@ WagProgress TContestLogWAG::ProgressWindow() {
     if (progress_) progress_->ProgressBar1->setMaximum(maximum);
   };
   progress.Position = [this](std::int32_t position) {
-    if (!progress_) return;
-    progress_->ProgressBar1->setValue(position);
-    QCoreApplication::processEvents();
+    if (progress_ && progress_->MoveBar(position)) QCoreApplication::processEvents();
   };
   progress.End = [this] {
     if (!progress_) return;

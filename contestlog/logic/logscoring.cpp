@@ -10,6 +10,7 @@
 #include "datatable.h"
 #include "keystr.h"
 #include "opstring.h"
+#include "qsoindexes.h"
 #include "shellerror.h"
 #include "storedrecords.h"
 
@@ -51,7 +52,26 @@ void TableKeySearch::Walk(int keyNumber, const std::string& from,
   std::memcpy(buffer, saved.data(), saved.size());
 }
 
-std::int32_t LogScoring::Points(const ContestQsoRecord& qso) {
+namespace {
+
+// The rules' searches answered from the log held in memory.
+class HeldLogSearch : public QsoKeySearch {
+ public:
+  explicit HeldLogSearch(QsoIndexes& log) : log_(log) {}
+  void Walk(int keyNumber, const std::string& from,
+            const std::function<bool(const ContestQsoRecord&)>& visit) override {
+    log_.Walk(keyNumber, from, visit);
+  }
+
+ private:
+  QsoIndexes& log_;
+};
+
+}  // namespace
+
+std::int32_t LogScoring::Points(const ContestQsoRecord& qso) { return Points(qso, search_); }
+
+std::int32_t LogScoring::Points(const ContestQsoRecord& qso, QsoKeySearch& search) {
   QsoPointsInput in{.Qso = qso, .Rules = s_.Context.Rules};
   in.ContestCode = s_.Context.ContestCode;
   in.OwnDok = s_.Context.OwnDok;
@@ -59,7 +79,7 @@ std::int32_t LogScoring::Points(const ContestQsoRecord& qso) {
   in.FromDistrictU = s_.Context.FromDistrictU;
   in.OwnLocator = s_.OwnLocator;
   in.Build = s_.Context.Build;
-  in.Search = &search_;
+  in.Search = &search;
   in.Members = s_.Context.Members;
   in.Clubs = s_.Clubs;
   return ContestQsoPoints(in);
@@ -69,12 +89,23 @@ void LogScoring::RescoreLog(bool full) {
   if (!full) return;
   tally_.Clear();
   if (!QsoTable) return;
-  // The log is read once. Only a record whose points change is found again
-  // and written: each write is flushed, and a rescored log mostly keeps its
-  // points.
-  for (ContestQsoRecord& q : QsosInKeyOrder(kRecordIdKey)) {
+  // The log is read once; the rules that search it search it in memory
+  // (their searches never read the points, which the rescore writes). Only
+  // a record whose points change is found again and written: each write is
+  // flushed, and a rescored log mostly keeps its points.
+  std::vector<ContestQsoRecord> log;
+  QsoIndexes held;
+  const std::int32_t used = UsedRecords(QsoTable);
+  log.reserve(static_cast<std::size_t>(std::max(used, 0)));
+  held.Reserve(log.capacity());
+  for (FirstRecord(QsoTable, kRecordIdKey); ShellStatus == 0; NextRecord(QsoTable, kRecordIdKey)) {
+    held.Add(CurrentRef(QsoTable), QsoBuffer);
+    log.emplace_back().ReadFrom(QsoBuffer);
+  }
+  HeldLogSearch search(held);
+  for (ContestQsoRecord& q : log) {
     if (!q.IsBandChangeMarker() && q.Band != 0) {
-      const std::uint16_t points = StoredQsoPoints(Points(q));
+      const std::uint16_t points = StoredQsoPoints(Points(q, search));
       if (points != q.Points) {
         FindRecord(QsoTable, kRecordIdKey, LongToKeyStr(q.RecordId));
         if (ShellStatus != 0) break;

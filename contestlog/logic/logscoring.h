@@ -86,6 +86,8 @@ class LogScoring {
   const EntryMultipliers& Entry() const { return entry_; }
 
  private:
+  std::int32_t Points(const ContestQsoRecord& qso, QsoKeySearch& search);
+
   ScoringSetup s_;
   MultiplierTally tally_;
   TableKeySearch search_;

@@ -8,28 +8,23 @@
 #include "datatable.h"
 #include "logrebuild.h"
 #include "modecode.h"
-#include "shellerror.h"
-#include "tablepool.h"
 
 namespace {
 
 constexpr int kDateTimeKey = 1;
 constexpr int kRecordIdKey = 4;
-constexpr int kTempIdKey = 1;
 constexpr std::uint8_t kSentQsoNumber = 7;
 constexpr std::uint8_t kSentModeSerial = 11;
 constexpr std::uint8_t kSentBandSerial = 13;
 
-// Fills the work log from QZLKTEMP in the order of its record ids.
-bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, DataTable* work,
-             std::uint8_t* workBuffer) {
+// Rebuilds the log from its QSOs in the order of the copy.
+bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, RebuildSource& from, RebuiltLog& to) {
   std::array<std::int32_t, 256> bandSerial{}, bandNumber{}, modeSerial{};
   ContestQsoRecord r;
   std::int32_t done = 0;
-  for (FirstRecord(TempLogTable, kTempIdKey); ShellStatus == 0; NextRecord(TempLogTable, kTempIdKey)) {
-    r.ReadFrom(TempLogBuffer);
+  while (from.Next(r)) {
     const std::int32_t id = r.RecordId;
-    if (how.DetermineMultiplier) how.DetermineMultiplier(r, work);
+    if (how.DetermineMultiplier) how.DetermineMultiplier(r, to);
     const auto band = static_cast<std::uint8_t>(r.Band);
     const auto group = static_cast<std::uint8_t>(ModeNameToCode(r.Mode));
     r.RecordId = 0;
@@ -39,16 +34,18 @@ bool Rebuild(const LogRenumbering& how, const RenumberKeeps& keeps, DataTable* w
     ++modeSerial[group];
     if (!keeps.BandSerials) r.BandSerial = bandSerial[band];
     if (!keeps.ModeSerials) r.ModeSerial = static_cast<std::uint16_t>(modeSerial[group]);
-    r.WriteTo(workBuffer);
-    AddRecord(work);
-    if (ShellStatus != 0) return false;
-    if (keeps.QsoNumbers && !KeepQsoRecordId(work, workBuffer, id)) return false;
+    if (!to.Add(r, keeps.QsoNumbers ? id : 0)) return false;
     if (++done % 10 == 0 && how.Position) how.Position(done);
   }
   return true;
 }
 
 }  // namespace
+
+void RebuiltLogSearch::Walk(int keyNumber, const std::string& from,
+                            const std::function<bool(const ContestQsoRecord&)>& visit) {
+  if (log_) log_->Walk(keyNumber, from, visit);
+}
 
 RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds) {
   RenumberKeeps keeps;
@@ -75,6 +72,7 @@ bool RenumberLog(const LogRenumbering& how) {
   rebuild.Position = how.Position;
   rebuild.Error = how.Error;
   rebuild.AfterSwapStep = how.AfterSwapStep;
-  rebuild.Fill = [&](DataTable* work, std::uint8_t* workBuffer) { return Rebuild(how, keeps, work, workBuffer); };
+  rebuild.AlwaysRewrite = how.AlwaysRewrite;
+  rebuild.Fill = [&](RebuildSource& from, RebuiltLog& to) { return Rebuild(how, keeps, from, to); };
   return RebuildLogSafely(rebuild);
 }

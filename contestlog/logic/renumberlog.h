@@ -5,7 +5,8 @@
 // 1..n, per-band numbers and serials counted from 1 on each band, per-mode
 // serials from 1 in each mode group. The rebuilt files are flushed and then
 // put in place of the live ones by rename (logrebuild.h); the live log is
-// never deleted first, so a crash leaves either the old or the new log.
+// never deleted first, so a crash leaves either the old or the new log. A
+// log that already is what the rebuild would make of it is not written.
 #pragma once
 
 #include <array>
@@ -13,7 +14,9 @@
 #include <functional>
 #include <string>
 
-class DataTable;
+#include "qsopoints.h"
+
+class RebuiltLog;
 struct ContestQsoRecord;
 
 struct LogRenumbering {
@@ -26,9 +29,11 @@ struct LogRenumbering {
   std::function<void(const std::string&)> Error;
   // Determines the multiplier columns of a QSO against the QSOs of the
   // rebuilt log added so far (`rebuilt`, in the record's time order).
-  std::function<void(ContestQsoRecord&, DataTable* rebuilt)> DetermineMultiplier;
+  std::function<void(ContestQsoRecord&, RebuiltLog& rebuilt)> DetermineMultiplier;
   // Tests: runs after each file operation of the replacement.
   std::function<void(int)> AfterSwapStep;
+  // Tests and benches: the log is written anew even when it is in order.
+  bool AlwaysRewrite = false;
 };
 
 // What the sent kinds keep: the running QSO number (kind 7) keeps QSO numbers
@@ -40,6 +45,18 @@ struct RenumberKeeps {
   bool BandSerials = false;
 };
 RenumberKeeps KeptNumbers(const std::array<std::uint8_t, 3>& sentKinds);
+
+// The searches of the points and multiplier rules over the rebuilt log
+// given last (the check over the live log and the rebuild each have theirs).
+class RebuiltLogSearch : public QsoKeySearch {
+ public:
+  void Use(RebuiltLog& log) { log_ = &log; }
+  void Walk(int keyNumber, const std::string& from,
+            const std::function<bool(const ContestQsoRecord&)>& visit) override;
+
+ private:
+  RebuiltLog* log_ = nullptr;
+};
 
 // Renumbers the open QSO file. False when the log was left as it was.
 bool RenumberLog(const LogRenumbering& how);

@@ -178,13 +178,17 @@ WagNumbers NextWagNumbers(DataTable* log, char band) {
   return n;
 }
 
-bool AddWagBandMarker(DataTable* log, char bandLeft, char bandTo, std::int32_t bandNumber) {
-  ClearRecordBuffer(log);
+ContestQsoRecord WagBandMarker(char bandLeft, char bandTo, std::int32_t bandNumber) {
   ContestQsoRecord marker;
   marker.Band = bandLeft;
   marker.BandChangeMark = bandTo;
   marker.BandQsoNumber = bandNumber;
-  marker.WriteTo(GetRecordBuffer(log));
+  return marker;
+}
+
+bool AddWagBandMarker(DataTable* log, char bandLeft, char bandTo, std::int32_t bandNumber) {
+  ClearRecordBuffer(log);
+  WagBandMarker(bandLeft, bandTo, bandNumber).WriteTo(GetRecordBuffer(log));
   AddRecord(log);
   return ShellStatus == 0;
 }

@@ -74,9 +74,10 @@ struct WagNumbers {
 };
 WagNumbers NextWagNumbers(DataTable* log, char band);
 
-// Adds the marker record of a band change: band left, the band switched
-// to, and the next per-band number of the band left. False when the add
-// failed.
+// The marker record of a band change: band left, the band switched to, and
+// the next per-band number of the band left.
+ContestQsoRecord WagBandMarker(char bandLeft, char bandTo, std::int32_t bandNumber);
+// Adds the marker record of a band change. False when the add failed.
 bool AddWagBandMarker(DataTable* log, char bandLeft, char bandTo, std::int32_t bandNumber);
 
 // Multi-operator stations (participation type 6) write marker records.

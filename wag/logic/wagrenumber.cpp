@@ -6,15 +6,12 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "logrebuild.h"
-#include "shellerror.h"
-#include "tablepool.h"
 #include "wagentry.h"
 #include "wagscoring.h"
 
 namespace {
 
 constexpr int kDateTimeKey = 1;
-constexpr int kTempIdKey = 1;
 
 // Band index of the renumbering: every letter that is no WAG band counts
 // under 80 m.
@@ -23,29 +20,25 @@ int RenumberBandIndex(char band) {
   return i == 0 ? 1 : i;
 }
 
-// Fills the work log from QZLKTEMP.
-bool Rebuild(const WagRenumbering& how, DataTable* work, std::uint8_t* workBuffer) {
+// Rebuilds the log from its QSOs in date and time order.
+bool Rebuild(const WagRenumbering& how, RebuildSource& from, RebuiltLog& to) {
   std::array<std::int32_t, 5> serial{}, number{};
   ContestQsoRecord r;
   char previousBand = 0;
   std::int32_t done = 0;
-  for (FirstRecord(TempLogTable, kTempIdKey); ShellStatus == 0; NextRecord(TempLogTable, kTempIdKey)) {
-    r.ReadFrom(TempLogBuffer);
+  while (from.Next(r)) {
     const std::int32_t id = r.RecordId;
     if (previousBand != 0 && r.Band != previousBand && WagWritesMarkers(how.ParticipationType)) {
-      if (!AddWagBandMarker(work, previousBand, r.Band, ++number[RenumberBandIndex(previousBand) - 1]))
-        return false;
+      if (!to.Add(WagBandMarker(previousBand, r.Band, ++number[RenumberBandIndex(previousBand) - 1]))) return false;
     }
     previousBand = r.Band;
-    r.MultiText1 = WagMultiText(work, r, how.Category);
+    r.MultiText1 = WagMultiText(to, r, how.Category);
     r.RecordId = 0;
     r.QsoNumber = id;
     const int b = RenumberBandIndex(r.Band) - 1;
     r.BandQsoNumber = ++number[b];
     r.BandSerial = ++serial[b];
-    r.WriteTo(workBuffer);
-    AddRecord(work);
-    if (ShellStatus != 0) return false;
+    if (!to.Add(r)) return false;
     if (++done % 10 == 0 && how.Position) how.Position(done);
   }
   return true;
@@ -64,6 +57,7 @@ bool RenumberWagLog(const WagRenumbering& how) {
   rebuild.Position = how.Position;
   rebuild.Error = how.Error;
   rebuild.AfterSwapStep = how.AfterSwapStep;
-  rebuild.Fill = [&how](DataTable* work, std::uint8_t* workBuffer) { return Rebuild(how, work, workBuffer); };
+  rebuild.AlwaysRewrite = how.AlwaysRewrite;
+  rebuild.Fill = [&how](RebuildSource& from, RebuiltLog& to) { return Rebuild(how, from, to); };
   return RebuildLogSafely(rebuild);
 }

@@ -3,7 +3,8 @@
 // first QSO of each multiplier on its band, and for a multi-operator station
 // a band-change marker record wherever the band changes in time order. The
 // log is rebuilt under the contest's work name and then put in place of the
-// live files (logrebuild.h), so that the live log is never deleted first.
+// live files (logrebuild.h), so that the live log is never deleted first. A
+// log that already is what the rebuild would make of it is not written.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct WagRenumbering {
   std::function<void(const std::string&)> Error;
   // Tests: runs after each file operation of the replacement.
   std::function<void(int)> AfterSwapStep;
+  // Tests and benches: the log is written anew even when it is in order.
+  bool AlwaysRewrite = false;
 };
 
 // Renumbers the open QSO file (QsoTable) of the contest. False when the log

@@ -7,7 +7,9 @@
 #include "callsign.h"
 #include "datatable.h"
 #include "keystr.h"
+#include "logrebuild.h"
 #include "opstring.h"
+#include "qsoindexes.h"
 #include "shellerror.h"
 #include "textroutines.h"
 
@@ -45,29 +47,40 @@ std::int32_t& At(std::array<std::int32_t, 5>& values, char band) {
   return values[i - 1];
 }
 
+// Walks an index from the first key at or after `from` until visit answers
+// false: of the table, or of the log read into memory.
+using IndexWalk = std::function<void(int key, const std::string& from,
+                                     const std::function<bool(const ContestQsoRecord&)>& visit)>;
+
+IndexWalk TableWalk(DataTable* log) {
+  return [log](int key, const std::string& from, const std::function<bool(const ContestQsoRecord&)>& visit) {
+    for (SearchRecord(log, key, from); ShellStatus == 0; NextRecord(log, key))
+      if (!visit(Current(log))) break;
+  };
+}
+
 // Distinct non-empty prefixes (or letters) of one band, in key order;
 // `visit` returns false to stop.
-void WalkBandMultis(DataTable* log, char band, bool byPrefix, const std::function<bool(const std::string&)>& visit) {
+void WalkBandMultis(const IndexWalk& walk, char band, bool byPrefix,
+                    const std::function<bool(const std::string&)>& visit) {
   std::string last;
   bool any = false;
   const int key = byPrefix ? kPrefixKey : kLetterKey;
-  SearchRecord(log, key, std::string(1, band) + (byPrefix ? "" : "A"));
-  for (; ShellStatus == 0; NextRecord(log, key)) {
-    const ContestQsoRecord r = Current(log);
-    if (r.Band != band) break;
-    if (r.IsBandChangeMarker()) continue;
+  walk(key, std::string(1, band) + (byPrefix ? "" : "A"), [&](const ContestQsoRecord& r) {
+    if (r.Band != band) return false;
+    if (r.IsBandChangeMarker()) return true;
     std::string value;
     if (byPrefix) {
       value = TrimBlanks(r.Prefix);
     } else {
-      if (!Letter(r.DistrictLetter) || !Blank(r.DistrictLetter2)) continue;
+      if (!Letter(r.DistrictLetter) || !Blank(r.DistrictLetter2)) return true;
       value = std::string(1, r.DistrictLetter);
     }
-    if (value.empty() || (any && value == last)) continue;
+    if (value.empty() || (any && value == last)) return true;
     any = true;
     last = value;
-    if (!visit(value)) break;
-  }
+    return visit(value);
+  });
 }
 
 template <std::size_t N, typename T>
@@ -212,29 +225,57 @@ void WagScore::ClearList() {
   DistrictLetterList.fill('.');
 }
 
-bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category) {
-  return KeepingBuffer(log, [&] {
-    if (category == 'D') {
-      FindRecord(log, kPrefixKey, std::string(1, qso.Band) + PadString(qso.Prefix, 6));
+namespace {
+
+// Whether `find` (the first record under a key) finds the record's
+// multiplier on its band.
+template <typename Find>
+bool MultiWorked(Find find, const ContestQsoRecord& qso, char category) {
+  ContestQsoRecord found;
+  if (category == 'D') {
+    if (!find(kPrefixKey, std::string(1, qso.Band) + PadString(qso.Prefix, 6), found)) return false;
+    return found.Band == qso.Band && TrimBlanks(found.Prefix) == TrimBlanks(qso.Prefix);
+  }
+  if (!find(kLetterKey, std::string(1, qso.Band) + std::string(1, qso.DistrictLetter), found)) return false;
+  return found.Band == qso.Band && found.DistrictLetter == qso.DistrictLetter;
+}
+
+template <typename Find>
+std::string MultiText(Find find, const ContestQsoRecord& qso, char category) {
+  if (qso.IsBandChangeMarker()) return "";
+  if (category == 'D') {
+    if (TrimBlanks(qso.Prefix).empty() || MultiWorked(find, qso, category)) return "";
+    return FoldWagPrefix(qso.Prefix);
+  }
+  if (!Letter(qso.DistrictLetter) || MultiWorked(find, qso, category)) return "";
+  return std::string(1, qso.DistrictLetter);
+}
+
+// The first record of the table under a key, its record buffer kept.
+auto TableFind(DataTable* log) {
+  return [log](int key, const std::string& value, ContestQsoRecord& found) {
+    return KeepingBuffer(log, [&] {
+      FindRecord(log, key, value);
       if (ShellStatus != 0) return false;
-      const ContestQsoRecord found = Current(log);
-      return found.Band == qso.Band && TrimBlanks(found.Prefix) == TrimBlanks(qso.Prefix);
-    }
-    FindRecord(log, kLetterKey, std::string(1, qso.Band) + std::string(1, qso.DistrictLetter));
-    if (ShellStatus != 0) return false;
-    const ContestQsoRecord found = Current(log);
-    return found.Band == qso.Band && found.DistrictLetter == qso.DistrictLetter;
-  });
+      found = Current(log);
+      return true;
+    });
+  };
+}
+
+}  // namespace
+
+bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category) {
+  return MultiWorked(TableFind(log), qso, category);
 }
 
 std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category) {
-  if (qso.IsBandChangeMarker()) return "";
-  if (category == 'D') {
-    if (TrimBlanks(qso.Prefix).empty() || WagMultiWorked(log, qso, category)) return "";
-    return FoldWagPrefix(qso.Prefix);
-  }
-  if (!Letter(qso.DistrictLetter) || WagMultiWorked(log, qso, category)) return "";
-  return std::string(1, qso.DistrictLetter);
+  return MultiText(TableFind(log), qso, category);
+}
+
+std::string WagMultiText(RebuiltLog& log, const ContestQsoRecord& qso, char category) {
+  return MultiText([&log](int key, const std::string& value, ContestQsoRecord& found) { return log.Find(key, value, found); },
+                   qso, category);
 }
 
 WagMultiShown RegisterWagMulti(WagScore& score, ContestQsoRecord& qso, DataTable* log) {
@@ -284,24 +325,19 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
   score.PendingPrefixMulti.clear();
   score.PendingLetterMulti = 0;
   const bool byPrefix = score.ByPrefix();
-  int filled = 0;
-  WalkBandMultis(log, score.CurrentBand, byPrefix, [&](const std::string& value) {
-    if (byPrefix) {
-      score.PrefixMultiList[filled] = FoldWagPrefix(value);
-    } else {
-      score.DistrictLetterList[filled] = value[0];
-    }
-    ++filled;
-    return filled < (byPrefix ? 99 : 26);
-  });
-  score.BandMultipliers = filled;
+  // With the totals the log is read once, and the multiplier walks of all
+  // bands go over its indexes in memory.
+  QsoIndexes held;
+  IndexWalk walk = TableWalk(log);
   if (withTotals) {
     score.PointsByBand.fill(0);
     score.QsosByBand.fill(0);
     score.MultipliersByBand.fill(0);
     score.QsoCounter = 1;
     score.BandQsos = 0;
+    held.Reserve(static_cast<std::size_t>(std::max(UsedRecords(log), 0)));
     for (FirstRecord(log, kRecordIdKey); ShellStatus == 0; NextRecord(log, kRecordIdKey)) {
+      held.Add(CurrentRef(log), GetRecordBuffer(log));
       const ContestQsoRecord r = Current(log);
       if (r.IsBandChangeMarker()) {
         score.LastQsoBand = r.BandChangeMark;
@@ -314,9 +350,25 @@ void RecountWagMultis(WagScore& score, DataTable* log, bool withTotals) {
       ++score.QsoCounter;
       score.LastQsoBand = r.Band;
     }
+    walk = [&held](int key, const std::string& from, const std::function<bool(const ContestQsoRecord&)>& visit) {
+      held.Walk(key, from, visit);
+    };
+  }
+  int filled = 0;
+  WalkBandMultis(walk, score.CurrentBand, byPrefix, [&](const std::string& value) {
+    if (byPrefix) {
+      score.PrefixMultiList[filled] = FoldWagPrefix(value);
+    } else {
+      score.DistrictLetterList[filled] = value[0];
+    }
+    ++filled;
+    return filled < (byPrefix ? 99 : 26);
+  });
+  score.BandMultipliers = filled;
+  if (withTotals) {
     for (std::size_t i = 0; i < kWagBands.size(); ++i) {
       std::int32_t count = 0;
-      WalkBandMultis(log, kWagBands[i], byPrefix, [&](const std::string&) { return ++count, true; });
+      WalkBandMultis(walk, kWagBands[i], byPrefix, [&](const std::string&) { return ++count, true; });
       score.MultipliersByBand[i] = count;
     }
   }

@@ -15,6 +15,7 @@
 #include "contestrecord.h"
 
 class DataTable;
+class RebuiltLog;
 
 // The five WAG bands in index order 1..5 ('b' 80 m .. 'i' 10 m).
 inline constexpr std::array<char, 5> kWagBands = {'b', 'c', 'e', 'g', 'i'};
@@ -76,7 +77,9 @@ struct WagScore {
 bool WagMultiWorked(DataTable* log, const ContestQsoRecord& qso, char category);
 // The multiplier text that a QSO carries: its folded prefix or its letter
 // when the log does not hold that multiplier on its band yet, else empty.
+// The renumbering asks the log it rebuilds.
 std::string WagMultiText(DataTable* log, const ContestQsoRecord& qso, char category);
+std::string WagMultiText(RebuiltLog& log, const ContestQsoRecord& qso, char category);
 
 // What RegisterWagMulti did, for the display.
 struct WagMultiShown {

@@ -6,6 +6,7 @@
 #include "qsologfixture.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "keystr.h"
 #include "logscoring.h"
 #include "shellerror.h"
 #include "storedrecords.h"
@@ -43,6 +44,27 @@ class LogScoringTest : public QsoLogTest {
     return s;
   }
 };
+
+// Contest 'R' scores the own DOK on the first QSO of the DOK index, where
+// equal DOKs stand in the order of their places in the file: a QSO stored in
+// the place of a deleted one comes first, although its record id is the
+// highest.
+TEST_F(LogScoringTest, FirstQsoWithOwnDokIsFirstInTheIndexNotByRecordId) {
+  const std::int32_t first = Store("DL1AAA", 'b', "K01", 100);
+  Store("DL2BBB", 'b', "K01", 200);
+  FindRecord(QsoTable, 4, LongToKeyStr(first));
+  DeleteRecord(QsoTable, 0);
+  Store("DL3CCC", 'b', "K01", 300);
+  ASSERT_EQ(CurrentRef(QsoTable), 1) << "the deleted QSO's place";
+  LogScoring scoring(Setup('R', MultiplierScope::PerBand));
+  scoring.RescoreLog(true);
+  const std::vector<ContestQsoRecord> log = QsosInKeyOrder(4);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].Call, "DL2BBB");
+  EXPECT_EQ(log[0].Points, 0);
+  EXPECT_EQ(log[1].Points, 5);
+  EXPECT_EQ(scoring.Tally().BandPoints()['b'], 5);
+}
 
 // Contest 'R': only the first stored QSO with the own DOK scores; the search
 // leaves the record buffer as it found it.

@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -23,7 +26,10 @@
 #include "datafileopen.h"
 #include "datafiles.h"
 #include "datatable.h"
+#include "entrymultipliers.h"
 #include "indexcheck.h"
+#include "keystr.h"
+#include "logrebuild.h"
 #include "swapkill.h"
 #include "tablepool.h"
 
@@ -156,11 +162,157 @@ TEST_F(RenumberLogTest, MultiplierStepSeesTheQsosAddedBefore) {
   Log({{"DL1AA", kTen + 300}, {"DL2BB", kTen}, {"DL3CC", kTen + 600}});
   std::vector<std::int32_t> before;
   LogRenumbering how = How();
-  how.DetermineMultiplier = [&](ContestQsoRecord&, DataTable* rebuilt) {
-    before.push_back(UsedRecords(rebuilt));
+  how.DetermineMultiplier = [&](ContestQsoRecord&, RebuiltLog& rebuilt) {
+    std::int32_t seen = 0;
+    rebuilt.Walk(4, "", [&seen](const ContestQsoRecord&) { return ++seen, true; });
+    before.push_back(seen);
   };
   ASSERT_TRUE(RenumberLog(how));
-  EXPECT_EQ(before, (std::vector<std::int32_t>{0, 1, 2}));
+  // The check over the live log stops at its first QSO out of place; the
+  // rebuild then sees 0, 1, 2 QSOs.
+  EXPECT_EQ(before, (std::vector<std::int32_t>{0, 0, 1, 2}));
+}
+
+std::string FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The log's data and index file, byte by byte.
+struct LogFiles {
+  std::string Data, Index;
+  bool operator==(const LogFiles&) const = default;
+};
+LogFiles ReadLogFiles() { return {FileBytes("QZLK0001.DAT"), FileBytes("QZLK0001.IX")}; }
+void WriteLogFiles(const LogFiles& files) {
+  std::ofstream("QZLK0001.DAT", std::ios::binary | std::ios::trunc) << files.Data;
+  std::ofstream("QZLK0001.IX", std::ios::binary | std::ios::trunc) << files.Index;
+}
+
+// The multiplier step of the log window: a DOK counts on the first QSO of
+// its band in time that carries it, searched among the QSOs rebuilt so far.
+void DetermineDok(ContestQsoRecord& qso, RebuiltLog& rebuilt) {
+  ScoringContext context;
+  context.ContestCode = 'V';
+  context.Rules.MultiplierKindSet = {MkDok};
+  context.Rules.MultiplierNames = {"DOK", "", ""};
+  context.Rules.BandLetters[0] = 'b';
+  context.Rules.BandLetters[1] = 'c';
+  RebuiltLogSearch search;
+  search.Use(rebuilt);
+  MultiplierTally tally(context);
+  EntryMultipliers entry(context, tally, &search);
+  const std::int32_t id = qso.RecordId;
+  qso.RecordId = 0;
+  entry.DetermineMultiplier(qso, qso.Band);
+  qso.RecordId = id;
+}
+
+// A log that the renumbering numbered before, then changed: the renumbering
+// leaves byte for byte the files that writing the log anew leaves, and
+// writes nothing while the log is in order.
+TEST_F(RenumberLogTest, LogInOrderIsLeftAsTheRewriteWouldLeaveIt) {
+  // Appends a QSO numbered as the log window stores it.
+  const auto append = [](const char* call, std::int32_t time, char band, const char* dok) {
+    std::array<std::int32_t, 3> counts{};  // QSOs, on the band, in CW
+    ContestQsoRecord q;
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      q.ReadFrom(QsoBuffer);
+      ++counts[0];
+      counts[1] += q.Band == band ? 1 : 0;
+      counts[2] += q.Mode == "CW" ? 1 : 0;
+    }
+    q = ContestQsoRecord();
+    q.Call = call;
+    q.QsoDate = 1000;
+    q.QsoTime = time;
+    q.Band = band;
+    q.Mode = "CW";
+    q.DokPart1 = dok;
+    q.QsoNumber = counts[0] + 1;
+    q.BandQsoNumber = q.BandSerial = counts[1] + 1;
+    q.ModeSerial = static_cast<std::uint16_t>(counts[2] + 1);
+    q.MultiText1 = dok;  // the DOK is new: no earlier QSO of the band has it
+    q.WriteTo(QsoBuffer);
+    AddRecord(QsoTable);
+  };
+  const auto deleteLast = [] {
+    LastRecord(QsoTable, 4);
+    DeleteRecord(QsoTable, 0);
+  };
+  const auto modify = [](const std::function<void(ContestQsoRecord&)>& change) {
+    return [change] {
+      FindRecord(QsoTable, 4, LongToKeyStr(2));
+      ContestQsoRecord q;
+      q.ReadFrom(QsoBuffer);
+      change(q);
+      q.WriteTo(QsoBuffer);
+      ModifyRecord(QsoTable);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::array<std::uint8_t, 3> sent;
+    std::function<void()> change;
+    bool written;
+  };
+  const Case cases[] = {
+      {"as numbered", {}, [] {}, false},
+      {"as numbered, running number sent", {7, 0, 0}, [] {}, false},
+      {"a QSO stored after the last", {}, [&] { append("DL7GG", kTen + 900, 'c', "D07"); }, false},
+      {"a QSO stored before the last", {}, [&] { append("DL7GG", kTen - 900, 'c', "D07"); }, true},
+      {"a DOK stored as new that was worked", {}, [&] { append("DL7GG", kTen + 900, 'b', "A01"); }, true},
+      {"the last QSO deleted", {}, deleteLast, true},
+      {"a band number wrong", {}, modify([](ContestQsoRecord& q) { q.BandQsoNumber = 9; }), true},
+      {"a DOK column emptied", {}, modify([](ContestQsoRecord& q) { q.MultiText1.clear(); }), true},
+      {"a band-change record", {}, modify([](ContestQsoRecord& q) { q.BandChangeMark = 'c'; }), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteTableFiles(QsoTable);
+    // Entered against time; two QSOs share DOK A01 on 80 m.
+    const std::vector<std::pair<Qso, const char*>> entered = {{{"DL1AA", kTen + 300}, "A01"},
+                                                              {{"DL2BB", kTen + 120, 'c'}, "B02"},
+                                                              {{"DL3CC", kTen}, "A01"},
+                                                              {{"DL4DD", kTen + 600}, "C03"}};
+    for (const auto& [qso, dok] : entered) {
+      ContestQsoRecord q;
+      q.Call = qso.call;
+      q.QsoDate = 1000;
+      q.QsoTime = qso.time;
+      q.Band = qso.band;
+      q.Mode = qso.mode;
+      q.DokPart1 = dok;
+      q.WriteTo(QsoBuffer);
+      AddRecord(QsoTable);
+    }
+    LogRenumbering how = How(c.sent);
+    how.DetermineMultiplier = DetermineDok;
+    ASSERT_TRUE(RenumberLog(how));
+    c.change();
+    ASSERT_EQ(ShellStatus, 0);
+    CloseContestLog();
+    const LogFiles before = ReadLogFiles();
+
+    ASSERT_TRUE(OpenContestLog(1));
+    int steps = 0;
+    how.AfterSwapStep = [&steps](int) { ++steps; };
+    ASSERT_TRUE(RenumberLog(how));
+    CloseContestLog();
+    const LogFiles renumbered = ReadLogFiles();
+    EXPECT_EQ(steps > 0, c.written);
+    if (!c.written) {
+      EXPECT_TRUE(renumbered == before) << "the files are as they were";
+    }
+
+    WriteLogFiles(before);
+    ASSERT_TRUE(OpenContestLog(1));
+    how.AlwaysRewrite = true;
+    ASSERT_TRUE(RenumberLog(how));
+    CloseContestLog();
+    EXPECT_TRUE(renumbered == ReadLogFiles()) << "the files are the rewritten ones";
+    ASSERT_TRUE(OpenContestLog(1));
+  }
 }
 
 // A renumbering killed at any moment leaves, at the next opening, the whole
@@ -198,8 +350,11 @@ TEST_F(RenumberLogTest, KilledRenumberingLeavesACompleteLog) {
       SetShellExitHook([](int) { _exit(2); });
       if (!OpenContestLog(1)) _exit(3);
       for (int round = 0;; ++round) {
-        // Alternate the orders so that every round rewrites the numbers.
-        if (!RenumberLog(How({static_cast<std::uint8_t>(round % 2 ? 7 : 0), 0, 0}))) _exit(4);
+        // Alternate the orders, and write the log even when it is in order,
+        // so that every round rewrites the files.
+        LogRenumbering how = How({static_cast<std::uint8_t>(round % 2 ? 7 : 0), 0, 0});
+        how.AlwaysRewrite = true;
+        if (!RenumberLog(how)) _exit(4);
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(1000 + rng() % 40000));

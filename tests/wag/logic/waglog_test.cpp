@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -192,6 +194,74 @@ TEST_P(WagRenumberTest, MarkersStandWhereTheBandChangesFallInTimeOrder) {
 INSTANTIATE_TEST_SUITE_P(Participation, WagRenumberTest,
                          ::testing::Values(RenumberCase{6, {'c', 'b'}}, RenumberCase{3, {}}));
 
+std::string FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A log that the renumbering numbered before, then changed: the renumbering
+// leaves byte for byte the files that writing the log anew leaves, and writes
+// nothing while the log is in order (band-change records included).
+TEST_P(WagRenumberTest, LogInOrderIsLeftAsTheRewriteWouldLeaveIt) {
+  const auto files = [] { return FileBytes("QZLK0001.DAT") + "|" + FileBytes("QZLK0001.IX"); };
+  struct Case {
+    const char* what;
+    std::int32_t time;  // of a QSO saved on 40 m after the numbering; 0 none
+    bool written;
+  };
+  const Case cases[] = {
+      {"as numbered", 0, false},
+      {"a QSO saved after the last", 400, false},
+      {"a QSO saved before the last", 150, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteTableFiles(QsoTable);
+    score_ = WagScore();
+    WagRenumbering how;
+    how.ContestNumber = 1;
+    how.ParticipationType = GetParam().participationType;
+    // 80 m -> 40 m -> 80 m, the last QSO logged with an earlier time.
+    Save("DL1AA", 100);
+    SelectWagBand(score_, 'c', QsoTable);
+    Save("DL2AA", 200, "OE");
+    SelectWagBand(score_, 'b', QsoTable);
+    Save("DL3AA", 300, "OE");
+    Save("DL4AA", 50);
+    ASSERT_TRUE(RenumberWagLog(how));
+    if (c.time != 0) {
+      // The band switch as the window makes it, then the QSO.
+      const WagNumbers left = NextWagNumbers(QsoTable, 'b');
+      if (WagWritesMarkers(how.ParticipationType)) AddWagBandMarker(QsoTable, 'b', 'c', left.BandNumber);
+      SelectWagBand(score_, 'c', QsoTable);
+      ASSERT_EQ(Save("DL5AA", c.time, "OE"), WagSaveResult::Saved);
+    }
+    CloseContestLog();
+    const std::string before = files();
+    const std::string data = FileBytes("QZLK0001.DAT"), index = FileBytes("QZLK0001.IX");
+
+    ASSERT_TRUE(OpenContestLog(1));
+    int steps = 0;
+    how.AfterSwapStep = [&steps](int) { ++steps; };
+    ASSERT_TRUE(RenumberWagLog(how));
+    CloseContestLog();
+    const std::string renumbered = files();
+    EXPECT_EQ(steps > 0, c.written);
+    if (!c.written) {
+      EXPECT_TRUE(renumbered == before) << "the files are as they were";
+    }
+
+    std::ofstream("QZLK0001.DAT", std::ios::binary | std::ios::trunc) << data;
+    std::ofstream("QZLK0001.IX", std::ios::binary | std::ios::trunc) << index;
+    ASSERT_TRUE(OpenContestLog(1));
+    how.AlwaysRewrite = true;
+    ASSERT_TRUE(RenumberWagLog(how));
+    CloseContestLog();
+    EXPECT_TRUE(renumbered == files()) << "the files are the rewritten ones";
+    ASSERT_TRUE(OpenContestLog(1));
+  }
+}
+
 TEST_F(WagLogTest, DeletingQsoFiveOfTenClosesTheNumbers) {
   for (int i = 0; i < 10; ++i) Save(("DL" + std::to_string(i) + "AA").c_str(), 100 + i);
   FindRecord(QsoTable, 13, LongToKeyStr(5));
@@ -241,6 +311,9 @@ TEST_F(WagLogTest, AnInterruptedReplacementLeavesACompleteLog) {
       for (int i = 0; i < 4; ++i) Save(("DL" + std::to_string(i) + "AB").c_str(), 400 - i);
     WagRenumbering how;
     how.ContestNumber = 1;
+    // A completed replacement leaves the log in order: it is written anew
+    // all the same, so that each step is interrupted.
+    how.AlwaysRewrite = true;
     how.AfterSwapStep = [step](int n) {
       if (n == step) throw std::runtime_error("crash");
     };

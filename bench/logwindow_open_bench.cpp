@@ -1,0 +1,111 @@
+// Opening and closing the standard log window over QSO files of 10 and
+// 10,000 QSOs of a DOK contest on two bands. Opening builds the window and
+// shows it (the log is renumbered when its multiplier texts ask for it, and
+// rescored in full); closing recounts the stored totals, renumbers the log
+// and closes its files. The log has been through one opening and closing
+// before the timed runs, as a log is that the operator opens again; the
+// run reports the median opening and closing.
+//
+// Runs on the offscreen platform in a temporary folder. BENCH_DIVISOR
+// divides the number of QSOs, for a quick run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "benchcontest.h"
+#include "benchfolder.h"
+#include "benchsize.h"
+#include "contestlogstd.h"
+#include "contestqsorecord.h"
+#include "databaseerror.h"
+#include "datafileopen.h"
+#include "datatable.h"
+#include "opdate.h"
+#include "qtbenchmarks.h"
+#include "scriptedui.h"
+#include "shellerror.h"
+#include "tablepool.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double Ms(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// QSOs in time order on alternating bands, up to 2,340 DOKs.
+void FillLog(std::int32_t contest, int qsos) {
+  Check(OpenContestLog(contest), "QSO file");
+  SetFlushAfterChange(QsoTable, false);
+  ContestQsoRecord q;
+  q.Mode.assign("CW");
+  q.QsoDate = DateFromDMY(5, 2, 2013);
+  for (int i = 0; i < qsos; ++i) {
+    q.Call.assign("DL").append(std::to_string(i % 10)).append(1, 'X');
+    q.Call.append(1, static_cast<char>('A' + i / 10 % 26)).append(1, static_cast<char>('A' + i / 260 % 26));
+    q.Band = i % 2 ? 'b' : 'c';
+    q.QsoTime = i % 86400;
+    q.DokPart1.assign(1, static_cast<char>('A' + i / 100 % 26)).append(std::to_string(10 + i % 90));
+    ClearRecordBuffer(QsoTable);
+    q.WriteTo(QsoBuffer);
+    AddRecord(QsoTable);
+  }
+  Check(ShellStatus == 0, "fill");
+  FlushTable(QsoTable);
+  CloseContestLog();
+}
+
+void BM_LogWindowOpenClose(benchmark::State& state) {
+  const int qsos = Scaled(static_cast<int>(state.range(0)));
+  BenchFolder folder;
+  ScriptedUi ui;
+  SetShellExitHook([](int) { std::abort(); });
+  Check(StartDatabase(), "database");
+  ContestRuleSet rules = BenchRules();
+  rules.MultiplierKindSet = {MkDok};
+  const std::int32_t id = StoreBenchContest(BenchContest());
+  FillLog(id, qsos);
+  // The first opening and closing number, score and total the log.
+  std::make_unique<TContestLogStd>(id, rules).reset();
+
+  std::vector<double> opens, closes;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    auto window = std::make_unique<TContestLogStd>(id, rules);
+    window->PrepareNextQso();
+    window->show();
+    QCoreApplication::processEvents();
+    const auto opened = Clock::now();
+    window->hide();
+    window.reset();
+    const auto closed = Clock::now();
+    opens.push_back(Ms(start, opened));
+    closes.push_back(Ms(opened, closed));
+    state.SetIterationTime((Ms(start, closed)) / 1000.0);
+  }
+  state.counters["open_ms"] = Median(opens);
+  state.counters["close_ms"] = Median(closes);
+  state.counters["qsos"] = qsos;
+  CloseContestExtraFile();
+  CloseContestFile();
+  StopFileManager();
+  SetShellExitHook(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LogWindowOpenClose)->ArgName("qsos")->Arg(10)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
