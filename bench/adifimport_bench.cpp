@@ -20,6 +20,7 @@
 #include "adifreader.h"
 #include "benchcontest.h"
 #include "benchfolder.h"
+#include "benchlog.h"
 #include "benchsize.h"
 #include "contestextrarecord.h"
 #include "contestlogstd.h"
@@ -28,8 +29,6 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "enginefile.h"
-#include "lookupfiles.h"
-#include "prefixfilebuilder.h"
 #include "qtbenchmarks.h"
 #include "scriptedui.h"
 #include "shellerror.h"
@@ -98,10 +97,7 @@ void BM_AdifImport(benchmark::State& state) {
       ScriptedUi ui;
       SetShellExitHook([](int) { std::abort(); });
       Check(StartDatabase(), "database");
-      // The prefix files as the main window keeps them open, the prefix file
-      // built from the country list as at a first start.
-      Check(OpenPrefixFile() && OpenPrefixChoiceFile() && OpenPrefixSpecialFile(), "prefix files");
-      Check(BuildPrefixFileFromList(kDefaultCountryList).Built, "prefix file from the country list");
+      OpenBenchPrefixFiles();
       ContestRuleSet rules = BenchRules();
       rules.ExchangeCaptions = {"DOK", "", ""};
       const std::int32_t id = StoreBenchContest(BenchContest());

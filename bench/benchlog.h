@@ -14,7 +14,9 @@
 #include "contestqsorecord.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "lookupfiles.h"
 #include "opdate.h"
+#include "prefixfilebuilder.h"
 #include "shellerror.h"
 
 // Distinct calls DL0XAAA, DL1XAAA, ... for i up to 175,760.
@@ -37,6 +39,13 @@ inline double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[at];
+}
+
+// The prefix files open as the main window keeps them, the prefix file built
+// from the country list as at a first start.
+inline void OpenBenchPrefixFiles() {
+  Check(OpenPrefixFile() && OpenPrefixChoiceFile() && OpenPrefixSpecialFile(), "prefix files");
+  Check(BuildPrefixFileFromList(kDefaultCountryList).Built, "prefix file from the country list");
 }
 
 // A contest of two bands and two modes with a DOK received, its QSO file

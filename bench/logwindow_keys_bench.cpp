@@ -30,8 +30,6 @@
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
-#include "lookupfiles.h"
-#include "prefixfilebuilder.h"
 #include "qtbenchmarks.h"
 #include "qvedit.h"
 #include "scriptedui.h"
@@ -62,9 +60,7 @@ void BM_LogWindowKeys(benchmark::State& state) {
     ScriptedUi ui;
     SetShellExitHook([](int) { std::abort(); });
     Check(StartDatabase(), "database");
-    // The prefix files as the main window keeps them open.
-    Check(OpenPrefixFile() && OpenPrefixChoiceFile() && OpenPrefixSpecialFile(), "prefix files");
-    Check(BuildPrefixFileFromList(kDefaultCountryList).Built, "prefix file from the country list");
+    OpenBenchPrefixFiles();
     ContestRuleSet rules = BenchRules();
     rules.MultiplierKindSet = {MkDok};
     const std::int32_t id = StoreBenchLog(stored);

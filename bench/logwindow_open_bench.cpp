@@ -11,22 +11,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "benchcontest.h"
 #include "benchfolder.h"
+#include "benchlog.h"
 #include "benchsize.h"
 #include "contestlogstd.h"
-#include "contestqsorecord.h"
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
-#include "opdate.h"
 #include "qtbenchmarks.h"
 #include "scriptedui.h"
 #include "shellerror.h"
@@ -36,35 +33,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// QSOs in time order on alternating bands, up to 2,340 DOKs.
-void FillLog(std::int32_t contest, int qsos) {
-  Check(OpenContestLog(contest), "QSO file");
-  SetFlushAfterChange(QsoTable, false);
-  ContestQsoRecord q;
-  q.Mode.assign("CW");
-  q.QsoDate = DateFromDMY(5, 2, 2013);
-  for (int i = 0; i < qsos; ++i) {
-    q.Call.assign("DL").append(std::to_string(i % 10)).append(1, 'X');
-    q.Call.append(1, static_cast<char>('A' + i / 10 % 26)).append(1, static_cast<char>('A' + i / 260 % 26));
-    q.Band = i % 2 ? 'b' : 'c';
-    q.QsoTime = i % 86400;
-    q.DokPart1.assign(1, static_cast<char>('A' + i / 100 % 26)).append(std::to_string(10 + i % 90));
-    ClearRecordBuffer(QsoTable);
-    q.WriteTo(QsoBuffer);
-    AddRecord(QsoTable);
-  }
-  Check(ShellStatus == 0, "fill");
-  FlushTable(QsoTable);
-  CloseContestLog();
 }
 
 void BM_LogWindowOpenClose(benchmark::State& state) {
@@ -75,8 +45,7 @@ void BM_LogWindowOpenClose(benchmark::State& state) {
   Check(StartDatabase(), "database");
   ContestRuleSet rules = BenchRules();
   rules.MultiplierKindSet = {MkDok};
-  const std::int32_t id = StoreBenchContest(BenchContest());
-  FillLog(id, qsos);
+  const std::int32_t id = StoreBenchLog(qsos);
   // The first opening and closing number, score and total the log.
   std::make_unique<TContestLogStd>(id, rules).reset();
 
@@ -95,8 +64,8 @@ void BM_LogWindowOpenClose(benchmark::State& state) {
     closes.push_back(Ms(opened, closed));
     state.SetIterationTime((Ms(start, closed)) / 1000.0);
   }
-  state.counters["open_ms"] = Median(opens);
-  state.counters["close_ms"] = Median(closes);
+  state.counters["open_ms"] = Percentile(opens, 0.5);
+  state.counters["close_ms"] = Percentile(closes, 0.5);
   state.counters["qsos"] = qsos;
   CloseContestExtraFile();
   CloseContestFile();
