@@ -1,6 +1,8 @@
 // The controls of the log window and their fixed properties; positions that
 // depend on the contest are set by SetupLogWindow.
 #include <QLabel>
+#include <QRect>
+#include <algorithm>
 #include <QListWidget>
 #include <QTimer>
 
@@ -57,7 +59,12 @@ void TContestLogStd::BuildForm() {
   lCopyright = Label(this, "lCopyright");
   btnweitere = Button(this, "btnweitere", "weitere");
   btnadifimport = Button(this, "btnadifimport", "Import von ADIF-Dateien");
-  btnadifimport->setGeometry(0, 478, 120, 24);
+  // Its caption takes two lines at the fonts in use: the button is as high
+  // as its wrapped caption.
+  const int captionHeight = btnadifimport->fontMetrics()
+                                .boundingRect(QRect(0, 0, 120 - 8, 1000), Qt::TextWordWrap, btnadifimport->text())
+                                .height();
+  btnadifimport->setGeometry(0, 478, 120, std::max(24, captionHeight + 8));
 
   panelContLog = Panel(this, "panelContLog");
   panelContLog->setGeometry(130, 10, 660, 580);

@@ -18,6 +18,7 @@
 #include "layoutcheck.h"
 #include "logwindowfixture.h"
 #include "qtmodal.h"
+#include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "ruleinputs.h"
 
@@ -147,6 +148,12 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
               << a->text().toStdString() << " over " << b->text().toStdString() << " at " << size.width();
         }
     }
+    // The import button's caption wraps onto two lines: the button holds both.
+    const auto* import = window->btnadifimport;
+    EXPECT_GE(import->height(), import->fontMetrics()
+                                        .boundingRect(QRect(0, 0, import->width() - 8, 1000), Qt::TextWordWrap,
+                                                      import->text())
+                                        .height() + 4);
     SaveLayoutShot(*window, "std_log_window_" + std::to_string(size.width()));
   }
   EXPECT_EQ(window->MultiplierGrid.size(), 8u * 14u);
