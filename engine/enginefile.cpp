@@ -11,6 +11,7 @@
 #include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -114,13 +115,84 @@ int OpenLocked(const std::string& name, int flags) {
 
 // The blocks are held in a table indexed by block number, so that finding
 // one costs no hashing; blocks beyond 8 times the most the cache may hold are
-// never cached, which bounds the table.
+// never cached, which bounds the table. A write-back cache takes writes into
+// the blocks they touch and marks them dirty; the bytes [0, valid) of a held
+// block are always the file's as the program sees them, dirty blocks are
+// never dropped before they are written, and a block that is not held is
+// never dirty.
 class EngineReadCache {
  public:
-  EngineReadCache(std::size_t maxBytes, std::size_t blockBytes)
+  EngineReadCache(std::size_t maxBytes, std::size_t blockBytes, bool writeBack)
       : block_(static_cast<std::int64_t>(blockBytes)),
         maxBlocks_(maxBytes / blockBytes),
-        highestNumber_(static_cast<std::int64_t>(maxBlocks_) * 8) {}
+        highestNumber_(static_cast<std::int64_t>(maxBlocks_) * 8),
+        writeBack_(writeBack) {}
+
+  bool WriteBack() const { return writeBack_; }
+  bool HasDirty() const { return dirty_ > 0; }
+
+  // Takes the write into the blocks it touches when all of them are held or
+  // can be read and none would be left with a gap; false leaves the write to
+  // the caller, with nothing taken.
+  template <typename BeforeTaking>
+  bool Absorb(int handle, std::int64_t position, const std::uint8_t* in, std::size_t n,
+              BeforeTaking beforeTaking) {
+    const std::int64_t first = position / block_;
+    const std::int64_t last = (position + static_cast<std::int64_t>(n) - 1) / block_;
+    for (std::int64_t number = first; number <= last; ++number) {
+      const Block* b = Find(handle, number);
+      if (!b) return false;
+      if (number == first && position - number * block_ > b->valid) return false;
+    }
+    beforeTaking();
+    while (n > 0) {
+      const std::int64_t number = position / block_;
+      const std::int64_t within = position - number * block_;
+      const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(block_ - within));
+      Block& b = blocks_[static_cast<std::size_t>(number)];
+      std::memcpy(b.bytes.get() + within, in, take);
+      b.valid = std::max(b.valid, within + static_cast<std::int64_t>(take));
+      if (!b.dirty) {
+        b.dirty = true;
+        ++dirty_;
+      }
+      in += take;
+      position += static_cast<std::int64_t>(take);
+      n -= take;
+    }
+    return true;
+  }
+
+  // Hands the dirty blocks to write(position, pieces, count, bytes) in block
+  // order, runs of neighbouring blocks together (a short block ends a run);
+  // a run written is clean. Stops at the first run that fails, which stays
+  // dirty.
+  template <typename Write>
+  bool WriteDirty(Write write) {
+    std::vector<iovec> pieces;
+    std::size_t number = 0;
+    while (dirty_ > 0 && number < blocks_.size()) {
+      if (!blocks_[number].dirty) {
+        ++number;
+        continue;
+      }
+      const std::size_t start = number;
+      pieces.clear();
+      std::size_t bytes = 0;
+      while (number < blocks_.size() && blocks_[number].dirty && pieces.size() < kMaxPieces) {
+        Block& b = blocks_[number];
+        pieces.push_back({b.bytes.get(), static_cast<std::size_t>(b.valid)});
+        bytes += static_cast<std::size_t>(b.valid);
+        ++number;
+        if (b.valid < block_) break;
+      }
+      if (!write(static_cast<std::int64_t>(start) * block_, pieces.data(), pieces.size(), bytes))
+        return false;
+      for (std::size_t i = start; i < number; ++i) blocks_[i].dirty = false;
+      dirty_ -= number - start;
+    }
+    return true;
+  }
 
   // Copies [position, position + n) when the cache holds it or can read the
   // blocks; false leaves the read to the caller.
@@ -177,19 +249,23 @@ class EngineReadCache {
   struct Block {
     std::unique_ptr<std::uint8_t[]> bytes;  // nullptr while not held
     std::int64_t valid = 0;                 // bytes read (less at the end of the file)
+    bool dirty = false;                     // holds bytes not yet written to the file
   };
+  static constexpr std::size_t kMaxPieces = 256;
   Block* Held(std::int64_t number) {
     if (number < 0 || number >= static_cast<std::int64_t>(blocks_.size())) return nullptr;
     Block& b = blocks_[static_cast<std::size_t>(number)];
     return b.bytes ? &b : nullptr;
   }
   void Release(Block& b) {
+    if (b.dirty) --dirty_;
+    b.dirty = false;
     b.bytes.reset();
     b.valid = 0;
     --held_;
   }
-  const Block* Find(int handle, std::int64_t number) {
-    if (const Block* held = Held(number)) return held;
+  Block* Find(int handle, std::int64_t number) {
+    if (Block* held = Held(number)) return held;
     if (held_ >= maxBlocks_ || number >= highestNumber_) return nullptr;
     auto bytes = std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[block_]);
     if (!bytes) return nullptr;
@@ -213,9 +289,17 @@ class EngineReadCache {
   const std::int64_t block_;
   const std::size_t maxBlocks_;
   const std::int64_t highestNumber_;
+  const bool writeBack_;
   std::size_t held_ = 0;
+  std::size_t dirty_ = 0;
   std::vector<Block> blocks_;
 };
+
+namespace {
+// Writes the dirty blocks of a write-back cache to the file; a failure is
+// reported as a failed write, and the blocks not written stay dirty.
+bool WriteBackDirty(EngineFile& file);
+}  // namespace
 
 bool EngineFileNameUsable(const std::string& name, std::uint16_t function, bool create) {
   Op op = function == kFileFnCreateOrOpen ? (create ? Op::Create : Op::Open) : Op::DeleteRename;
@@ -268,6 +352,12 @@ bool EngineFileOpen(EngineFile& file, const std::string& name, bool readOnly) {
 
 bool EngineFileClose(EngineFile& file) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnClose, EBADF);
+  if (!WriteBackDirty(file)) {
+    // The bytes are lost, as those of a failed write are; the file stays
+    // open and reads give what it holds.
+    file.cache.reset();
+    return false;
+  }
   if (::close(file.handle) != 0 && errno != EINTR) return Fail(Op::Other, kFileFnClose, errno);
   file.handle = -1;
   file.cache.reset();
@@ -298,6 +388,10 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
   if (file.handle < 0) return Fail(Op::Other, kFileFnRead, EBADF);
   if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
   auto* p = static_cast<char*>(buffer);
+  if (file.cache && file.cache->HasDirty()) {
+    if (file.cache->Read(file.handle, position, reinterpret_cast<std::uint8_t*>(p), n)) return true;
+    if (!WriteBackDirty(file)) return false;
+  }
   std::size_t done = 0;
   while (done < n) {
     ssize_t got = ::pread(file.handle, p + done, n - done, position + static_cast<std::int64_t>(done));
@@ -314,8 +408,8 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
   return true;
 }
 
-void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes) {
-  file.cache = std::make_shared<EngineReadCache>(maxBytes, blockBytes);
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes, bool writeBack) {
+  file.cache = std::make_shared<EngineReadCache>(maxBytes, blockBytes, writeBack);
 }
 
 bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n) {
@@ -334,9 +428,63 @@ void SetEngineFileObserver(EngineFileObserver observer) { fileObserver = observe
 EngineFileWriteFault writeFault = nullptr;
 void SetEngineFileWriteFault(EngineFileWriteFault fault) { writeFault = fault; }
 
+namespace {
+
+bool WriteBackDirty(EngineFile& file) {
+  if (!file.cache || !file.cache->HasDirty()) return true;
+  return file.cache->WriteDirty([&file](std::int64_t position, iovec* pieces, std::size_t count,
+                                        std::size_t n) {
+    if (writeFault && writeFault(file, position, n)) {
+      SetEngineError(kEngineShortWrite);
+      return false;
+    }
+    if (fileObserver) fileObserver(file, position, n);
+    std::size_t done = 0;
+    while (done < n) {
+      ssize_t put = ::pwritev(file.handle, pieces, static_cast<int>(count),
+                              position + static_cast<std::int64_t>(done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        if (errno == ENOSPC && done > 0) break;
+        return Fail(Op::Other, kFileFnWrite, errno);
+      }
+      if (put == 0) break;
+      done += static_cast<std::size_t>(put);
+      // Past the pieces written whole, and into the one written in part.
+      std::size_t left = static_cast<std::size_t>(put);
+      while (count > 0 && left >= pieces->iov_len) {
+        left -= pieces->iov_len;
+        ++pieces;
+        --count;
+      }
+      if (count > 0) {
+        pieces->iov_base = static_cast<std::uint8_t*>(pieces->iov_base) + left;
+        pieces->iov_len -= left;
+      }
+    }
+    if (done < n) {
+      SetEngineError(kEngineShortWrite);
+      return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
 bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnWrite, EBADF);
   if (position < 0) return Fail(Op::Other, kFileFnSeek, EINVAL);
+  if (file.cache && file.cache->WriteBack()) {
+    if (n > 0 && file.cache->Absorb(file.handle, position, static_cast<const std::uint8_t*>(buffer), n,
+                                    [&] {
+                                      if (fileObserver) fileObserver(file, position, n);
+                                    }))
+      return true;
+    // Written directly: what is pending goes first, so no cached block is
+    // dirty when the write updates or drops it.
+    if (!WriteBackDirty(file)) return false;
+  }
   if (n > 0 && writeFault && writeFault(file, position, n)) {
     SetEngineError(kEngineShortWrite);
     return false;
@@ -393,6 +541,7 @@ bool EngineFileWriteZeros(EngineFile& file, std::int64_t position, std::size_t n
 
 bool EngineFileSize(EngineFile& file, std::int64_t& size) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnSeekEnd, EBADF);
+  if (!WriteBackDirty(file)) return false;
   struct stat st;
   if (::fstat(file.handle, &st) != 0) return Fail(Op::Other, kFileFnSeekEnd, errno);
   size = st.st_size;
@@ -401,6 +550,7 @@ bool EngineFileSize(EngineFile& file, std::int64_t& size) {
 
 bool EngineFileFlush(EngineFile& file) {
   if (file.handle < 0) return Fail(Op::Other, kFileFnFlush, EBADF);
+  if (!WriteBackDirty(file)) return false;
   // The data and what reading it back needs (the length); the timestamps
   // are left to the system, which spares a journal commit for a rewrite in
   // place such as the status byte.

@@ -43,7 +43,18 @@ bool EngineFileRead(EngineFile& file, std::int64_t position, void* buffer, std::
 // that reaches the file is copied into the cached blocks it touches; a write
 // that fails and a cut of the file drop them, and close drops them all, so a
 // cached read never returns bytes other than the file's.
-void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes = 32768);
+//
+// With writeBack, a write whose blocks the cache holds or can read goes into
+// them instead of the file, and the blocks are marked dirty; every read
+// sees those bytes. The dirty blocks are written in block order, neighbours
+// in one write, before a sync, a size query, a cut or a write that bypasses
+// the cache, and at close. A failure of such a deferred write is reported by
+// the call that made it as a failed write (the write fault sees the deferred
+// writes, not the ones taken in); the blocks stay dirty, except at close,
+// which drops them and fails. The observer sees both: a write taken in when
+// the program makes it, and each deferred write when it reaches the file.
+void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t blockBytes = 32768,
+                        bool writeBack = false);
 bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
 
 // Writes n bytes at the byte position; fewer bytes written give 10075.
@@ -60,7 +71,8 @@ bool EngineFileFlush(EngineFile& file);
 void EngineFileStartWriteBack(EngineFile& file, std::int64_t position, std::size_t n);
 
 // Watches the writes and syncs that reach the disk, in their order (tests
-// check with it that the consistency mark never overtakes the data). A write
+// check with it that the consistency mark never overtakes the data), and the
+// writes taken into a write-back cache (see EngineFileUseCache). A write
 // reports its position and length; a sync reports length 0 at position -1.
 using EngineFileObserver = void (*)(const EngineFile& file, std::int64_t position, std::size_t n);
 void SetEngineFileObserver(EngineFileObserver observer);

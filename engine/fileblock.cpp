@@ -388,7 +388,15 @@ Fileblock* OpenFileblockFiles(std::string_view name, bool readOnly, bool forceRe
         EngineError = kEngineNotClosedProperly;
       return fail();
     }
-    EngineFileUseCache(fb->index, kIndexCacheBytes, kIndexCacheBlock);
+    // Page writes wait in the cache until the index is synced or closed.
+    // This is safe because every change of the index (MarkChanged before an
+    // entry is inserted or removed, or an index is built) first puts the
+    // data header's changed mark on disk, and the consistent mark is written
+    // only after the index is synced: a process killed with writes still
+    // waiting leaves a file marked changed, whose index the next start
+    // rebuilds, as after a kill between two page writes. The records do not
+    // go through this cache.
+    EngineFileUseCache(fb->index, kIndexCacheBytes, kIndexCacheBlock, true);
     if (!ReadKeyHeaders(fb)) return fail();
   }
 

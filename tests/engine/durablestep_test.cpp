@@ -346,4 +346,46 @@ TEST_F(DurableStepTest, KilledAtAnyMomentOfAStepNoCommittedRecordIsLost) {
   }
 }
 
+// Index pages written on eviction wait in memory until the flush: a process
+// killed after many adds and before their flush leaves the table marked
+// changed, and the next start finds every flushed record over a sound index.
+TEST_F(DurableStepTest, KilledWithManyUnflushedAddsTheFlushedRecordsAreFoundOverASoundIndex) {
+  std::vector<std::string> flushed;
+  for (int i = 0; i < 600; ++i) flushed.push_back("F" + std::to_string(i * 7919 % 100003));
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    SetShellExitHook([](int) { _exit(2); });
+    DataTable* t = Make();
+    SetFlushAfterChange(t, false);
+    for (const std::string& name : flushed) Add(t, name, 'A', 1);
+    FlushTable(t);
+    // Far more pages than the pool holds are changed, and evicted.
+    for (int i = 0; i < 3000; ++i) Add(t, "U" + std::to_string(i * 104729 % 1000003), 'B', 2);
+    if (ShellStatus != 0) _exit(3);
+    kill(getpid(), SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with " << status;
+  EXPECT_NE(ReadFile("QZTEST.DAT")[20], 0) << "the file is marked changed";
+
+  DataTable* t = Make();
+  const std::vector<std::string> names = Walk(t, 2);
+  ASSERT_EQ(ShellStatus, 1);
+  EXPECT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex});
+  for (const std::string& name : flushed)
+    EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()) << name << " lost";
+  DoneDataTable(t);
+  tables.clear();
+  delete t;
+  EXPECT_EQ(CompareWithReindexedCopy(Path("QZTEST"), {{5, false}, {20, true}, {6, false}},
+                                     [](const std::uint8_t* rec, std::int32_t, int k, std::string& key) {
+                                       BuildTestKey(rec, k, key);
+                                       return true;
+                                     }),
+            "");
+}
+
 }  // namespace

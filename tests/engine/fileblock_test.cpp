@@ -491,52 +491,123 @@ TEST_F(FileblockTest, FullReadCacheFallsBackToDirectReads) {
 // Writes through a file with a cache of small blocks reach the cached
 // blocks: later cached reads give the file's bytes after writes inside a
 // block, across blocks, past the end (with and without a gap) and a cut.
+// A write-back cache gives the same bytes to every read, cached or not, and
+// the file holds them once synced; so does a write-back cache too small for
+// the file, whose other writes go to the file directly.
 TEST_F(FileblockTest, CachedBlocksFollowEveryWrite) {
-  EngineFile f;
-  ASSERT_TRUE(EngineFileCreate(f, Path("F")));
-  std::vector<std::uint8_t> model(30000);
-  for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-  ASSERT_TRUE(EngineFileWrite(f, 0, model.data(), model.size()));
-  EngineFileUseCache(f, 1u << 20, 4096);
-  auto checkAll = [&](const char* step) {
-    std::vector<std::uint8_t> out(700);
-    for (std::size_t at = 0; at + out.size() <= model.size(); at += 333) {
-      ASSERT_TRUE(EngineFileReadCached(f, static_cast<std::int64_t>(at), out.data(), out.size()))
-          << step << " at " << at;
-      ASSERT_TRUE(std::equal(out.begin(), out.end(), model.begin() + static_cast<std::ptrdiff_t>(at)))
-          << step << " at " << at;
-    }
-    ResetEngineError();
-    EXPECT_FALSE(EngineFileReadCached(f, static_cast<std::int64_t>(model.size()) - 10, out.data(), 20))
-        << step;
-    ResetEngineError();
-  };
-  struct Write {
+  struct Mode {
     const char* name;
-    std::int64_t position;  // -1: at the end, -2: 5000 bytes past the end
-    std::size_t n;          // 0 cuts the file
+    std::size_t cacheBytes;
+    bool writeBack;
   };
-  const Write writes[] = {
-      {"inside a block", 100, 50},        {"across a block boundary", 4090, 20},
-      {"across several blocks", 5000, 9000}, {"at the end", -1, 3000},
-      {"past the end", -2, 100},           {"cut", 20000, 0},
-      {"over the cut", 19990, 30},
-  };
-  checkAll("start");
-  checkAll("start, cached");
-  std::uint8_t fill = 0x40;
-  for (const Write& w : writes) {
-    const std::int64_t size = static_cast<std::int64_t>(model.size());
-    const std::int64_t at = w.position == -1 ? size : w.position == -2 ? size + 5000 : w.position;
-    std::vector<std::uint8_t> bytes(w.n, ++fill);
-    if (w.n == 0) {
-      model.resize(static_cast<std::size_t>(at));
-    } else {
-      if (model.size() < static_cast<std::size_t>(at) + w.n) model.resize(static_cast<std::size_t>(at) + w.n, 0);
-      std::copy(bytes.begin(), bytes.end(), model.begin() + at);
+  for (const Mode& mode : {Mode{"read cache", 1u << 20, false}, Mode{"write-back", 1u << 20, true},
+                           Mode{"small write-back", 3 * 4096, true}}) {
+    SCOPED_TRACE(mode.name);
+    EngineFile f;
+    ASSERT_TRUE(EngineFileCreate(f, Path("F")));
+    std::vector<std::uint8_t> model(30000);
+    for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    ASSERT_TRUE(EngineFileWrite(f, 0, model.data(), model.size()));
+    EngineFileUseCache(f, mode.cacheBytes, 4096, mode.writeBack);
+    auto checkAll = [&](const char* step) {
+      std::vector<std::uint8_t> out(700);
+      for (std::size_t at = 0; at + out.size() <= model.size(); at += 333) {
+        ASSERT_TRUE(EngineFileReadCached(f, static_cast<std::int64_t>(at), out.data(), out.size()))
+            << step << " at " << at;
+        ASSERT_TRUE(std::equal(out.begin(), out.end(), model.begin() + static_cast<std::ptrdiff_t>(at)))
+            << step << " at " << at;
+        ASSERT_TRUE(EngineFileRead(f, static_cast<std::int64_t>(at), out.data(), out.size()))
+            << step << " at " << at;
+        ASSERT_TRUE(std::equal(out.begin(), out.end(), model.begin() + static_cast<std::ptrdiff_t>(at)))
+            << step << " at " << at;
+      }
+      ResetEngineError();
+      EXPECT_FALSE(EngineFileReadCached(f, static_cast<std::int64_t>(model.size()) - 10, out.data(), 20))
+          << step;
+      ResetEngineError();
+    };
+    struct Write {
+      const char* name;
+      std::int64_t position;  // -1: at the end, -2: 5000 bytes past the end
+      std::size_t n;          // 0 cuts the file
+    };
+    const Write writes[] = {
+        {"inside a block", 100, 50},        {"across a block boundary", 4090, 20},
+        {"across several blocks", 5000, 9000}, {"at the end", -1, 3000},
+        {"past the end", -2, 100},           {"cut", 20000, 0},
+        {"over the cut", 19990, 30},
+    };
+    checkAll("start");
+    checkAll("start, cached");
+    std::uint8_t fill = 0x40;
+    for (const Write& w : writes) {
+      const std::int64_t size = static_cast<std::int64_t>(model.size());
+      const std::int64_t at = w.position == -1 ? size : w.position == -2 ? size + 5000 : w.position;
+      std::vector<std::uint8_t> bytes(w.n, ++fill);
+      if (w.n == 0) {
+        model.resize(static_cast<std::size_t>(at));
+      } else {
+        if (model.size() < static_cast<std::size_t>(at) + w.n) model.resize(static_cast<std::size_t>(at) + w.n, 0);
+        std::copy(bytes.begin(), bytes.end(), model.begin() + at);
+      }
+      ASSERT_TRUE(EngineFileWrite(f, at, bytes.data(), w.n)) << w.name;
+      checkAll(w.name);
     }
-    ASSERT_TRUE(EngineFileWrite(f, at, bytes.data(), w.n)) << w.name;
-    checkAll(w.name);
+    std::int64_t size = 0;
+    ASSERT_TRUE(EngineFileSize(f, size));
+    EXPECT_EQ(size, static_cast<std::int64_t>(model.size()));
+    ASSERT_TRUE(EngineFileFlush(f));
+    EXPECT_EQ(ReadFile("F"), model);
+    ASSERT_TRUE(EngineFileClose(f));
   }
-  ASSERT_TRUE(EngineFileClose(f));
+}
+
+// Writes taken into a write-back cache reach the file only at a sync, a size
+// query or the close; a deferred write that fails makes that call fail as a
+// failed write does, with the bytes still held for the next sync, except
+// at close, which loses them and leaves the file open until a close succeeds.
+TEST_F(FileblockTest, DeferredWritesReachTheFileAtASyncAndTheirFailureIsReported) {
+  struct Case {
+    const char* what;
+    std::function<bool(EngineFile&)> call;
+    bool keepsTheBytes;
+  };
+  const Case cases[] = {
+      {"sync", [](EngineFile& f) { return EngineFileFlush(f); }, true},
+      {"size", [](EngineFile& f) { std::int64_t size = 0; return EngineFileSize(f, size); }, true},
+      {"close", [](EngineFile& f) { return EngineFileClose(f); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineFile f;
+    ASSERT_TRUE(EngineFileCreate(f, Path("W")));
+    const std::vector<std::uint8_t> old(20000, 0x11);
+    ASSERT_TRUE(EngineFileWrite(f, 0, old.data(), old.size()));
+    EngineFileUseCache(f, 1u << 20, 4096, true);
+    std::vector<std::uint8_t> model = old;
+    model.resize(22000);
+    const std::vector<std::uint8_t> bytes(5000, 0x22);
+    for (std::size_t at : {100u, 9000u, 17000u}) {
+      ASSERT_TRUE(EngineFileWrite(f, static_cast<std::int64_t>(at), bytes.data(), bytes.size()));
+      std::copy(bytes.begin(), bytes.end(), model.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    EXPECT_EQ(ReadFile("W"), old) << "written before the sync";
+
+    ResetEngineError();
+    SetEngineFileWriteFault([](const EngineFile&, std::int64_t, std::size_t) { return true; });
+    EXPECT_FALSE(c.call(f));
+    SetEngineFileWriteFault(nullptr);
+    EXPECT_EQ(EngineError, kEngineShortWrite);
+    ResetEngineError();
+    EXPECT_EQ(ReadFile("W"), old);
+    if (c.keepsTheBytes) {
+      std::vector<std::uint8_t> out(model.size());
+      ASSERT_TRUE(EngineFileRead(f, 0, out.data(), out.size()));
+      EXPECT_EQ(out, model);
+      ASSERT_TRUE(EngineFileFlush(f));
+      EXPECT_EQ(ReadFile("W"), model);
+    }
+    ASSERT_TRUE(EngineFileClose(f));
+    EXPECT_EQ(ReadFile("W"), c.keepsTheBytes ? model : old);
+  }
 }
