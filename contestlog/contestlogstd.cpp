@@ -493,6 +493,9 @@ void TContestLogStd::LayoutMultiplierGrid() {
   panelmulties->hide();
   Panel2->setGeometry(48, panelmulties->y(), 512, 2 * u);
   Panel2->show();
+  // The QSO number and the beam heading may reach into the row's top edge:
+  // they stay in front of it.
+  for (QWidget* w : std::initializer_list<QWidget*>{leNummer, lNummer, lebeam, lbeam}) w->raise();
   const int labels = u - 6;
   const int edits = u - 9;
   leZeit->setParent(Panel2);

@@ -313,6 +313,14 @@ TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
         EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << (entry ? " entry" : " list")
                                     << ":" << FaultText(faults);
       }
+      // No panel lies over the texts of the QSO number's and the beam
+      // heading's captions (left-aligned on their bottom line).
+      for (const QLabel* caption : {window->leNummer, window->lebeam}) {
+        if (!caption->isVisible()) continue;
+        const QPoint text(caption->fontMetrics().horizontalAdvance(caption->text()) / 2, caption->height() - 3);
+        EXPECT_EQ(window->childAt(caption->mapTo(window.get(), text)), caption)
+            << caption->text().toStdString() << " covered at " << size.width();
+      }
       SaveLayoutShot(*window, "std_program_" + name + "_" + std::to_string(size.width()));
     }
     ++checked;
