@@ -58,6 +58,8 @@ class RebuildTest : public TempDirTest {
     ASSERT_EQ(StartEngine(160), 160);
   }
   void TearDown() override {
+    // Losses a test left untaken would reach the next test in the process.
+    TakeRebuildLosses();
     SetRebuildProgressHook(nullptr);
     StopEngine();
     TempDirTest::TearDown();
