@@ -95,8 +95,7 @@ void BM_AdifImport(benchmark::State& state) {
     {
       BenchFolder folder;
       ScriptedUi ui;
-      SetShellExitHook([](int) { std::abort(); });
-      Check(StartDatabase(), "database");
+      StartBenchDatabase();
       OpenBenchPrefixFiles();
       ContestRuleSet rules = BenchRules();
       rules.ExchangeCaptions = {"DOK", "", ""};
@@ -123,10 +122,7 @@ void BM_AdifImport(benchmark::State& state) {
       ClosePrefixChoiceFile();
       ClosePrefixSpecialFile();
       ClosePrefixFile();
-      CloseContestExtraFile();
-      CloseContestFile();
-      StopFileManager();
-      SetShellExitHook(nullptr);
+      StopBenchDatabase();
     }
     state.ResumeTiming();
   }

@@ -7,17 +7,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "benchcontest.h"
 #include "contestqsorecord.h"
 #include "datafileopen.h"
+#include "databaseerror.h"
 #include "datatable.h"
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "prefixfilebuilder.h"
 #include "shellerror.h"
+#include "tablepool.h"
 
 // Distinct calls DL0XAAA, DL1XAAA, ... for i up to 175,760.
 inline std::string BenchCall(int i) {
@@ -39,6 +42,20 @@ inline double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[at];
+}
+
+// Starts the database for a bench run; a fatal error aborts the run.
+inline void StartBenchDatabase() {
+  SetShellExitHook([](int) { std::abort(); });
+  Check(StartDatabase(), "database");
+}
+
+// Closes the contest files and stops the database again.
+inline void StopBenchDatabase() {
+  CloseContestExtraFile();
+  CloseContestFile();
+  StopFileManager();
+  SetShellExitHook(nullptr);
 }
 
 // The prefix files open as the main window keeps them, the prefix file built

@@ -58,8 +58,7 @@ void BM_LogWindowKeys(benchmark::State& state) {
   for (auto _ : state) {
     BenchFolder folder;
     ScriptedUi ui;
-    SetShellExitHook([](int) { std::abort(); });
-    Check(StartDatabase(), "database");
+    StartBenchDatabase();
     OpenBenchPrefixFiles();
     ContestRuleSet rules = BenchRules();
     rules.MultiplierKindSet = {MkDok};
@@ -93,10 +92,7 @@ void BM_LogWindowKeys(benchmark::State& state) {
     ClosePrefixChoiceFile();
     ClosePrefixSpecialFile();
     ClosePrefixFile();
-    CloseContestExtraFile();
-    CloseContestFile();
-    StopFileManager();
-    SetShellExitHook(nullptr);
+    StopBenchDatabase();
   }
   state.counters["key_p50_ms"] = Percentile(keys, 0.5);
   state.counters["key_p95_ms"] = Percentile(keys, 0.95);

@@ -41,8 +41,7 @@ void BM_LogWindowOpenClose(benchmark::State& state) {
   const int qsos = Scaled(static_cast<int>(state.range(0)));
   BenchFolder folder;
   ScriptedUi ui;
-  SetShellExitHook([](int) { std::abort(); });
-  Check(StartDatabase(), "database");
+  StartBenchDatabase();
   ContestRuleSet rules = BenchRules();
   rules.MultiplierKindSet = {MkDok};
   const std::int32_t id = StoreBenchLog(qsos);
@@ -67,10 +66,7 @@ void BM_LogWindowOpenClose(benchmark::State& state) {
   state.counters["open_ms"] = Percentile(opens, 0.5);
   state.counters["close_ms"] = Percentile(closes, 0.5);
   state.counters["qsos"] = qsos;
-  CloseContestExtraFile();
-  CloseContestFile();
-  StopFileManager();
-  SetShellExitHook(nullptr);
+  StopBenchDatabase();
 }
 
 }  // namespace

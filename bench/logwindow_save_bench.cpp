@@ -62,8 +62,7 @@ void BM_LogWindowSave(benchmark::State& state) {
   for (auto _ : state) {
     BenchFolder folder;
     ScriptedUi ui;
-    SetShellExitHook([](int) { std::abort(); });
-    Check(StartDatabase(), "database");
+    StartBenchDatabase();
     ContestRuleSet rules = BenchRules();
     rules.MultiplierKindSet = {MkDok};
     const std::int32_t id = StoreBenchLog(stored);
@@ -119,10 +118,7 @@ void BM_LogWindowSave(benchmark::State& state) {
         adds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
       }
     }
-    CloseContestExtraFile();
-    CloseContestFile();
-    StopFileManager();
-    SetShellExitHook(nullptr);
+    StopBenchDatabase();
   }
   state.counters["save_median_ms"] = Percentile(saves, 0.5);
   state.counters["save_p95_ms"] = Percentile(saves, 0.95);
