@@ -93,9 +93,9 @@ TEST_F(CommandsTest, ABandOrModeListPicksWithEnterAndTheEntryKeepsItsCall) {
   EXPECT_EQ(QApplication::focusWidget(), w->eCall);
 }
 
-TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers) {
-  rules.SentKinds = {ExchangeKind::SerialPerMode, ExchangeKind::None, ExchangeKind::None};
-  StoreContest();
+// The log's first QSO, the fourth on 40 m in CW; a numbered log, kept as it
+// is at opening.
+ContestQsoRecord FourthQsoOn40m() {
   ContestQsoRecord stored;
   stored.Call = "DL9ZZ";
   stored.Band = 'c';
@@ -103,8 +103,14 @@ TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers)
   stored.QsoNumber = 1;
   stored.BandSerial = stored.BandQsoNumber = 4;
   stored.ModeSerial = 1;
-  stored.MultiText1 = stored.MultiText2 = "x";  // a numbered log: kept as it is at opening
-  AddQso(stored);
+  stored.MultiText1 = stored.MultiText2 = "x";
+  return stored;
+}
+
+TEST_F(CommandsTest, WithTwoBandsAndTwoModesF8AndF7SwitchAtOnceWithTheirNumbers) {
+  rules.SentKinds = {ExchangeKind::SerialPerMode, ExchangeKind::None, ExchangeKind::None};
+  StoreContest();
+  AddQso(FourthQsoOn40m());
   auto w = OpenShown();
   ASSERT_EQ(w->CurrentBand, 'c');  // the band of the last QSO
   // 80 m has no QSO yet; on 40 m the numbers go on from the stored QSO's.
@@ -138,15 +144,8 @@ TEST_F(CommandsTest, APerBandSerialIsSentWithTheNewBandsNumberAfterABandSwitch) 
   contest.ContestCode = 'K';
   rules.SentKinds = {ExchangeKind::SerialPerBand, ExchangeKind::None, ExchangeKind::None};
   StoreContest();
-  ContestQsoRecord stored;
-  stored.Call = "DL9ZZ";
-  stored.Band = 'c';
-  stored.Mode = "CW";
-  stored.QsoNumber = 1;
-  stored.BandSerial = stored.BandQsoNumber = 4;
-  stored.ModeSerial = 1;
+  ContestQsoRecord stored = FourthQsoOn40m();
   stored.SetSentExchange("599004");
-  stored.MultiText1 = stored.MultiText2 = "x";
   AddQso(stored);
   auto w = OpenShown();
   ASSERT_EQ(w->CurrentBand, 'c');
