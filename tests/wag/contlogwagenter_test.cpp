@@ -126,11 +126,13 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
       {"D a number, the date kept", 'D',
        {{"call", "DL2BBB"}, {"dok", "12"}, {"time", "1235"}},
        "", "", "DL2BBB", "599012", nullptr, "", Hhmm(12, 35)},
+      {"D one-letter DOK", 'D', {{"call", "DL3XXX"}, {"dok", "X"}, {"time", "1236"}}, "DOK zu kurz", "dok"},
       {"A first QSO", 'A',
        {{"call", "DL3CCC"}, {"dok", "B36"}, {"time", "1236"}, {"date", "17.10."}},
        "", "", "DL3CCC", "599B36", nullptr, "", Hhmm(12, 36)},
       {"A one-letter DOK", 'A', {{"call", "DL4DDD"}, {"dok", "X"}, {"time", "1237"}}, "DOK zu kurz", "dok"},
       {"A DOK left out", 'A', {{"call", "DL4DDD"}, {"dok", ""}, {"time", "1237"}}, "DOK fehlt", "dok"},
+      {"A bad time", 'A', {{"call", "DL4DDD"}, {"dok", "B36"}, {"time", "2570"}}, "Uhrzeit ung\xFCltig", "time"},
       {"E first QSO", 'E',
        {{"call", "DL5EEE"}, {"heard", "C01"}, {"call2", "OK1XY"}, {"date", "17.10."}, {"time", "1238"}},
        "", "", "DL5EEE", "599", "599C01", "OK1XY", Hhmm(12, 38)},
@@ -164,11 +166,13 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
           EXPECT_EQ(NameOf(w, QApplication::focusWidget()), row.refused);
           EXPECT_EQ(refused->selectedText(), refused->text());
           // Nothing typed is lost: the field the last Enter left only
-          // completed (a time "1237" reads "12:37:00").
+          // completed (a time "1237" reads "12:37:00"), a bad time kept.
           std::map<std::string, std::string> after = Texts(w);
           const std::string last = row.steps.back().field;
-          if (last == "time") EXPECT_EQ(after[last], "12:" + std::string(row.steps.back().keys + 2) + ":00");
-          after[last] = before[last];
+          if (last == "time" && std::string(row.refused) != "time") {
+            EXPECT_EQ(after[last], "12:" + std::string(row.steps.back().keys + 2) + ":00");
+            after[last] = before[last];
+          }
           EXPECT_EQ(after, before);
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
           continue;
