@@ -1,6 +1,7 @@
 #include "qvedit.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 #include "numbertext.h"
 #include "opstring.h"
@@ -101,7 +102,10 @@ void ParseDecimalText(std::string_view text, long double& x, int& error) {
 }
 
 TqvEdit::TqvEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textEdited, this, [this] { ApplyCharCase(); });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    selectsValue_ = false;
+    ApplyCharCase();
+  });
 }
 
 void TqvEdit::SetPictureMask(std::string_view mask) {
@@ -129,7 +133,10 @@ std::string TqvEdit::TextBytes() const {
   return bytes;
 }
 
-void TqvEdit::ShowBytes(const std::string& text) { setText(FromCp1252(text)); }
+void TqvEdit::ShowBytes(const std::string& text) {
+  setText(FromCp1252(text));
+  if (selectsValue_ && hasFocus()) selectAll();
+}
 
 // Typed text keeps its length under UpperCaseGerman and LowerCaseGerman, so
 // the cursor stays where it was.
@@ -264,8 +271,22 @@ void TqvEdit::focusInEvent(QFocusEvent* event) {
     case Qt::ShortcutFocusReason:
     case Qt::OtherFocusReason:
       selectAll();
+      selectsValue_ = true;
       break;
     default:
       break;
   }
+}
+
+void TqvEdit::focusOutEvent(QFocusEvent* event) {
+  // A box or window that takes the focus for a while leaves the field as
+  // the operator had it.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    selectsValue_ = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void TqvEdit::mousePressEvent(QMouseEvent* event) {
+  selectsValue_ = false;
+  QLineEdit::mousePressEvent(event);
 }

@@ -91,7 +91,12 @@ class TqvEdit : public QLineEdit {
   // Entered by Tab, Enter or a move of the program, the field selects its
   // text, so that typing replaces it; a click places the cursor, and a
   // window or menu that gave the focus back leaves the selection as it was.
+  // A value the program puts in afterwards (a prefill that comes after the
+  // focus) is selected in the same way until the operator types, clicks or
+  // leaves the field.
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void SetIntegerValue(std::int64_t value);
@@ -105,4 +110,5 @@ class TqvEdit : public QLineEdit {
   std::string pictureMask_;
   TAlignment alignment_ = taLeftJustify;
   TEditCharCase charCase_ = ecNormal;
+  bool selectsValue_ = false;  // entered with its text selected, not typed in since
 };

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "bandtable.h"
@@ -811,7 +812,7 @@ void TContestLogWAG::PrefillWagDok() {
   Entry = qso;
 }
 
-bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
+bool TContestLogWAG::CheckDupeAndMulti(bool newCall, bool quiet) {
   ContestQsoRecord qso = Entry;
   if (qso.Call != LastCheckedCall) {
     if (newCall) LastCheckedCall = qso.Call;
@@ -829,7 +830,7 @@ bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
       }
     }
   }
-  if (!WagPrefixMulti(qso, WagCategory)) {
+  if (!WagPrefixMulti(qso, WagCategory) && !quiet) {
     const std::string text = PickLanguageText("Pr\xE4" "fix unbekannt", "prefix not found");
     if (OneFieldEntry) {
       StatusText = text;
@@ -850,6 +851,7 @@ bool TContestLogWAG::CheckDupeAndMulti(bool newCall) {
 }
 
 void TContestLogWAG::WagFieldExit(QWidget* field) {
+  refusedField_ = nullptr;
   WagEntryToRecord();
   ContestQsoRecord qso = Entry;
   const bool enter = EnterPressed != 0;
@@ -859,35 +861,34 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
   };
   bool saved = false;
   if (field == eCall) {
+    // A refused call says so once: a malformed call ('D') or, abroad and for
+    // a listener, a call that is not German. It gets neither the band-plan
+    // note nor the unknown prefix, and it stays in the field to be mended.
+    const std::string typed = TrimBlanks(qso.Call);
+    const bool refused = !typed.empty() && (WagCategory == 'D' ? CheckCallSyntax(typed) != 0
+                                            : (WagCategory == 'A' || WagCategory == 'E') && !GermanPartnerCall(typed));
     // The band-plan note comes once for each new call, not for an empty
     // call field nor again when the focus comes back to the same call.
-    if (!TrimBlanks(qso.Call).empty() && qso.Call != LastCheckedCall && !WagFrequencyAllowed(qso.Frequency))
+    if (!refused && !typed.empty() && qso.Call != LastCheckedCall && !WagFrequencyAllowed(qso.Frequency))
       ShowTitledNote("WAG-Contest", "Frequenzbereich verlassen", kWagBandPlanNote);
-    if (!CheckDupeAndMulti(true)) {
+    if (!CheckDupeAndMulti(true, refused)) {
       EnterPressed = 0;
       return;
     }
     qso = Entry;
     const std::string call = TrimBlanks(qso.Call);
-    if ((WagCategory == 'A' || WagCategory == 'E') && !call.empty() && !GermanPartnerCall(call)) {
-      PartnerName.clear();
+    if (refused) {
+      if (WagCategory != 'D') PartnerName.clear();
       ShowInputError("", PickLanguageText("ung\xFCltiges Rufzeichen", "invalid call"));
-      btnClearClick();
-      EnterPressed = 0;
-      return;
+      refusedField_ = eCall;
+    } else {
+      if (!call.empty() && GermanPartnerCall(call)) PrefillWagDok();
+      if (enter && !Usable(eQTH) && complete()) saved = btnSpeichernClick();
+      // An empty call field lets the focus go (to the band list, the
+      // frequency or the list).
+      if (!saved && !call.empty() && moveOnFromCall_)
+        if (QWidget* next = FieldAfterCall()) next->setFocus();
     }
-    // A malformed call keeps the focus and says so; an empty call field
-    // lets the focus go (to the band list, the frequency or the list).
-    if (WagCategory == 'D' && !call.empty() && CheckCallSyntax(call) != 0) {
-      ShowInputError("", PickLanguageText("ung\xFCltiges Rufzeichen", "invalid call"));
-      eCall->setFocus();
-      EnterPressed = 0;
-      return;
-    }
-    if (!call.empty() && GermanPartnerCall(call)) PrefillWagDok();
-    if (enter && !Usable(eQTH) && complete()) saved = btnSpeichernClick();
-    if (!saved && !call.empty() && moveOnFromCall_)
-      if (QWidget* next = FieldAfterCall()) next->setFocus();
   } else if (field == eRSTs1 || field == eRSTr1) {
     SentRst = CompleteWagRst(SentRst, ModeText);
     ReceivedRst = CompleteWagRst(ReceivedRst, ModeText);
@@ -896,9 +897,6 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
     Entry = qso;
   } else if (field == eRSTr2 || field == eRSTs2 || field == eCall2 || field == ezeit) {
     if (field != eCall2 || WagCategory == 'E') RefreshWagEntryMulti();
-    if (enter && (field == eCall2 || field == ezeit || !Usable(eQTH))) saved = SaveOrSayWhy(field);
-  } else if (field == eQTH) {
-    if (enter) saved = SaveOrSayWhy(field);
   } else if (field == eFreq) {
     // A frequency of no band takes the current band's default.
     const char band = ToBaender::CodeOfFrequency(qso.Frequency);
@@ -913,29 +911,88 @@ void TContestLogWAG::WagFieldExit(QWidget* field) {
         ShowTitledNote("WAG-Contest", "Bandauswahl nicht korrekt", choice.Note);
     }
   }
-  if (!saved) ShowWagEntry();
+  if (enter && field != eCall && StoresOnEnter(field)) saved = SaveOrSayWhy(field);
+  if (!saved) {
+    // Nothing typed is erased: a date or time that does not read stays in
+    // its field as typed, for the operator to mend.
+    const QString date = eDatum->text(), time = ezeit->text();
+    ShowWagEntry();
+    if (Entry.QsoDate < 1) eDatum->setText(date);
+    if (Entry.QsoTime < 0) ezeit->setText(time);
+  }
+  if (refusedField_) {
+    refusedField_->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(refusedField_)) edit->selectAll();
+  }
   EnterPressed = 0;
 }
 
-bool TContestLogWAG::SaveOrSayWhy(QWidget* field) {
-  const WagEntryLack refusal = WagEntryRefusal(Entry, WagCategory, ReceivedNumber, SentNumber,
-                                             !TrimBlanks(FieldText(*eDatum)).empty(),
-                                             !TrimBlanks(FieldText(*ezeit)).empty());
-  if (refusal.Gap == WagEntryGap::None) return btnSpeichernClick();
-  // Enter leads on to the field that lacks: no message while the entry is
-  // still being typed there.
-  QWidget* lacking = nullptr;
-  switch (refusal.Gap) {
-    case WagEntryGap::Call: lacking = OneFieldEntry ? static_cast<QWidget*>(ewagcall) : eCall; break;
-    case WagEntryGap::Date: lacking = eDatum; break;
-    case WagEntryGap::Time: lacking = ezeit; break;
-    case WagEntryGap::Received: lacking = eRSTr2; break;
-    case WagEntryGap::Call2: lacking = eCall2; break;
-    case WagEntryGap::Sent: lacking = eRSTs2; break;
+bool TContestLogWAG::StoresOnEnter(QWidget* field) const {
+  if (field == ezeit || field == eQTH) return true;
+  if (field == eCall2) return WagCategory == 'E';
+  if ((field == eRSTr2 && WagCategory != 'E') || (field == eRSTs2 && WagCategory == 'E')) return !Usable(eQTH);
+  // The end of the way asks to store, whatever field it is.
+  const std::vector<QWidget*> path = EnterPath();
+  return !path.empty() && path.back() == field;
+}
+
+std::vector<QWidget*> TContestLogWAG::EnterPath() const {
+  std::vector<QWidget*> path;
+  QWidget* at = OneFieldEntry ? static_cast<QWidget*>(ewagcall) : eCall;
+  while (at && std::find(path.begin(), path.end(), at) == path.end()) {
+    path.push_back(at);
+    QWidget* next = at == eCall ? FieldAfterCall() : nullptr;
+    at = next ? next : NextEnterField(at);
+  }
+  return path;
+}
+
+QWidget* TContestLogWAG::FieldOfGap(WagEntryGap gap) const {
+  switch (gap) {
+    case WagEntryGap::Call: return OneFieldEntry ? static_cast<QWidget*>(ewagcall) : eCall;
+    case WagEntryGap::Date: return eDatum;
+    case WagEntryGap::Time: return ezeit;
+    case WagEntryGap::Received: return eRSTr2;
+    case WagEntryGap::Call2: return eCall2;
+    case WagEntryGap::Sent: return eRSTs2;
     case WagEntryGap::None: break;
   }
-  if (NextEnterField(field) != lacking)
-    ShowInputError("", PickLanguageText(refusal.German, refusal.English));
+  return nullptr;
+}
+
+// Enter moves on while the entry is incomplete; a box only at the storing
+// Enter, naming the first wrong or missing field, which then takes the
+// focus with its text selected; nothing typed is erased.
+//
+// The way Enter takes is EnterPath: the call, the exchange, then the time
+// and the date when they are typed. A field that stores on Enter saves a
+// complete entry. An incomplete one moves on without a word as long as a
+// field that lacks still lies ahead on the way; only when none does is the
+// operator told, once, about the first one on the way.
+bool TContestLogWAG::SaveOrSayWhy(QWidget* field) {
+  const std::vector<WagEntryLack> lacks =
+      WagEntryLacks(Entry, WagCategory, ReceivedNumber, SentNumber, !TrimBlanks(FieldText(*eDatum)).empty(),
+                    !TrimBlanks(FieldText(*ezeit)).empty());
+  if (lacks.empty()) return btnSpeichernClick();
+  const std::vector<QWidget*> path = EnterPath();
+  auto place = [&path](const QWidget* w) {
+    const auto it = std::find(path.begin(), path.end(), w);
+    return it == path.end() ? std::ptrdiff_t{-1} : it - path.begin();
+  };
+  const std::ptrdiff_t here = place(field);
+  const WagEntryLack* first = nullptr;
+  std::ptrdiff_t firstPlace = 0;
+  for (const WagEntryLack& lack : lacks) {
+    // A field off the way (the window not shown) has nothing ahead of it.
+    const std::ptrdiff_t at = place(FieldOfGap(lack.Gap));
+    if (here >= 0 && at > here) return false;
+    if (!first || at < firstPlace) {
+      first = &lack;
+      firstPlace = at;
+    }
+  }
+  ShowInputError("", PickLanguageText(first->German, first->English));
+  refusedField_ = FieldOfGap(first->Gap);
   return false;
 }
 
@@ -1144,10 +1201,11 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
         inFieldExit_ = true;
         WagFieldExit(edit);
         inFieldExit_ = false;
-        // A save, a cleared entry or the call's exit has moved the focus
-        // already; otherwise Enter moves on, and the exit has run for this
-        // field.
-        if (QApplication::focusWidget() == edit && !(edit == eCall && TrimBlanks(FieldText(*eCall)).empty())) {
+        // A save, a cleared entry, a refusal or the call's exit has placed
+        // the focus already; otherwise Enter moves on, and the exit has run
+        // for this field.
+        if (!refusedField_ && QApplication::focusWidget() == edit &&
+            !(edit == eCall && TrimBlanks(FieldText(*eCall)).empty())) {
           exitDone_ = true;
           if (QWidget* next = NextEnterField(edit)) next->setFocus();
           exitDone_ = false;

@@ -97,10 +97,18 @@ class TContestLogWAG : public QDialog {
   void ShowWagBandTotals();
   void SwitchWagBand(char band);
   void CheckEntryInvariant() const;
-  // The save that Enter in the entry's last field sets off; an entry that
-  // cannot be saved says why, unless Enter leads on to the field that
-  // lacks. True when the QSO was stored.
+  // The save that Enter in a storing field sets off; an entry that cannot
+  // be saved says why, unless Enter leads on to a field that lacks. True
+  // when the QSO was stored.
   bool SaveOrSayWhy(QWidget* field);
+  // Whether Enter in the field asks to store: the fields that save a
+  // complete entry, and the last field of the way Enter takes.
+  bool StoresOnEnter(QWidget* field) const;
+  // The fields Enter takes the operator through, from the call on, each
+  // once.
+  std::vector<QWidget*> EnterPath() const;
+  // The entry field that holds what lacks.
+  QWidget* FieldOfGap(WagEntryGap gap) const;
   // The frequency red inside a band-plan segment, navy otherwise.
   void eFreqChange();
   // Saves the entry; false when it was not stored.
@@ -117,8 +125,9 @@ class TContestLogWAG : public QDialog {
   // Enter completed the entry.
   void WagFieldExit(QWidget* field);
   // The duplicate test, the name look-up and the multiplier of a new call;
-  // false when the call was a duplicate and the entry was cleared.
-  bool CheckDupeAndMulti(bool newCall);
+  // false when the call was a duplicate and the entry was cleared. `quiet`
+  // leaves out the unknown prefix's message (for a call refused anyway).
+  bool CheckDupeAndMulti(bool newCall, bool quiet = false);
   void RefreshWagEntryMulti();
   void PrefillWagDok();
   void SetWagEntryMode(bool entry);
@@ -294,6 +303,8 @@ class TContestLogWAG : public QDialog {
   std::vector<QLineEdit*> multiplierEdits_;
   bool filesOpen_ = false;
   bool exitDone_ = false, inFieldExit_ = false;
+  // The field a refusal of the last field exit put the focus in.
+  QWidget* refusedField_ = nullptr;
   // Leaving the call moves on to the exchange only when Enter or Tab left
   // it, not when a field was chosen by click or shortcut.
   bool moveOnFromCall_ = true;

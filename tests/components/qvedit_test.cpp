@@ -155,3 +155,38 @@ TEST(TqvEdit, AlignmentChangesKeepTheText) {
   EXPECT_TRUE(edit.alignment() & Qt::AlignHCenter);
   EXPECT_EQ(edit.text(), "DL1ABC");
 }
+
+// A field entered by Tab, Enter or the program selects a value the program
+// puts in afterwards (a prefill after the focus), so that typing replaces
+// it; once the operator typed or clicked, a value put in is not selected.
+TEST(TqvEdit, AValuePutInAfterTheFocusIsSelectedUntilTheOperatorActs) {
+  struct Case {
+    Qt::FocusReason reason;
+    const char* typedFirst;
+    bool selected;
+  } const cases[] = {
+      {Qt::TabFocusReason, "", true},
+      {Qt::OtherFocusReason, "", true},
+      {Qt::MouseFocusReason, "", false},
+      {Qt::TabFocusReason, "Q", false},
+  };
+  for (const Case& c : cases) {
+    QWidget form;
+    TqvEdit before(&form);
+    TqvEdit edit(&form);
+    edit.move(0, 40);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    before.setFocus();
+    edit.setFocus(c.reason);
+    ASSERT_TRUE(edit.hasFocus());
+    Type(edit, c.typedFirst);
+    edit.SetValue("A01");
+    EXPECT_EQ(edit.selectedText(), c.selected ? "A01" : "") << c.reason << c.typedFirst;
+    // Left and entered again by Tab, the field selects once more.
+    before.setFocus(Qt::TabFocusReason);
+    edit.setFocus(Qt::TabFocusReason);
+    edit.SetValue("B36");
+    EXPECT_EQ(edit.selectedText(), "B36") << c.reason << c.typedFirst;
+  }
+}

@@ -97,17 +97,19 @@ TEST_F(WagEntryFieldsTest, EnterAndTheCallMoveTheFocusByTypableFields) {
     QTest::keyClick(w.eRSTr1, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w.eRSTr2);
     // An incomplete entry is not saved; with date and time from the clock
-    // no field follows the number, so Enter starts again at the call, and
-    // the typed call stays.
+    // no field follows the number, so Enter there asks to store: the number
+    // that lacks keeps the focus, and the typed call stays.
     QTest::keyClick(w.eRSTr2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), w.eCall);
+    EXPECT_EQ(QApplication::focusWidget(), w.eRSTr2);
     EXPECT_EQ(w.eCall->text().toStdString(), "DL1AAA");
     EXPECT_TRUE(w.btnListe->isEnabled());  // still entry mode, not the list
 
-    // With the frequency row shown Enter goes through frequency, name and QTH.
+    // With the frequency row shown Enter goes through frequency, name and
+    // QTH; Enter in the QTH asks to store and leads back to the number.
     QTest::keyClick(&w, Qt::Key_F9);
     ASSERT_TRUE(w.eFreq->isVisible());
-    const QWidget* const expected[] = {w.eRSTr1, w.eRSTr2, w.eFreq, w.eName, w.eQTH, w.eCall};
+    w.eCall->setFocus();
+    const QWidget* const expected[] = {w.eRSTr1, w.eRSTr2, w.eFreq, w.eName, w.eQTH, w.eRSTr2};
     for (const QWidget* field : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       EXPECT_EQ(QApplication::focusWidget(), field) << field->objectName().toStdString();
@@ -116,6 +118,7 @@ TEST_F(WagEntryFieldsTest, EnterAndTheCallMoveTheFocusByTypableFields) {
     // Tab from the call moves on to the exchange as Enter does; a field
     // chosen by Alt with keypad 1 (the received number) is kept, and the
     // shortcut types nothing.
+    w.eCall->setFocus();
     QTest::keyClick(w.eCall, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w.eRSTr1);
     w.eCall->setFocus();
@@ -123,6 +126,7 @@ TEST_F(WagEntryFieldsTest, EnterAndTheCallMoveTheFocusByTypableFields) {
     EXPECT_EQ(QApplication::focusWidget(), w.eRSTr2);
     EXPECT_EQ(w.eCall->text().toStdString(), "DL1AAA");
   });
+  EXPECT_EQ(ui_.Texts(UiEventKind::Information), (std::vector<std::string>{"DOK fehlt", "DOK fehlt"}));
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 

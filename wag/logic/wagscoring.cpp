@@ -175,35 +175,57 @@ std::uint8_t WagQsoPoints(const ContestQsoRecord& qso, char category) {
   return TrimBlanks(qso.Mode) == "SSB" ? 1 : 3;
 }
 
-WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
-                           const std::string& sentNumber, bool dateTyped, bool timeTyped) {
+std::vector<WagEntryLack> WagEntryLacks(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+                                        const std::string& sentNumber, bool dateTyped, bool timeTyped) {
+  std::vector<WagEntryLack> lacks;
   if (qso.QsoDate <= 0)
-    return dateTyped ? WagEntryLack{WagEntryGap::Date, "Datum ung\xFCltig", "invalid date"}
-                     : WagEntryLack{WagEntryGap::Date, "Datum fehlt", "date missing"};
+    lacks.push_back(dateTyped ? WagEntryLack{WagEntryGap::Date, "Datum ung\xFCltig", "invalid date"}
+                              : WagEntryLack{WagEntryGap::Date, "Datum fehlt", "date missing"});
   if (qso.QsoTime < 0)
-    return timeTyped ? WagEntryLack{WagEntryGap::Time, "Uhrzeit ung\xFCltig", "invalid time"}
-                     : WagEntryLack{WagEntryGap::Time, "Uhrzeit fehlt", "time missing"};
+    lacks.push_back(timeTyped ? WagEntryLack{WagEntryGap::Time, "Uhrzeit ung\xFCltig", "invalid time"}
+                              : WagEntryLack{WagEntryGap::Time, "Uhrzeit fehlt", "time missing"});
   if (CheckCallSyntax(qso.Call) != 0)
-    return TrimBlanks(qso.Call).empty() ? WagEntryLack{WagEntryGap::Call, "Call fehlt", "call missing"}
-                                        : WagEntryLack{WagEntryGap::Call, "ung\xFCltiges Rufzeichen", "invalid call"};
+    lacks.push_back(TrimBlanks(qso.Call).empty()
+                        ? WagEntryLack{WagEntryGap::Call, "Call fehlt", "call missing"}
+                        : WagEntryLack{WagEntryGap::Call, "ung\xFCltiges Rufzeichen", "invalid call"});
   const std::size_t received = TrimBlanks(receivedNumber).size();
   switch (category) {
     case 'D':
-      if (received < 1) return {WagEntryGap::Received, "DOK oder Nummer fehlt", "DOK or number missing"};
+      // One character is a serial only when it is a digit; as a DOK it is
+      // too short.
+      if (received < 1)
+        lacks.push_back({WagEntryGap::Received, "DOK oder Nummer fehlt", "DOK or number missing"});
+      else if (received < 2 && !IsAllDigits(TrimBlanks(receivedNumber)))
+        lacks.push_back({WagEntryGap::Received, "DOK zu kurz", "DOK too short"});
       break;
     case 'A':
-      if (received < 2) return {WagEntryGap::Received, "DOK fehlt", "DOK missing"};
+      // A typed DOK of one character is no DOK yet: too short, not missing.
+      if (received < 1)
+        lacks.push_back({WagEntryGap::Received, "DOK fehlt", "DOK missing"});
+      else if (received < 2)
+        lacks.push_back({WagEntryGap::Received, "DOK zu kurz", "DOK too short"});
       break;
     case 'C':
-      if (received < 2) return {WagEntryGap::Received, "Distrikt und Teilnahmen fehlen", "district and count missing"};
+      if (received < 1)
+        lacks.push_back({WagEntryGap::Received, "Distrikt und Teilnahmen fehlen", "district and count missing"});
+      else if (received < 2)
+        lacks.push_back({WagEntryGap::Received, "Teilnahmen fehlen", "count missing"});
       break;
     default:
       if (CheckCallSyntax(qso.Call2) != 0)
-        return TrimBlanks(qso.Call2).empty() ? WagEntryLack{WagEntryGap::Call2, "Call 2 fehlt", "call 2 missing"}
-                                             : WagEntryLack{WagEntryGap::Call2, "Call 2 ung\xFCltig", "invalid call 2"};
-      if (TrimBlanks(sentNumber).empty()) return {WagEntryGap::Sent, "DOK fehlt", "DOK missing"};
+        lacks.push_back(TrimBlanks(qso.Call2).empty()
+                            ? WagEntryLack{WagEntryGap::Call2, "Call 2 fehlt", "call 2 missing"}
+                            : WagEntryLack{WagEntryGap::Call2, "Call 2 ung\xFCltig", "invalid call 2"});
+      if (TrimBlanks(sentNumber).empty()) lacks.push_back({WagEntryGap::Sent, "DOK fehlt", "DOK missing"});
   }
-  return {};
+  return lacks;
+}
+
+WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+                           const std::string& sentNumber, bool dateTyped, bool timeTyped) {
+  const std::vector<WagEntryLack> lacks =
+      WagEntryLacks(qso, category, receivedNumber, sentNumber, dateTyped, timeTyped);
+  return lacks.empty() ? WagEntryLack{} : lacks.front();
 }
 
 bool WagQsoComplete(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
@@ -211,7 +233,7 @@ bool WagQsoComplete(const ContestQsoRecord& qso, char category, const std::strin
   if (qso.QsoDate <= 0 || qso.QsoTime < 0 || CheckCallSyntax(qso.Call) != 0) return false;
   const std::size_t received = TrimBlanks(receivedNumber).size();
   switch (category) {
-    case 'D': return received >= 1;
+    case 'D': return received >= 2 || (received == 1 && IsAllDigits(TrimBlanks(receivedNumber)));
     case 'A':
     case 'C': return received >= 2;
     default: return CheckCallSyntax(qso.Call2) == 0 && !TrimBlanks(sentNumber).empty();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "contestqsorecord.h"
 #include "contestrecord.h"
@@ -52,6 +53,10 @@ struct WagEntryLack {
 };
 WagEntryLack WagEntryRefusal(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
                            const std::string& sentNumber, bool dateTyped, bool timeTyped);
+// Every field that keeps the entry from being saved, each once, in the same
+// order; empty when the entry is complete.
+std::vector<WagEntryLack> WagEntryLacks(const ContestQsoRecord& qso, char category, const std::string& receivedNumber,
+                                        const std::string& sentNumber, bool dateTyped, bool timeTyped);
 
 // The multiplier state of the log window.
 struct WagScore {

@@ -209,7 +209,11 @@ TEST(WagEntryTest, RefusalNamesWhatLacks) {
       {'D', "", 100, 0, true, true, "B36", "", "", "Call fehlt"},
       {'D', "12ABC", 100, 0, true, true, "B36", "", "", "ung\xFCltiges Rufzeichen"},
       {'D', "DL1AAA", 100, 0, true, true, "", "", "", "DOK oder Nummer fehlt"},
-      {'A', "DL1AAA", 100, 0, true, true, "B", "", "", "DOK fehlt"},
+      {'D', "DL1AAA", 100, 0, true, true, "X", "", "", "DOK zu kurz"},
+      {'D', "DL1AAA", 100, 0, true, true, "5", "", "", ""},
+      {'A', "DL1AAA", 100, 0, true, true, "", "", "", "DOK fehlt"},
+      {'A', "DL1AAA", 100, 0, true, true, "X", "", "", "DOK zu kurz"},
+      {'C', "DL1AAA", 100, 0, true, true, "P", "", "", "Teilnahmen fehlen"},
       {'C', "DL1AAA", 100, 0, true, true, "", "", "", "Distrikt und Teilnahmen fehlen"},
       {'E', "DL1AAA", 100, 0, true, true, "", "B36", "", "Call 2 fehlt"},
       {'E', "DL1AAA", 100, 0, true, true, "", "", "OK1XY", "DOK fehlt"},
@@ -225,6 +229,16 @@ TEST(WagEntryTest, RefusalNamesWhatLacks) {
     EXPECT_EQ(r.German, c.text) << c.category << " " << c.call;
     EXPECT_EQ(r.Gap == WagEntryGap::None, WagQsoComplete(q, c.category, c.received, c.sent)) << c.text;
   }
+  // Everything that lacks, each once, for the window to name the first on
+  // the operator's way.
+  ContestQsoRecord q;
+  q.Call = "DL1AAA";
+  q.QsoDate = -1;
+  q.QsoTime = -1;
+  std::vector<WagEntryGap> gaps;
+  for (const WagEntryLack& lack : WagEntryLacks(q, 'E', "", "", false, true)) gaps.push_back(lack.Gap);
+  EXPECT_EQ(gaps, (std::vector<WagEntryGap>{WagEntryGap::Date, WagEntryGap::Time, WagEntryGap::Call2,
+                                            WagEntryGap::Sent}));
 }
 
 }  // namespace
