@@ -191,12 +191,7 @@ std::vector<WagEntryLack> WagEntryLacks(const ContestQsoRecord& qso, char catego
   const std::size_t received = TrimBlanks(receivedNumber).size();
   switch (category) {
     case 'D':
-      // One character is a serial only when it is a digit; as a DOK it is
-      // too short.
-      if (received < 1)
-        lacks.push_back({WagEntryGap::Received, "DOK oder Nummer fehlt", "DOK or number missing"});
-      else if (received < 2 && !IsAllDigits(TrimBlanks(receivedNumber)))
-        lacks.push_back({WagEntryGap::Received, "DOK zu kurz", "DOK too short"});
+      if (received < 1) lacks.push_back({WagEntryGap::Received, "DOK oder Nummer fehlt", "DOK or number missing"});
       break;
     case 'A':
       // A typed DOK of one character is no DOK yet: too short, not missing.
@@ -233,7 +228,7 @@ bool WagQsoComplete(const ContestQsoRecord& qso, char category, const std::strin
   if (qso.QsoDate <= 0 || qso.QsoTime < 0 || CheckCallSyntax(qso.Call) != 0) return false;
   const std::size_t received = TrimBlanks(receivedNumber).size();
   switch (category) {
-    case 'D': return received >= 2 || (received == 1 && IsAllDigits(TrimBlanks(receivedNumber)));
+    case 'D': return received >= 1;
     case 'A':
     case 'C': return received >= 2;
     default: return CheckCallSyntax(qso.Call2) == 0 && !TrimBlanks(sentNumber).empty();

@@ -209,7 +209,7 @@ TEST(WagEntryTest, RefusalNamesWhatLacks) {
       {'D', "", 100, 0, true, true, "B36", "", "", "Call fehlt"},
       {'D', "12ABC", 100, 0, true, true, "B36", "", "", "ung\xFCltiges Rufzeichen"},
       {'D', "DL1AAA", 100, 0, true, true, "", "", "", "DOK oder Nummer fehlt"},
-      {'D', "DL1AAA", 100, 0, true, true, "X", "", "", "DOK zu kurz"},
+      {'D', "DL1AAA", 100, 0, true, true, "X", "", "", ""},
       {'D', "DL1AAA", 100, 0, true, true, "5", "", "", ""},
       {'A', "DL1AAA", 100, 0, true, true, "", "", "", "DOK fehlt"},
       {'A', "DL1AAA", 100, 0, true, true, "X", "", "", "DOK zu kurz"},
