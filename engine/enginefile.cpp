@@ -30,6 +30,7 @@ constexpr std::int32_t kWinInvalidAccess = 12;
 constexpr std::int32_t kWinSharingViolation = 32;
 constexpr std::int32_t kWinNameTooLong = 206;
 constexpr std::int32_t kWinInvalidName = 123;
+constexpr std::int32_t kWinDiskFull = 112;
 
 bool ParentDirectoryExists(const std::string& name) {
   auto slash = name.rfind('/');
@@ -50,7 +51,7 @@ std::int32_t WindowsError(int err, const std::string* name) {
     case EACCES: case EPERM: case EISDIR: return kWinAccessDenied;
     case EWOULDBLOCK: return kWinSharingViolation;
     case ENAMETOOLONG: return kWinNameTooLong;
-    case ENOSPC: return 112;
+    case ENOSPC: case EDQUOT: return kWinDiskFull;
     case EROFS: return 19;
     case EEXIST: return 80;
     case EINVAL: return 87;
@@ -61,6 +62,10 @@ std::int32_t WindowsError(int err, const std::string* name) {
 }
 
 std::int32_t EngineCodeFor(Op op, std::int32_t win) {
+  // A full disk (or a used-up quota) is said as such by whatever call met
+  // it, so that the user is told to make room rather than to end another
+  // program or to allow writing.
+  if (win == kWinDiskFull) return kEngineShortWrite;
   switch (op) {
     case Op::Open:
       switch (win) {
@@ -445,7 +450,7 @@ bool WriteBackDirty(EngineFile& file) {
                               position + static_cast<std::int64_t>(done));
       if (put < 0) {
         if (errno == EINTR) continue;
-        if (errno == ENOSPC && done > 0) break;
+        if ((errno == ENOSPC || errno == EDQUOT) && done > 0) break;
         return Fail(Op::Other, kFileFnWrite, errno);
       }
       if (put == 0) break;
@@ -501,7 +506,7 @@ bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer
     ssize_t put = ::pwrite(file.handle, p + done, n - done, position + static_cast<std::int64_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      if (errno == ENOSPC && done > 0) break;
+      if ((errno == ENOSPC || errno == EDQUOT) && done > 0) break;
       // The cached blocks may no longer match what the file holds.
       if (file.cache) file.cache->Drop(position, n);
       return Fail(Op::Other, kFileFnWrite, errno);
@@ -556,6 +561,27 @@ bool EngineFileFlush(EngineFile& file) {
   // place such as the status byte.
   if (::fdatasync(file.handle) != 0) return Fail(Op::Other, kFileFnFlush, errno);
   if (fileObserver) fileObserver(file, -1, 0);
+  return true;
+}
+
+namespace {
+EngineFolderSyncObserver folderSyncObserver = nullptr;
+}  // namespace
+
+void SetEngineFolderSyncObserver(EngineFolderSyncObserver observer) { folderSyncObserver = observer; }
+
+bool EngineSyncFolderOf(const std::string& name) {
+  const auto slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0              ? std::string("/")
+                                                       : name.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(Op::Other, kFileFnFlush, errno, &folder);
+  const bool synced = ::fsync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  if (!synced) return Fail(Op::Other, kFileFnFlush, err);
+  if (folderSyncObserver) folderSyncObserver(folder);
   return true;
 }
 

@@ -57,7 +57,9 @@ void EngineFileUseCache(EngineFile& file, std::size_t maxBytes, std::size_t bloc
                         bool writeBack = false);
 bool EngineFileReadCached(EngineFile& file, std::int64_t position, void* buffer, std::size_t n);
 
-// Writes n bytes at the byte position; fewer bytes written give 10075.
+// Writes n bytes at the byte position; fewer bytes written give 10075, and
+// so does a full disk or quota (ENOSPC, EDQUOT) met by any call, a deferred
+// write of the write-back cache or a sync included.
 // Writing 0 bytes cuts the file at the position instead.
 bool EngineFileWrite(EngineFile& file, std::int64_t position, const void* buffer, std::size_t n);
 // Writes n zero bytes at the byte position.
@@ -76,6 +78,15 @@ void EngineFileStartWriteBack(EngineFile& file, std::int64_t position, std::size
 // reports its position and length; a sync reports length 0 at position -1.
 using EngineFileObserver = void (*)(const EngineFile& file, std::int64_t position, std::size_t n);
 void SetEngineFileObserver(EngineFileObserver observer);
+
+// Has the operating system write the folder that holds the file `name` (its
+// names: files created, renamed and removed in it) to disk. A file's own
+// sync makes its bytes durable, not its name; without this a power cut may
+// keep some changes of names and lose earlier ones, in any order.
+bool EngineSyncFolderOf(const std::string& name);
+// Tests: told of each folder sync after it, with the folder's name.
+using EngineFolderSyncObserver = void (*)(const std::string& folder);
+void SetEngineFolderSyncObserver(EngineFolderSyncObserver observer);
 
 // Tests: while set, a write for which the fault returns true writes nothing
 // and fails as on a full disk (a short write, 10075).

@@ -195,7 +195,8 @@ void CloseLog(EngineFile& log) {
 }
 
 bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR,
-                     const ChangeRecordCallback& change, bool variable, std::string& droppedLog) {
+                     const ChangeRecordCallback& change, bool variable, std::string& droppedLog,
+                     const UnwrittenRecordCheck& unwritten = {}) {
   const std::int32_t maxLength = variable ? kMaxVariableRecordLength : kMaxFixedLength;
   if (newR > maxLength || oldR > maxLength) return Fail(kEngineRebuildRecordTooLong);
   if (newR < kMinRecordLength || oldR < kMinRecordLength) return Fail(kEngineRecordLengthTooSmall);
@@ -282,6 +283,12 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
       length = static_cast<std::int32_t>(chain.size());
     }
     ++read;
+    if (unwritten && GetLong(record) == 0 && unwritten(record, length)) {
+      droppedLog += LogDump("Record " + std::to_string(n) + " without its number dropped - Dump follows", record,
+                            static_cast<std::size_t>(length));
+      ++droppedRecords;
+      continue;
+    }
     std::int32_t newLength = variable ? length : std::min(newR, oldR);
     if (!variable && newR != oldR) std::fill(newRecord.begin(), newRecord.end(), 0);
     bool keep = change(record, newRecord.data(), newLength);
@@ -326,8 +333,15 @@ bool RestructureImpl(std::string_view name, std::int32_t newR, std::int32_t oldR
   fb = nullptr;
   if (!CloseFileblockFiles(closing)) return fail();
   if (!EngineFileClose(saved)) return fail();
+  // The order on disk: N.DAT -> N.SAV renamed, the new N.DAT created and
+  // synced (at its close), the folder synced, N.SAV removed, the folder
+  // synced. The first folder sync makes the rename and the new file's name
+  // durable before the saved copy goes; the second makes the removal durable
+  // before anything is saved into the new file, which an N.SAV found at the
+  // next start would be copied over again.
+  if (!EngineSyncFolderOf(dataName)) return fail();
   if (!EngineFileDelete(savedName)) return false;
-  return true;
+  return EngineSyncFolderOf(dataName);
 }
 
 // The data header must describe the file: a record length, a size of whole
@@ -496,10 +510,11 @@ bool AppendDroppedLog(std::string_view name, const std::string& text) {
 }
 
 bool Rebuild(std::string_view name, std::int32_t recordLength, int keyCount, const BuildKeyCallback& buildKey,
-             const KeyDefinition* keys, bool variable) {
+             const KeyDefinition* keys, bool variable, const UnwrittenRecordCheck& unwritten) {
   std::string dropped;
   droppedRecords = 0;
-  if (!RestructureImpl(name, recordLength, recordLength, CopyUsedRecord, variable, dropped)) return false;
+  if (!RestructureImpl(name, recordLength, recordLength, CopyUsedRecord, variable, dropped, unwritten))
+    return false;
   if (keyCount > 0) {
     bool logWritten = false;
     if (!ReindexImpl(name, keyCount, keys, logWritten, true, buildKey, variable)) return false;
@@ -539,11 +554,13 @@ bool ReindexFile(std::string_view name, int keyCount, const KeyDefinition* keys,
 }
 
 bool RebuildFixedFile(std::string_view name, std::int32_t recordLength, int keyCount,
-                      const BuildKeyCallback& buildKey, const KeyDefinition* keys) {
-  return Rebuild(name, recordLength, keyCount, buildKey, keys, false);
+                      const BuildKeyCallback& buildKey, const KeyDefinition* keys,
+                      const UnwrittenRecordCheck& unwritten) {
+  return Rebuild(name, recordLength, keyCount, buildKey, keys, false, unwritten);
 }
 
 bool RebuildVariableFile(std::string_view name, std::int32_t recordLength, int keyCount,
-                         const BuildKeyCallback& buildKey, const KeyDefinition* keys) {
-  return Rebuild(name, recordLength, keyCount, buildKey, keys, true);
+                         const BuildKeyCallback& buildKey, const KeyDefinition* keys,
+                         const UnwrittenRecordCheck& unwritten) {
+  return Rebuild(name, recordLength, keyCount, buildKey, keys, true, unwritten);
 }

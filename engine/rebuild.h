@@ -3,7 +3,8 @@
 // Restructure copies the records of N.DAT into a fresh data file: N.DAT is
 // renamed to N.SAV, a new N.DAT is built (records numbered 1, 2, 3 ... in the
 // old order, empty free list, no index), and N.SAV is deleted when the copy
-// succeeded or renamed back when it failed. Reindex builds every index of
+// succeeded (with the folder synced before and after the removal) or
+// renamed back when it failed. Reindex builds every index of
 // N.IX anew from the records, one pass per key, each tree written bottom-up
 // from its sorted entries (see indexbuild.h). A record whose key is refused
 // as a duplicate is logged to N.MSG and deleted with its keys.
@@ -78,7 +79,20 @@ bool RestructureFile(std::string_view name, std::int32_t newRecordLength, std::i
                      const ChangeRecordCallback& change, bool variable);
 bool ReindexFile(std::string_view name, int keyCount, const KeyDefinition* keys, bool& logWritten,
                  bool deleteDuplicates, const BuildKeyCallback& buildKey, bool variable);
+// True for a record in use that its table never wrote: a power cut inside a
+// save can leave a slot all zero when a later slot of the same save reached
+// the disk and this one did not, and the table layer knows which of its
+// fields are never 0 in a record it wrote (the auto-numbered ones).
+using UnwrittenRecordCheck = std::function<bool(const std::uint8_t* record, std::int32_t length)>;
+
+// A rebuild with an UnwrittenRecordCheck drops the records it names, logs
+// each as
+//   Record n without its number dropped - Dump follows
+//   <the record's bytes>, then CR LF CR LF
+// and counts them with the other records it drops.
 bool RebuildFixedFile(std::string_view name, std::int32_t recordLength, int keyCount,
-                      const BuildKeyCallback& buildKey, const KeyDefinition* keys);
+                      const BuildKeyCallback& buildKey, const KeyDefinition* keys,
+                      const UnwrittenRecordCheck& unwritten = {});
 bool RebuildVariableFile(std::string_view name, std::int32_t recordLength, int keyCount,
-                         const BuildKeyCallback& buildKey, const KeyDefinition* keys);
+                         const BuildKeyCallback& buildKey, const KeyDefinition* keys,
+                         const UnwrittenRecordCheck& unwritten = {});

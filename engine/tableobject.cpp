@@ -309,11 +309,30 @@ int TableObject::RebuildTableFiles() {
     key = CallBuildKeyProc(record, keyNr);
     return true;
   };
+  // An add gives every auto-numbered field a number of at least 1, so a
+  // record in use with 0 in one of them was never written by this table: a
+  // slot a power cut left all zero inside a save.
+  std::vector<std::size_t> numberOffsets;
+  for (int k = 0; k < KeyCount; ++k)
+    if (Keys[k].AutoNumberField)
+      numberOffsets.push_back(static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(Keys[k].AutoNumberField) -
+                                                       RecordBuffer));
+  UnwrittenRecordCheck unwritten;
+  if (!numberOffsets.empty())
+    unwritten = [&numberOffsets](const std::uint8_t* record, std::int32_t length) {
+      for (const std::size_t offset : numberOffsets) {
+        std::int32_t number = 0;
+        if (offset + sizeof number > static_cast<std::size_t>(std::max(length, 0))) continue;
+        std::memcpy(&number, record + offset, sizeof number);
+        if (number == 0) return true;
+      }
+      return false;
+    };
   const int cls = Retried([&] {
     if (VariableRecords)
-      RebuildVariableFile(FileName, RecordLength, KeyCount, buildKey, keys.data());
+      RebuildVariableFile(FileName, RecordLength, KeyCount, buildKey, keys.data(), unwritten);
     else
-      RebuildFixedFile(FileName, RecordLength, KeyCount, buildKey, keys.data());
+      RebuildFixedFile(FileName, RecordLength, KeyCount, buildKey, keys.data(), unwritten);
   });
   if (RebuildProgressProc) {
     RebuildProgressProc(Alias, 2, 0, 0, RecordBuffer, 0, 0);

@@ -1,9 +1,9 @@
 #include "logfileswap.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
+
+#include "enginefile.h"
+#include "engineerror.h"
 
 namespace fs = std::filesystem;
 
@@ -14,22 +14,23 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
-// Makes the renames in the folder of `path` durable: a renumbering reports
-// success only once the rebuilt log will be found after a power loss.
+// Makes the changes of names in the folder of `path` durable. Renames carry
+// no order among themselves until the folder is synced: a power cut may keep
+// a later one and lose an earlier one. A failure leaves the engine's error
+// state as it was; the renames stand either way.
 void SyncFolderOf(const std::string& path) {
-  std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) folder.assign(1, '.');
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  const SavedEngineError before = SaveEngineError();
+  EngineSyncFolderOf(path);
+  RestoreEngineError(before);
 }
 
-// The file operations of one replacement or recovery, each counted for the
-// tests' hook once it has happened.
+// The file operations of a recovery, each counted for the tests' hook once
+// it has happened and then made durable before the next one, so that a power
+// cut inside the recovery leaves one of the states it knows.
 class FileSteps {
  public:
-  explicit FileSteps(const std::function<void(int)>& afterStep) : afterStep_(afterStep) {}
+  FileSteps(const std::function<void(int)>& afterStep, const std::string& anyFile)
+      : afterStep_(afterStep), anyFile_(anyFile) {}
   bool Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
@@ -46,8 +47,10 @@ class FileSteps {
   void Done() {
     ++count_;
     if (afterStep_) afterStep_(count_);
+    SyncFolderOf(anyFile_);
   }
   const std::function<void(int)>& afterStep_;
+  const std::string& anyFile_;
   int count_ = 0;
 };
 
@@ -73,6 +76,7 @@ bool ReplaceLogFiles(const std::string& liveName, const std::string& workName,
     if (Exists(oldIx)) fs::remove(liveIx, ec);
     if (Exists(oldDat)) rename(oldDat, liveDat);
     if (Exists(oldIx)) rename(oldIx, liveIx);
+    SyncFolderOf(liveDat);
     return false;
   };
   if (!Exists(workDat) || !Exists(workIx)) return false;
@@ -80,10 +84,15 @@ bool ReplaceLogFiles(const std::string& liveName, const std::string& workName,
   step(1);
   if (Exists(liveDat) && !rename(liveDat, oldDat)) return undo();
   step(2);
+  // The old set is away for good before a rebuilt file takes a live name:
+  // else a power cut could keep a rename of the rebuilt set and lose one of
+  // the old, and leave a data file beside the other set's index.
+  SyncFolderOf(liveDat);
   if (!rename(workIx, liveIx)) return undo();
   step(3);
   if (!rename(workDat, liveDat)) return undo();
   step(4);
+  // The commit is durable before the old set goes and the caller is told.
   SyncFolderOf(liveDat);
   std::error_code ec;
   fs::remove(oldIx, ec);
@@ -98,7 +107,7 @@ void RecoverLogFiles(const std::string& liveName, const std::string& workName,
   const std::string liveDat = liveName + ".DAT", liveIx = liveName + ".IX";
   const std::string oldDat = liveName + ".OLD", oldIx = liveName + ".OIX";
   const std::string workDat = workName + ".DAT", workIx = workName + ".IX";
-  FileSteps files(afterStep);
+  FileSteps files(afterStep, liveDat);
   if (Exists(oldDat)) {
     if (Exists(liveDat)) {
       // Committed: the live data file is the rebuilt one. Its index is in
@@ -112,7 +121,6 @@ void RecoverLogFiles(const std::string& liveName, const std::string& workName,
       // under the live name can only be its own. Finish the replacement.
       if (Exists(workIx) && !files.Rename(workIx, liveIx)) return;
       if (!files.Rename(workDat, liveDat)) return;
-      SyncFolderOf(liveDat);
     } else {
       // No complete rebuilt set: put the old one back, data file first, so
       // that an interruption leaves the state of step 1. An index under the
@@ -126,7 +134,6 @@ void RecoverLogFiles(const std::string& liveName, const std::string& workName,
     // After step 1 (or halfway back): the live data file is the old one, its
     // index waits under the old name.
     if (!files.Rename(oldIx, liveIx)) return;
-    SyncFolderOf(liveIx);
   }
   files.Remove(oldIx);
   files.Remove(oldDat);

@@ -1,8 +1,11 @@
 #include "outputdispatch.h"
 
+#include <filesystem>
+
 #include "buildprofile.h"
 #include "checklists.h"
 #include "datafileopen.h"
+#include "datafiles.h"
 #include "logscoring.h"
 #include "memberfile.h"
 #include "messageboxes.h"
@@ -18,21 +21,47 @@ namespace {
 
 constexpr const char* kRecommended = " (empfohlen)";
 
+// The totals of the open QSO file counted into the records.
+void RecountOpenLog(const ContestRuleSet& rules, ContestRecord& contest, ContestExtraRecord& extra) {
+  std::unique_ptr<MemberFile> members;
+  if (contest.ContestCode == 'p') members = std::make_unique<MemberFile>(ProgramDirectory + "dsw.csv");
+  RecountStoredLogTotals(ScoringContextOf(contest, rules, CurrentBuild(), members.get()), QsosInKeyOrder(4), contest,
+                         extra);
+}
+
 // The totals the writers claim, counted from the open QSO file into the
 // contest's record buffers: the stored totals are written when the log
 // window closes, so after a crash they lag behind the log.
 void RecountTotalsOfOpenLog(const ContestRuleSet& rules) {
   ContestRecord contest = ContestDoor().Load();
   ContestExtraRecord extra = ContestExtraDoor().Load();
-  std::unique_ptr<MemberFile> members;
-  if (contest.ContestCode == 'p') members = std::make_unique<MemberFile>(ProgramDirectory + "dsw.csv");
-  RecountStoredLogTotals(ScoringContextOf(contest, rules, CurrentBuild(), members.get()), QsosInKeyOrder(4), contest,
-                         extra);
+  RecountOpenLog(rules, contest, extra);
   ContestDoor().Store(contest);
   ContestExtraDoor().Store(extra);
 }
 
+bool FileThere(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::exists(name, ec);
+}
+
 }  // namespace
+
+RecountedTotals RecountedContestTotals(const ContestRecord& contest, const ContestExtraRecord& extra,
+                                       const ContestRuleSet& rules) {
+  RecountedTotals totals{contest, extra};
+  // A log never started has no file, and opening it would create one; a
+  // renumbering cut off in its file swap may have left the data file under
+  // its old name, which the opening puts back.
+  const std::optional<std::string> log = ContestLogName(contest.RecordId);
+  if (!log || !(FileThere(ProgramDirectory + *log + ".DAT") || FileThere(ProgramDirectory + *log + ".OLD")))
+    return totals;
+  const bool wasOpen = QsoTable != nullptr;
+  if (!OpenContestLog(contest.RecordId)) return totals;
+  RecountOpenLog(rules, totals.Contest, totals.Extra);
+  if (!wasOpen) CloseContestLog();
+  return totals;
+}
 
 bool IsPrinterCode(int code) { return code >= 1 && code <= 6; }
 

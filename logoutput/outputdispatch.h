@@ -113,6 +113,20 @@ struct LogOutputServices {
 void ProduceLogOutput(int code, const ContestRecord& contest, const ContestRuleSet& rules,
                       const std::string& ownCall, const LogOutputServices& services);
 
+// The totals of a stored contest counted again from its stored log, as the
+// outputs claim them, for the configuration dialog's result group and the
+// warning before its output menu: the stored totals are written when the log
+// window closes, so after a crash they lag behind the log. Only the copies
+// returned change. A contest without a log file (or whose log cannot be
+// opened, being another contest's while that one's is open) keeps its stored
+// totals.
+struct RecountedTotals {
+  ContestRecord Contest;
+  ContestExtraRecord Extra;
+};
+RecountedTotals RecountedContestTotals(const ContestRecord& contest, const ContestExtraRecord& extra,
+                                       const ContestRuleSet& rules);
+
 // Contest '5' warns before the menu when the result group shows a points
 // total of 0 (the build's switch allowing).
 inline constexpr const char* kZeroPointsWarning =

@@ -486,7 +486,7 @@ void TEingContestStd::SetupBandSummary() {
 
 void TEingContestStd::ShowBandNumbers() {
   const ContestRuleSet& rules = binding_.Rules();
-  const BandSummary summary = ComputeBandSummary(rules, binding_.Contest(), binding_.ContestExtra());
+  const BandSummary summary = RecountedBandSummary(binding_);
   auto number = [](std::int64_t value) {
     return FromCp1252(value >= INT32_MIN && value <= INT32_MAX
                           ? FormatLongByPicture("#####", static_cast<std::int32_t>(value))

@@ -57,9 +57,14 @@ class OutputMenu : public QMenu {
 
 }  // namespace
 
+BandSummary RecountedBandSummary(ContestConfigBinding& binding) {
+  const RecountedTotals totals = RecountedContestTotals(binding.Contest(), binding.ContestExtra(), binding.Rules());
+  return ComputeBandSummary(binding.Rules(), totals.Contest, totals.Extra);
+}
+
 void ShowOutputMenu(TEingContestStd& dialog) {
   ContestConfigBinding& binding = dialog.Binding();
-  const BandSummary summary = ComputeBandSummary(binding.Rules(), binding.Contest(), binding.ContestExtra());
+  const BandSummary summary = RecountedBandSummary(binding);
   if (WarnsOfZeroPoints(dialog.Code(), summary.PointsTotalText, CurrentBuildProfile().ZeroPointsWarning))
     ShowTitledNote("Contest", "Punktberechnung fehlerhaft", kZeroPointsWarning);
   auto* menu = dialog.findChild<OutputMenu*>("druckwagpopup");

@@ -29,6 +29,7 @@
 #include "screentext.h"
 #include "wagconfig.h"
 #include "wagoutputdispatch.h"
+#include "wagoutputfacts.h"
 
 namespace {
 
@@ -301,7 +302,9 @@ void TEingContestWAG::FormCreate() {
 }
 
 void TEingContestWAG::ShowTotals() {
-  const WagTotalsTexts texts = WagTotalsOf(binding_.Contest());
+  // Counted from the stored log, as the outputs claim them: the stored
+  // totals lag behind the log after a crash.
+  const WagTotalsTexts texts = WagTotalsOf(RecountedWagTotals(binding_.Contest()));
   for (int band = 0; band < 5; ++band) {
     lQSO[band]->setText(FromCp1252(texts.Qsos[band]));
     lMulti[band]->setText(FromCp1252(texts.Multis[band]));

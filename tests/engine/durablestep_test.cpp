@@ -350,8 +350,12 @@ TEST_F(DurableStepTest, KilledAtAnyMomentOfAStepNoCommittedRecordIsLost) {
 // killed after many adds and before their flush leaves the table marked
 // changed, and the next start finds every flushed record over a sound index.
 TEST_F(DurableStepTest, KilledWithManyUnflushedAddsTheFlushedRecordsAreFoundOverASoundIndex) {
+  const auto named = [](char letter, int number) {
+    std::string text(1, letter);
+    return text.append(std::to_string(number));
+  };
   std::vector<std::string> flushed;
-  for (int i = 0; i < 600; ++i) flushed.push_back("F" + std::to_string(i * 7919 % 100003));
+  for (int i = 0; i < 600; ++i) flushed.push_back(named('F', i * 7919 % 100003));
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -361,7 +365,7 @@ TEST_F(DurableStepTest, KilledWithManyUnflushedAddsTheFlushedRecordsAreFoundOver
     for (const std::string& name : flushed) Add(t, name, 'A', 1);
     FlushTable(t);
     // Far more pages than the pool holds are changed, and evicted.
-    for (int i = 0; i < 3000; ++i) Add(t, "U" + std::to_string(i * 104729 % 1000003), 'B', 2);
+    for (int i = 0; i < 3000; ++i) Add(t, named('U', i * 104729 % 1000003), 'B', 2);
     if (ShellStatus != 0) _exit(3);
     kill(getpid(), SIGKILL);
     _exit(4);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "engineerror.h"
@@ -123,6 +127,54 @@ TEST_F(EngineFileTest, RenameNeverReplacesATarget) {
   EXPECT_TRUE(EngineFileRename(Path("A.DAT"), Path("A.SAV")));
   EXPECT_TRUE(Exists("A.SAV"));
   EXPECT_FALSE(Exists("A.DAT"));
+}
+
+// The descriptor that the next write reaching a file goes to instead of the
+// file's own: a full device, or one opened for reading only.
+int swapInHandle = -1;
+void SwapHandleAtFirstWrite(const EngineFile& file, std::int64_t position, std::size_t n) {
+  if (swapInHandle < 0 || position < 0 || n == 0) return;
+  ::dup2(swapInHandle, file.handle);
+  ::close(swapInHandle);
+  swapInHandle = -1;
+}
+
+// A full disk is said as such (10075) whether a write meets it at once or
+// when the write-back cache writes its blocks; other failures keep their
+// codes.
+TEST_F(EngineFileTest, FullDiskIsTheShortWriteCodeForEveryWrite) {
+  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+  struct Case {
+    const char* what;
+    bool fullDevice;  // else a file opened for reading only
+    bool writeBack;
+    std::int32_t code;
+    std::int32_t windowsError;
+  };
+  const Case cases[] = {
+      {"direct write on a full disk", true, false, kEngineShortWrite, 112},
+      {"write-back block on a full disk", true, true, kEngineShortWrite, 112},
+      {"write-back block on a read-only handle", false, true, kEngineInvalidHandle, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineFile f;
+    ASSERT_TRUE(EngineFileCreate(f, Path("W.DAT")));
+    if (c.writeBack) EngineFileUseCache(f, 1 << 16, 4096, true);
+    swapInHandle = c.fullDevice ? ::open("/dev/full", O_WRONLY) : ::open(Path("W.DAT").c_str(), O_RDONLY);
+    ASSERT_GE(swapInHandle, 0);
+    SetEngineFileObserver(SwapHandleAtFirstWrite);
+    ResetEngineError();
+    const std::string block(100, 'x');
+    const bool written = EngineFileWrite(f, 0, block.data(), block.size()) && EngineFileFlush(f);
+    SetEngineFileObserver(nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(EngineError, c.code);
+    EXPECT_EQ(LatchedFileFunction(), kFileFnWrite);
+    EXPECT_EQ(LatchedSystemError(), c.windowsError);
+    f.cache.reset();
+    EXPECT_TRUE(EngineFileClose(f));
+  }
 }
 
 TEST_F(EngineFileTest, ExistsLatchesButSetsNoCode) {

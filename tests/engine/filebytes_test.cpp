@@ -27,7 +27,7 @@ void BuildByteKey(const std::uint8_t* r, int keyNr, std::string& key) {
     case 2: key.assign(c + 8, strnlen(c + 8, 20)); break;
     case 3: key.assign(c + 28, 3); break;
     case 4: key.assign(c + 32, strnlen(c + 32, 30)); break;
-    case 5: key.assign(c + 31, 1); break;
+    case 5: key.assign(1, c[31]); break;
     case 6:
       key.assign(c + 8, strnlen(c + 8, 20));
       key += LongToKeyStr(GetInt(r, 4));

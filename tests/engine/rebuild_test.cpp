@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine.h"
@@ -452,6 +453,31 @@ TEST_F(RebuildTest, ReindexSyncsTheChangedMarkBeforeTouchingTheIndex) {
   EXPECT_LT(synced, firstIndex);
   EXPECT_EQ(GetLong(ReadFile("T.DAT").data() + 16), 3);
   EXPECT_EQ(ReadFile("T.DAT")[20], 0);
+}
+
+// The files of table T in the folder at each folder sync.
+std::string syncedFolder;
+std::vector<std::string> filesAtFolderSyncs;
+void NoteFilesAtFolderSync(const std::string&) {
+  std::string files;
+  for (const char* ext : {"DAT", "SAV"})
+    if (std::filesystem::exists(syncedFolder + "/T." + ext)) files += files.empty() ? ext : std::string("+") + ext;
+  filesAtFolderSyncs.push_back(files);
+}
+
+// The new data file's name is durable beside N.SAV before N.SAV goes, and
+// N.SAV's removal before the table is used again: a power cut never leaves
+// N.SAV alone (restructured again, over the new file's saves) nor beside a
+// new data file that could hold later saves.
+TEST_F(RebuildTest, RestructureSyncsTheFolderAroundTheSavedCopysRemoval) {
+  MakeTable(3, {MakeRecord(1, "A", 'A'), MakeRecord(2, "B", 'B')}, {});
+  syncedFolder = dir_.string();
+  filesAtFolderSyncs.clear();
+  SetEngineFolderSyncObserver(NoteFilesAtFolderSync);
+  const bool ok = RebuildFixedFile(Path("T"), kR, 3, BuildTestKey, kKeys);
+  SetEngineFolderSyncObserver(nullptr);
+  ASSERT_TRUE(ok) << EngineError;
+  EXPECT_EQ(filesAtFolderSyncs, (std::vector<std::string>{"DAT+SAV", "DAT"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine.h"
 #include "engineerror.h"
 #include "indexcheck.h"
+#include "rebuild.h"
 #include "tablefixture.h"
 
 namespace {
@@ -157,6 +158,25 @@ TEST_F(TablePoolTest, DamagedOrMissingIndexIsRebuiltWhenGranted) {
     DeleteRecord(t, 0);
     CloseAllTables();
   }
+}
+
+// A power cut inside a save can leave a slot of it all zero while a later
+// one reached the disk. The table never writes a record numbered 0, so the
+// rebuild at the next opening drops that slot instead of keeping a blank
+// record, and counts it as a dropped record.
+TEST_F(TablePoolTest, AllZeroSlotIsDroppedByTheRebuildAndCounted) {
+  DataTable* t = Make();
+  for (const char* n : {"A", "B", "C"}) Add(t, n);
+  CloseAllTables();
+  asked.clear();
+  PatchFile("QZTEST.DAT", 2 * 40, std::vector<std::uint8_t>(40, 0));  // record 2, "B"
+  PatchFile("QZTEST.DAT", 20, {1});                                    // left changed
+  EXPECT_EQ(Walk(t, 2), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(asked, std::vector<std::uint8_t>{kRetryRebuildIndex});
+  const std::vector<RebuildLoss> losses = TakeRebuildLosses();
+  ASSERT_EQ(losses.size(), 1u);
+  EXPECT_EQ(losses[0].Records, 1);
+  EXPECT_EQ(Add(t, "D"), 4);
 }
 
 TEST_F(TablePoolTest, IndexEntryOutsideTheDataFileIsRebuiltAtTheNextStart) {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "databasedir.h"
+#include "enginefile.h"
 
 namespace {
 
@@ -109,6 +113,124 @@ TEST_F(LogFileSwapTest, InterruptedRecoveryKeepsDataAndIndexTogether) {
         RecoverLogFiles(Live(), Work());
         ExpectOnlyLive(expected);
       }
+    }
+  }
+  EXPECT_GT(states, 20);
+}
+
+// A power cut keeps what was synced and any of the changes of names made
+// since the folder's last sync. A run is recorded as its changes of names
+// (from the folder after each of its steps) and the syncs between them.
+using Folder = std::map<std::string, std::string>;  // file name -> contents
+struct NameChange {
+  std::string from, to;  // `to` empty: removed
+};
+struct RunRecord {
+  std::vector<NameChange> changes;
+  std::vector<std::size_t> syncedAfter;  // number of changes made before each folder sync
+};
+RunRecord* recording = nullptr;
+void NoteFolderSync(const std::string&) {
+  if (recording) recording->syncedAfter.push_back(recording->changes.size());
+}
+
+class PowerCutTest : public LogFileSwapTest {
+ protected:
+  Folder Snapshot() {
+    Folder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      folder[entry.path().filename().string()] = Read(entry.path().filename().string());
+    return folder;
+  }
+  void Restore(const Folder& folder) {
+    for (const auto& [name, text] : Snapshot()) std::filesystem::remove(dir_ / name);
+    for (const auto& [name, text] : folder) Write(name, text);
+  }
+  // Runs `run` from `start` with a step hook and records what it did.
+  RunRecord Record(const Folder& start, const std::function<void(const std::function<void(int)>&)>& run) {
+    Restore(start);
+    RunRecord record;
+    Folder before = start;
+    recording = &record;
+    SetEngineFolderSyncObserver(NoteFolderSync);
+    run([&](int) {
+      const Folder after = Snapshot();
+      NameChange change;
+      for (const auto& [name, text] : before)
+        if (!after.count(name)) change.from = name;
+      for (const auto& [name, text] : after)
+        if (!before.count(name) || before.at(name) != text) change.to = name;
+      if (!change.from.empty()) record.changes.push_back(change);
+      before = after;
+    });
+    SetEngineFolderSyncObserver(nullptr);
+    recording = nullptr;
+    return record;
+  }
+  // Every folder a power cut during the recorded run can leave.
+  static std::vector<Folder> CutStates(const Folder& start, const RunRecord& run) {
+    std::vector<std::size_t> bounds = {0};
+    for (std::size_t s : run.syncedAfter) bounds.push_back(s);
+    bounds.push_back(run.changes.size());
+    const auto apply = [](Folder& f, const NameChange& c) {
+      if (!f.count(c.from)) return;
+      if (!c.to.empty()) f[c.to] = f[c.from];
+      f.erase(c.from);
+    };
+    std::vector<Folder> states;
+    for (std::size_t w = 0; w + 1 < bounds.size(); ++w) {
+      Folder synced = start;
+      for (std::size_t i = 0; i < bounds[w]; ++i) apply(synced, run.changes[i]);
+      const std::size_t n = bounds[w + 1] - bounds[w];
+      for (std::size_t kept = 0; kept < (std::size_t{1} << n); ++kept) {
+        Folder f = synced;
+        for (std::size_t i = 0; i < n; ++i)
+          if (kept & (std::size_t{1} << i)) apply(f, run.changes[bounds[w] + i]);
+        states.push_back(f);
+      }
+    }
+    return states;
+  }
+  RunRecord RecordRecovery(const Folder& start) {
+    return Record(start, [this](const std::function<void(int)>& hook) { RecoverLogFiles(Live(), Work(), hook); });
+  }
+  // The recovery leaves exactly one set, data file and index of one version.
+  void ExpectSoundAfterRecovery(const Folder& state) {
+    Restore(state);
+    RecoverLogFiles(Live(), Work());
+    const Folder left = Snapshot();
+    const bool sound = left.size() == 2 && left.count("LIVE.DAT") && left.count("LIVE.IX") &&
+                       left.at("LIVE.DAT").substr(0, 3) == left.at("LIVE.IX").substr(0, 3);
+    EXPECT_TRUE(sound) << Describe(state) << " -> " << Describe(left);
+  }
+  static std::string Describe(const Folder& folder) {
+    std::string text;
+    for (const auto& [name, contents] : folder) text += name + "=" + contents + "; ";
+    return text;
+  }
+};
+
+// The replacement syncs the folder after the old set has moved away and
+// after the rebuilt set is in place; the recovery after each of its steps.
+// Whatever a power cut keeps of the changes of names in between, during the
+// replacement or during the recovery after it, the next recovery leaves a
+// data file beside its own index.
+TEST_F(PowerCutTest, EveryStateACutLeavesIsRecoveredSound) {
+  const Folder start = {{"LIVE.DAT", "old data"}, {"LIVE.IX", "old index"},
+                        {"WORK.DAT", "new data"}, {"WORK.IX", "new index"}};
+  const RunRecord swap = Record(start, [this](const std::function<void(int)>& hook) {
+    ASSERT_TRUE(ReplaceLogFiles(Live(), Work(), hook));
+  });
+  ASSERT_EQ(swap.changes.size(), 6u);
+  EXPECT_EQ(swap.syncedAfter, (std::vector<std::size_t>{2, 4}));
+  int states = 0;
+  for (const Folder& cut : CutStates(start, swap)) {
+    SCOPED_TRACE(Describe(cut));
+    const RunRecord recovery = RecordRecovery(cut);
+    EXPECT_EQ(recovery.syncedAfter.size(), recovery.changes.size());
+    for (const Folder& again : CutStates(cut, recovery)) {
+      ExpectSoundAfterRecovery(again);
+      ++states;
     }
   }
   EXPECT_GT(states, 20);

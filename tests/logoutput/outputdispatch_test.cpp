@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "bandsummary.h"
 #include "outputdispatch.h"
 #include "outputlog_fixture.h"
 #include "programbuild.h"
@@ -242,6 +243,16 @@ TEST_F(DispatchTest, AfterAKillTheClaimedTotalsAreThoseOfTheListedLog) {
   ui_.AnswerSaveFile(Path("k.SUM"));
   Produce(OcElogCover);
   EXPECT_NE(FileBytes(Path("k.SUM")).find("Endergebnis:  40012 Punkte x 4 Multi = 160048 Punkte"), std::string::npos);
+  // The configuration dialog's result group (and the output menu's warning)
+  // shows what the files claim, not the stored totals of before the kill; its
+  // QSOs are those of its bands (not the one on 6 cm).
+  ASSERT_NE(ComputeBandSummary(facts_.Rules, facts_.Contest, facts_.Extra).PointsTotalText, "40012 Punkte =");
+  const RecountedTotals recounted = RecountedContestTotals(facts_.Contest, facts_.Extra, facts_.Rules);
+  EXPECT_FALSE(QsoTable) << "the QSO file is closed again";
+  const BandSummary shown = ComputeBandSummary(facts_.Rules, recounted.Contest, recounted.Extra);
+  EXPECT_EQ(std::vector<std::string>({shown.QsoTotalText, shown.MultiplierTotalText, shown.PointsTotalText,
+                                      shown.ScoreText}),
+            std::vector<std::string>({"4 QSO", "4 Multi x", "40012 Punkte =", "160048 Pkt."}));
 }
 
 // Every file output that cannot be written whole (a disk that fills at

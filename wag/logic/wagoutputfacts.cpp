@@ -1,5 +1,11 @@
 #include "wagoutputfacts.h"
 
+#include <filesystem>
+#include <optional>
+
+#include "datafiles.h"
+#include "programdirectory.h"
+
 #include "datafileopen.h"
 #include "datatable.h"
 #include "globalsettings.h"
@@ -8,6 +14,25 @@
 #include "shellerror.h"
 #include "storedrecords.h"
 #include "wagscoring.h"
+
+namespace {
+
+// The per-band totals of the open QSO file (its QSOs in record order) into
+// the contest record: the points as the QSOs carry them, the QSOs and
+// multipliers counted. Returns the number of QSOs, band changes left out.
+int RecountOpenLog(const std::vector<ContestQsoRecord>& byRecordId, ContestRecord& contest) {
+  int qsos = 0;
+  contest.BandPoints.fill(0);
+  for (const ContestQsoRecord& q : byRecordId) {
+    if (q.IsBandChangeMarker()) continue;
+    ++qsos;
+    if (const int band = WagBandIndex(q.Band); band != 0) contest.BandPoints[band - 1] += q.Points;
+  }
+  CountWagBandTotals(QsoTable, contest.WagCategory, contest);
+  return qsos;
+}
+
+}  // namespace
 
 WagOutputFacts LoadWagOutputFacts() {
   WagOutputFacts f;
@@ -35,16 +60,24 @@ WagOutputFacts LoadWagOutputFacts() {
       last.ReadFrom(QsoBuffer);
       f.LastQsoNumber = last.QsoNumber;
     }
-    // The points as the QSOs listed carry them.
-    f.Contest.BandPoints.fill(0);
-    for (const ContestQsoRecord& q : f.ByRecordId) {
-      if (q.IsBandChangeMarker()) continue;
-      ++f.ListedQsos;
-      if (const int band = WagBandIndex(q.Band); band != 0) f.Contest.BandPoints[band - 1] += q.Points;
-    }
-    CountWagBandTotals(QsoTable, f.Contest.WagCategory, f.Contest);
+    f.ListedQsos = RecountOpenLog(f.ByRecordId, f.Contest);
   }
   return f;
+}
+
+ContestRecord RecountedWagTotals(const ContestRecord& contest) {
+  ContestRecord recounted = contest;
+  // A log never started has no file, and opening it would create one.
+  const std::optional<std::string> log = ContestLogName(contest.RecordId);
+  std::error_code ec;
+  if (!log || !(std::filesystem::exists(ProgramDirectory + *log + ".DAT", ec) ||
+                std::filesystem::exists(ProgramDirectory + *log + ".OLD", ec)))
+    return recounted;
+  const bool wasOpen = QsoTable != nullptr;
+  if (!OpenContestLog(contest.RecordId)) return recounted;
+  RecountOpenLog(QsosInKeyOrder(4), recounted);
+  if (!wasOpen) CloseContestLog();
+  return recounted;
 }
 
 std::string WagStationName(const WagOutputFacts& facts) {

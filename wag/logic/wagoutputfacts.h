@@ -43,6 +43,12 @@ struct WagOutputFacts {
 // lag behind the log.
 WagOutputFacts LoadWagOutputFacts();
 
+// The contest's per-band totals counted again from its stored log as the
+// outputs count them, for the configuration dialog's result group; only the
+// copy returned changes. A contest without a log file (or whose log cannot
+// be opened) keeps its stored totals.
+ContestRecord RecountedWagTotals(const ContestRecord& contest);
+
 // The station named in the list titles: the listener number in category
 // 'E', else the own call.
 std::string WagStationName(const WagOutputFacts& facts);

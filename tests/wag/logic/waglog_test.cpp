@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "contestqsorecord.h"
@@ -158,6 +160,12 @@ struct RenumberCase {
   std::uint8_t participationType;
   std::vector<char> markers;  // the bands switched to, in row order
 };
+// The case as its test names and messages show it, the same in every build.
+std::string RenumberCaseName(const RenumberCase& c) {
+  return "Type" + std::to_string(c.participationType) + "_" +
+         (c.markers.empty() ? std::string("none") : std::string(c.markers.begin(), c.markers.end()));
+}
+void PrintTo(const RenumberCase& c, std::ostream* out) { *out << RenumberCaseName(c); }
 
 class WagRenumberTest : public WagLogTest, public ::testing::WithParamInterface<RenumberCase> {};
 
@@ -192,7 +200,8 @@ TEST_P(WagRenumberTest, MarkersStandWhereTheBandChangesFallInTimeOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Participation, WagRenumberTest,
-                         ::testing::Values(RenumberCase{6, {'c', 'b'}}, RenumberCase{3, {}}));
+                         ::testing::Values(RenumberCase{6, {'c', 'b'}}, RenumberCase{3, {}}),
+                         [](const ::testing::TestParamInfo<RenumberCase>& info) { return RenumberCaseName(info.param); });
 
 std::string FileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);

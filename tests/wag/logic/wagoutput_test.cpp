@@ -10,8 +10,10 @@
 #include "scriptedui.h"
 #include "textfilesink.h"
 #include "wagchecklists.h"
+#include "wagconfig.h"
 #include "waglogexport.h"
 #include "wagoutputdispatch.h"
+#include "wagoutputfacts.h"
 #include "wagoutput_fixture.h"
 #include "wagsummarysheet.h"
 
@@ -201,6 +203,10 @@ TEST_F(WagDispatchTest, ClaimedTotalsAreCountedFromTheLogNotTakenFromTheStoredTo
   ui_.AnswerSaveFile(Path("stale.SUM"));
   Produce(WagElogCover);
   EXPECT_EQ(FileBytes(Path("stale.SUM")), Joined(kSumLines));
+  // The configuration dialog's result group shows what the files claim.
+  const WagTotalsTexts shown = WagTotalsOf(RecountedWagTotals(stale));
+  EXPECT_EQ(std::vector<std::string>({shown.QsoTotal, shown.MultiTotal, shown.PointsTotal, shown.Score}),
+            std::vector<std::string>({"3 QSO", "3 Multi x", "5 Punkte =", "15 Pkt."}));
 }
 
 TEST_F(WagDispatchTest, AdifReadsBackWithByteLengths) {
