@@ -285,9 +285,21 @@ TEST_F(EntryOwnershipTest, InKivoqrpAQsoTypedAfterAnEditIsStoredAsShown) {
   EXPECT_EQ(shown.Mode, "CW");
 }
 
-// The import cancelled: the panel shows the stored log's totals again, not
-// the multiplier of the DOK typed before.
-TEST_F(EntryOwnershipTest, ACancelledImportLeavesThePanelAtTheStoredTotals) {
+// Every text the window shows in its labels and entry fields, by name (the
+// unnamed ones by their place among their kind).
+std::vector<std::pair<std::string, std::string>> ShownTexts(const TContestLogStd& w) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  int n = 0;
+  for (const QLabel* label : w.findChildren<QLabel*>())
+    texts.emplace_back(label->objectName().toStdString() + "#" + std::to_string(n++), ToCp1252(label->text()));
+  for (const TqvEdit* edit : w.EntryEdits()) texts.emplace_back(edit->objectName().toStdString(), ToCp1252(edit->text()));
+  return texts;
+}
+
+// The import cancelled with a half-typed QSO: every entry field and the
+// score panel as before, the typed DOK's multiplier counted once, and the
+// QSO is stored as typed when the operator goes on.
+TEST_F(EntryOwnershipTest, ACancelledImportLeavesTheHalfTypedEntryAndThePanelAsTheyWere) {
   AddLog();
   auto w = OpenShown();
   const std::string stored = Shown(*w->Label19);
@@ -295,12 +307,22 @@ TEST_F(EntryOwnershipTest, ACancelledImportLeavesThePanelAtTheStoredTotals) {
   w->SetActiveControl(w->eRSTr2);
   QTest::keyClicks(w->eRSTr2, "Z99");
   EXPECT_NE(Shown(*w->Label19), stored) << "the typed DOK counts as new";
+  const std::vector<std::pair<std::string, std::string>> before = ShownTexts(*w);
   ui_.AnswerModal(mrCancel);
   w->btnadifimportClick();
-  EXPECT_EQ(Shown(*w->Label19), stored);
-  EXPECT_EQ(w->EntryQso().Call, "");
+  EXPECT_EQ(ShownTexts(*w), before);
+  EXPECT_EQ(w->EntryQso().Call, "DL9NEW");
   EXPECT_EQ(w->EntryQso().Band, 'b');
   EXPECT_EQ(w->EntryQso().Mode, "CW");
+
+  const int count = Stored();
+  TypeInto(*w, *w->eRSTr2, "Z99");
+  TypeInto(*w, *w->eRSTr3, "JO70AA");
+  w->timerzeitTimer();
+  TypeInto(*w, *w->ezeit, w->ezeit->text());
+  ASSERT_EQ(Stored(), count + 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  EXPECT_EQ(LastStored().Call, "DL9NEW");
+  EXPECT_EQ(LastStored().GetReceivedExchange().substr(3), "Z99/JO70AA");
 }
 
 // Del in each list deletes the highlighted QSO, asks with its call, and the
