@@ -70,6 +70,10 @@ TPrefAuswahl::TPrefAuswahl(const std::string& prefix, std::int32_t date,
     if (selected_ >= 0) TakeChoiceRow(selected_);
   });
   connect(btnAbbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter takes the highlighted row, whichever button holds the focus:
+  // neither button makes itself the default by taking the focus.
+  btnUebernehmen_->setAutoDefault(false);
+  btnAbbrechen_->setAutoDefault(false);
   // The buttons hold the focus; the arrow keys still move through the rows
   // rather than between the buttons.
   btnUebernehmen_->installEventFilter(this);
@@ -149,6 +153,8 @@ void TPrefAuswahl::SelectChoiceRow(int row) {
   }
   btnUebernehmen_->setEnabled(true);
   btnUebernehmen_->setDefault(true);
+  // A highlighted row leaves the focus on the button that takes it.
+  btnUebernehmen_->setFocus(Qt::OtherFocusReason);
 }
 
 void TPrefAuswahl::TakeChoiceRow(int row) {
@@ -157,7 +163,12 @@ void TPrefAuswahl::TakeChoiceRow(int row) {
   accept();
 }
 
-bool TPrefAuswahl::ArrowKey(int key) {
+bool TPrefAuswahl::RowKey(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter takes the highlighted row; without one it does nothing.
+    if (selected_ >= 0) TakeChoiceRow(selected_);
+    return true;
+  }
   if (RowCount() == 0) return false;
   if (key == Qt::Key_Down) {
     SelectChoiceRow(selected_ + 1 >= RowCount() ? 0 : selected_ + 1);
@@ -171,12 +182,12 @@ bool TPrefAuswahl::ArrowKey(int key) {
 }
 
 void TPrefAuswahl::keyPressEvent(QKeyEvent* event) {
-  if (!ArrowKey(event->key())) QDialog::keyPressEvent(event);
+  if (!RowKey(event->key())) QDialog::keyPressEvent(event);
 }
 
 bool TPrefAuswahl::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == btnUebernehmen_ || watched == btnAbbrechen_) &&
-      ArrowKey(static_cast<QKeyEvent*>(event)->key()))
+      RowKey(static_cast<QKeyEvent*>(event)->key()))
     return true;
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     for (int i = 0; i < RowCount(); ++i) {

@@ -53,9 +53,9 @@ class TPrefAuswahl : public QDialog {
   };
   void FormCreate();
   void BuildChoiceGrid();
-  // Up and Down move the highlight through the rows (round at the ends);
-  // false for other keys.
-  bool ArrowKey(int key);
+  // Up and Down move the highlight through the rows (round at the ends),
+  // Enter takes the highlighted row; false for other keys.
+  bool RowKey(int key);
 
   std::string prefix_;
   std::int32_t date_;

@@ -135,7 +135,7 @@ void TContestLogStd::SetupLogWindow() {
   for (char band : RuleSet.BandLetters)
     if (band != 0) listband->addItem(FromCp1252(ToBaender::NameOfCode(band, false)));
   CurrentMode = StartMode(RuleSet, contest, !CurrentBuildProfile().OlderLogWindow);
-  emode->hide();
+  ShowFreeMode(false);
 
   // 10. Log list over the QSO file by record id.
   BindLogList();
@@ -190,10 +190,7 @@ void TContestLogStd::SetupLogWindow() {
   InstallLabelColours();
 
   // 32. A digital start mode may be typed freely.
-  if (contest.StartPr && LogWindowModeAllowed(RuleSet, "DIGITAL")) {
-    emode->move(lMode->x(), lMode->y() - 4);
-    emode->show();
-  }
+  if (contest.StartPr && LogWindowModeAllowed(RuleSet, "DIGITAL")) ShowFreeMode(true);
 }
 
 void TContestLogStd::ReserveValueWidths() {

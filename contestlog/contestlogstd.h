@@ -167,6 +167,9 @@ class TContestLogStd : public QDialog {
   void eCallChange();
   void eNameChange();
   void emodeChange();
+  // Shows the free-mode field in the mode label's place (the label hidden),
+  // or hides it and shows the label again.
+  void ShowFreeMode(bool shown);
 
   // The windows that the keys and buttons open: the edit dialog on the
   // highlighted QSO of a list, the QSO list, the call search, the band log,

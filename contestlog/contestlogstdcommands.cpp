@@ -319,13 +319,9 @@ void TContestLogStd::listmodeDblClick() {
     return;
   }
   EntryToRecord();
-  emode->hide();
   std::string mode = ToCp1252(item->text());
-  if (mode == "DIGITAL") {
-    mode = ToCp1252(emode->text());
-    emode->move(lMode->x(), lMode->y() - 4);
-    emode->show();
-  }
+  ShowFreeMode(mode == "DIGITAL");
+  if (mode == "DIGITAL") mode = ToCp1252(emode->text());
   if (mode != CurrentMode) SwitchMode(mode);
   if (code_ != 'j' && QsoBuffer) {
     // Fixed reports follow the mode.
@@ -503,5 +499,38 @@ void TContestLogStd::eNameChange() {
 }
 
 void TContestLogStd::emodeChange() {
-  if (Shown(emode)) CurrentMode = ToCp1252(emode->text()).substr(0, 6);
+  if (!Shown(emode)) return;
+  CurrentMode = ToCp1252(emode->text()).substr(0, 6);
+  // The free mode typed is the mode of the QSO being typed, not only of the
+  // next one.
+  if (!QsoBuffer || entry_.Mode == CurrentMode) return;
+  ContestQsoRecord entry = entry_;
+  entry.Mode = CurrentMode;
+  StoreEntry(entry);
+}
+
+void TContestLogStd::ShowFreeMode(bool shown) {
+  if (!shown) {
+    emode->hide();
+    lMode->show();
+    return;
+  }
+  // The field stands in the mode label's place, 4 pixels higher, in front
+  // of everything there, and the label goes while it stands. It is as wide
+  // as six characters where the row has room, and ends before the next
+  // text or control of its row.
+  QWidget* row = lMode->parentWidget();
+  if (emode->parentWidget() != row) emode->setParent(row);
+  const QRect place(lMode->x(), lMode->y() - 4, emode->fontMetrics().horizontalAdvance(QString(6, 'M')) + 12,
+                    emode->sizeHint().height());
+  int width = place.width();
+  for (const QWidget* w : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == emode || w == lMode || w->isHidden() || w->x() <= place.x()) continue;
+    if (w->y() >= place.bottom() || w->y() + w->height() <= place.top()) continue;
+    width = std::min(width, w->x() - 4 - place.x());
+  }
+  emode->setGeometry(place.x(), place.y(), width, place.height());
+  lMode->hide();
+  emode->raise();
+  emode->show();
 }

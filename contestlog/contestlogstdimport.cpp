@@ -66,9 +66,11 @@ void TContestLogStd::btnadifimportClick() {
   if (ShowModal(dialog) == mrOk) {
     ImportAdifRecords(dialog.Records(), dialog.FieldMap(), dialog.NoModeBandCheck());
   } else {
-    // Cancelled: a prepared entry, and the panel shows the stored log's
-    // totals without the entry's tentative multipliers.
-    PrepareNextQso();
+    // Cancelled: the entry stays as typed. Its multipliers are determined
+    // once more from what it holds, so the panel counts them once.
+    EntryToRecord();
+    RefreshEntryMultiplier();
+    ShowBandScore();
   }
   if (clockRan) timerzeit->start();
 }

@@ -110,6 +110,46 @@ TEST_F(DxccChoiceDialogTest, ArrowKeysMoveTheRowsWhileAButtonHoldsTheFocus) {
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
+// Keys typed into the shown dialog, each to the widget that holds the focus:
+// Enter takes the highlighted row, Esc cancels.
+TEST_F(DxccChoiceDialogTest, EnterTakesTheHighlightedRowAndEscCancels) {
+  AddHandWritten();
+  // Each case looks up its own call: a taken row is remembered for the call.
+  struct Case {
+    const char* call;
+    std::vector<int> keys;
+    int result;  // of the look-up
+  };
+  const Case cases[] = {
+      {"VP8AA", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 0},
+      {"VP8AB", {Qt::Key_Up, Qt::Key_Enter}, 0},
+      {"VP8AC", {Qt::Key_Down, Qt::Key_Escape}, 1},
+      {"VP8AD", {Qt::Key_Return, Qt::Key_Escape}, 1},  // Enter without a highlighted row takes nothing
+  };
+  for (const Case& c : cases) {
+    bool focusOnTake = true;
+    ui_.AnswerModal([&](ModalDialog& d) {
+      auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+      dialog.show();
+      QApplication::setActiveWindow(&dialog);
+      for (int key : c.keys) {
+        if (dialog.result() != 0 || !dialog.isVisible()) break;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+          focusOnTake = focusOnTake && (dialog.SelectedRow() < 0 || dialog.focusWidget() == dialog.TakeButton());
+        PressKey(dialog.focusWidget() ? *dialog.focusWidget() : static_cast<QWidget&>(dialog), key);
+      }
+      return dialog.result() == QDialog::Accepted ? mrOk : mrCancel;
+    });
+    std::uint8_t made = 0;
+    const int result = FindDxccForCall(c.call, 0, 0, made);
+    EXPECT_EQ(result, c.result) << c.call;
+    EXPECT_EQ(made, c.result == 0 ? 1 : 0) << c.call;
+    if (result == 0) EXPECT_EQ(Result().DxccPrefix, "VP8G") << c.call;  // the second row
+    EXPECT_TRUE(focusOnTake) << c.call;
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  }
+}
+
 TEST_F(DxccChoiceDialogTest, ChoiceForACallIsRememberedAndAnsweredWithoutTheDialog) {
   AddHandWritten();
   ui_.AnswerModal([](ModalDialog& d) {

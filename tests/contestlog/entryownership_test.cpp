@@ -3,6 +3,7 @@
 // typed and shown. And every list deletes the row it highlights.
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -285,9 +286,21 @@ TEST_F(EntryOwnershipTest, InKivoqrpAQsoTypedAfterAnEditIsStoredAsShown) {
   EXPECT_EQ(shown.Mode, "CW");
 }
 
-// The import cancelled: the panel shows the stored log's totals again, not
-// the multiplier of the DOK typed before.
-TEST_F(EntryOwnershipTest, ACancelledImportLeavesThePanelAtTheStoredTotals) {
+// Every text the window shows in its labels and entry fields, by name (the
+// unnamed ones by their place among their kind).
+std::vector<std::pair<std::string, std::string>> ShownTexts(const TContestLogStd& w) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  int n = 0;
+  for (const QLabel* label : w.findChildren<QLabel*>())
+    texts.emplace_back(label->objectName().toStdString() + "#" + std::to_string(n++), ToCp1252(label->text()));
+  for (const TqvEdit* edit : w.EntryEdits()) texts.emplace_back(edit->objectName().toStdString(), ToCp1252(edit->text()));
+  return texts;
+}
+
+// The import cancelled with a half-typed QSO: every entry field and the
+// score panel as before, the typed DOK's multiplier counted once, and the
+// QSO is stored as typed when the operator goes on.
+TEST_F(EntryOwnershipTest, ACancelledImportLeavesTheHalfTypedEntryAndThePanelAsTheyWere) {
   AddLog();
   auto w = OpenShown();
   const std::string stored = Shown(*w->Label19);
@@ -295,12 +308,62 @@ TEST_F(EntryOwnershipTest, ACancelledImportLeavesThePanelAtTheStoredTotals) {
   w->SetActiveControl(w->eRSTr2);
   QTest::keyClicks(w->eRSTr2, "Z99");
   EXPECT_NE(Shown(*w->Label19), stored) << "the typed DOK counts as new";
+  const std::vector<std::pair<std::string, std::string>> before = ShownTexts(*w);
   ui_.AnswerModal(mrCancel);
   w->btnadifimportClick();
-  EXPECT_EQ(Shown(*w->Label19), stored);
-  EXPECT_EQ(w->EntryQso().Call, "");
+  EXPECT_EQ(ShownTexts(*w), before);
+  EXPECT_EQ(w->EntryQso().Call, "DL9NEW");
   EXPECT_EQ(w->EntryQso().Band, 'b');
   EXPECT_EQ(w->EntryQso().Mode, "CW");
+
+  const int count = Stored();
+  TypeInto(*w, *w->eRSTr2, "Z99");
+  TypeInto(*w, *w->eRSTr3, "JO70AA");
+  w->timerzeitTimer();
+  TypeInto(*w, *w->ezeit, w->ezeit->text());
+  ASSERT_EQ(Stored(), count + 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  EXPECT_EQ(LastStored().Call, "DL9NEW");
+  EXPECT_EQ(LastStored().GetReceivedExchange().substr(3), "Z99/JO70AA");
+}
+
+// DIGITAL lets the operator type the mode into the field that stands in the
+// mode label's place: a click reaches the field, and each QSO is stored and
+// listed with the mode typed for it.
+TEST_F(EntryOwnershipTest, EachQsoIsStoredAndListedWithTheFreeModeTypedForIt) {
+  rules.ModeNames[2] = "DIGITAL";
+  auto w = OpenShown();
+  QTest::keyClick(w->eCall, Qt::Key_F7);
+  ASSERT_TRUE(w->listmode->isVisible());
+  QTest::keyClick(w->listmode, Qt::Key_Down);
+  QTest::keyClick(w->listmode, Qt::Key_Down);
+  QTest::keyClick(w->listmode, Qt::Key_Return);
+  ASSERT_TRUE(w->emode->isVisible());
+  EXPECT_FALSE(w->lMode->isVisible()) << "the field hides the mode label";
+  const QPoint middle = w->emode->mapTo(w.get(), w->emode->rect().center());
+  EXPECT_EQ(w->childAt(middle), w->emode) << "nothing stands in front of the field";
+
+  int n = 0;
+  for (const char* mode : {"RTTY", "PSK31"}) {
+    SCOPED_TRACE(mode);
+    QTest::mouseClick(w->emode, Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, w->emode) << "the click gives the field the focus";
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused, mode);
+    EXPECT_EQ(w->EntryQso().Mode, mode);
+    const std::string call = "OK1F" + std::string(1, static_cast<char>('A' + n++));
+    const int count = Stored();
+    TypeQso(*w, FromCp1252(call));
+    ASSERT_EQ(Stored(), count + 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+    const ContestQsoRecord q = LastStored();
+    EXPECT_EQ(q.Call, call);
+    EXPECT_EQ(q.Mode, mode);
+    // The list's row: call, band, mode.
+    const std::string row = w->BuildLogRow();
+    const std::size_t at = row.find("; " + call + "; ");
+    ASSERT_NE(at, std::string::npos) << row;
+    EXPECT_NE(row.find("; " + std::string(mode) + "; ", at + call.size()), std::string::npos) << row;
+  }
 }
 
 // Del in each list deletes the highlighted QSO, asks with its call, and the

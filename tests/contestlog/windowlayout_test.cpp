@@ -236,6 +236,17 @@ TEST_F(StdWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
        }},
       {"listener", [](ContestRuleSet& r, ContestRecord&) { r.SwlEntryFlag = 1; }},
       {"running_clock", [](ContestRuleSet&, ContestRecord& c) { c.AutoDate = c.AutoTime = 1; }},
+      // The free-mode field in the mode label's place, beside the
+      // multiplier grid and in the one-row panel.
+      {"free_mode", [](ContestRuleSet& r, ContestRecord& c) {
+         r.ModeNames[2] = "DIGITAL";
+         c.StartPr = 1;
+       }},
+      {"free_mode_no_multipliers", [](ContestRuleSet& r, ContestRecord& c) {
+         r.ModeNames[2] = "DIGITAL";
+         r.MultiplierKindSet = {};
+         c.StartPr = 1;
+       }},
   };
   for (const StdEntryLayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
