@@ -631,7 +631,8 @@ void TContestLogStd::SetActiveControl(QWidget* control) {
   // A field moved to selects its text (TqvEdit on its focus-in), also when
   // it had the focus already, and also while a box has the window inactive:
   // the focus then comes back with the window, which selects nothing.
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+  // A store on the way has moved the focus on to the next entry.
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && focusWidget() == edit) edit->selectAll();
 }
 
 std::vector<TqvEdit*> TContestLogStd::EntryEdits() const {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +35,10 @@ class KeysAfterModal : public QObject {
     QGuiApplication::sync();
     QCoreApplication::processEvents();
     keys->draining_ = false;
+    // The close of the application's last shown window asks to quit; the
+    // caller may still show another window (the main window after the log
+    // window), and the request is judged once the event loop runs again.
+    if (std::exchange(keys->quitHeld_, false)) QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
     if (!keys->handOnPending_) {
       keys->handOnPending_ = true;
       QTimer::singleShot(0, keys, [keys] { keys->HandOn(); });
@@ -45,6 +50,10 @@ class KeysAfterModal : public QObject {
     // The window system hands its keys to a window first; keys sent to a
     // widget directly are someone's own.
     const QEvent::Type type = event->type();
+    if (type == QEvent::Quit && draining_ && watched == qApp) {
+      quitHeld_ = true;
+      return true;
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType()) return false;
     keys_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
     return true;
@@ -73,6 +82,7 @@ class KeysAfterModal : public QObject {
   static inline KeysAfterModal* current_ = nullptr;
   std::vector<std::unique_ptr<QKeyEvent>> keys_;
   bool draining_ = false;
+  bool quitHeld_ = false;
   bool handOnPending_ = false;
 };
 
