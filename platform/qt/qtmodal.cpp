@@ -61,19 +61,23 @@ class KeysAfterModal : public QObject {
 
  private:
   void HandOn() {
-    if (draining_) {
-      QTimer::singleShot(0, this, [this] { HandOn(); });
+    // The keys wait while the caller still sets up the window that takes
+    // them (a log window opened after the configuration dialog shows only
+    // after its set-up), at most half a second.
+    if (draining_ || (!QApplication::activeModalWidget() && !keys_.empty() && ++waits_ < 50)) {
+      QTimer::singleShot(draining_ ? 0 : 10, this, [this] { HandOn(); });
       return;
     }
     qApp->removeEventFilter(this);
     current_ = nullptr;
     for (const std::unique_ptr<QKeyEvent>& key : keys_) {
-      QWidget* target = QApplication::focusWidget();
-      if (!target) {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window) window = QApplication::activeWindow();
-        if (window) target = window->focusWidget() ? window->focusWidget() : window;
-      }
+      QWidget* target = nullptr;
+      if (QWidget* modal = QApplication::activeModalWidget())
+        target = modal->focusWidget() ? modal->focusWidget() : modal;
+      if (!target) target = QApplication::focusWidget();
+      if (!target)
+        if (QWidget* window = QApplication::activeWindow())
+          target = window->focusWidget() ? window->focusWidget() : window;
       if (target) QApplication::sendEvent(target, key.get());
     }
     deleteLater();
@@ -83,6 +87,7 @@ class KeysAfterModal : public QObject {
   std::vector<std::unique_ptr<QKeyEvent>> keys_;
   bool draining_ = false;
   bool quitHeld_ = false;
+  int waits_ = 0;
   bool handOnPending_ = false;
 };
 
