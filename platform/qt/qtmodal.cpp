@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -33,7 +34,11 @@ class KeysAfterModal : public QObject {
     KeysAfterModal* keys = current_;
     keys->draining_ = true;
     QGuiApplication::sync();
-    QCoreApplication::processEvents();
+    // A moment for the window system's reader to hand over what it received
+    // up to the close.
+    QEventLoop moment;
+    QTimer::singleShot(20, &moment, &QEventLoop::quit);
+    moment.exec();
     keys->draining_ = false;
     // The close of the application's last shown window asks to quit; the
     // caller may still show another window (the main window after the log
@@ -71,13 +76,12 @@ class KeysAfterModal : public QObject {
     qApp->removeEventFilter(this);
     current_ = nullptr;
     for (const std::unique_ptr<QKeyEvent>& key : keys_) {
-      QWidget* target = nullptr;
-      if (QWidget* modal = QApplication::activeModalWidget())
-        target = modal->focusWidget() ? modal->focusWidget() : modal;
-      if (!target) target = QApplication::focusWidget();
-      if (!target)
-        if (QWidget* window = QApplication::activeWindow())
-          target = window->focusWidget() ? window->focusWidget() : window;
+      QWidget* target = QApplication::focusWidget();
+      if (!target) {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window) window = QApplication::activeWindow();
+        if (window) target = window->focusWidget() ? window->focusWidget() : window;
+      }
       if (target) QApplication::sendEvent(target, key.get());
     }
     deleteLater();
