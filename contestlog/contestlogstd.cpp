@@ -624,11 +624,12 @@ void TContestLogStd::FormDestroy() {
 void TContestLogStd::SetActiveControl(QWidget* control) {
   activeControl_ = control;
   if (!control) return;
-  const bool kept = control->hasFocus();
   control->setFocus(Qt::OtherFocusReason);
   // A field moved to selects its text (TqvEdit on its focus-in), also when
-  // it had the focus already.
-  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && kept) edit->selectAll();
+  // it had the focus already, and also while a box has the window inactive:
+  // the focus then comes back with the window, which selects nothing.
+  // A store on the way has moved the focus on to the next entry.
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && focusWidget() == edit) edit->selectAll();
 }
 
 std::vector<TqvEdit*> TContestLogStd::EntryEdits() const {
@@ -694,8 +695,10 @@ void TContestLogStd::EntryToRecord() {
   ContestQsoRecord record = entry_;
   const EntryResult result = ApplyEntryToRecord(ReadEntryFields(), context, Entry, record);
   StoreEntry(record);
-  if (Text(*eDatum) != result.CompletedDate) eDatum->SetValue(result.CompletedDate);
-  if (Text(*ezeit) != result.CompletedTime) ezeit->SetValue(result.CompletedTime);
+  // A completed date or time goes back into its field; a text that does not
+  // read stays as typed, for the operator to mend.
+  if (record.QsoDate >= 1 && Text(*eDatum) != result.CompletedDate) eDatum->SetValue(result.CompletedDate);
+  if (record.QsoTime >= 0 && Text(*ezeit) != result.CompletedTime) ezeit->SetValue(result.CompletedTime);
   for (const std::string& message : result.Messages) ShowInputError("Ung\xFCltige Daten!", message);
   inEntryToRecord_ = false;
 }
@@ -722,7 +725,8 @@ void TContestLogStd::EntryFieldExit(QWidget* sender) {
     if (steps.RefreshMultiplier) RefreshEntryMultiplier();
     if (steps.Prefill) PrefillExchange();
     if (steps.NormaliseFrequency) NormaliseEntryFrequency();
-    if (steps.MayStore && CheckDuplicateBeforeSave(enter) && enter) btnSpeichernClick();
+    // The focus on its way to a refused entry's fault asks nothing again.
+    if (steps.MayStore && !toFault_ && CheckDuplicateBeforeSave(enter) && enter) btnSpeichernClick();
   }
   ShowQsoRecordInEntry();
   EnterPressed = 0;
@@ -831,5 +835,8 @@ void RunStdContestLog(QWidget* mainWindow, std::int32_t contestNumber, const Con
     window->setGeometry(mainWindow->geometry());
   }
   window->PrepareNextQso();
+  // The new entry takes the date and time of the clock now, not on its
+  // first tick: keys typed as soon as the window shows make a whole QSO.
+  window->timerzeitTimer();
   ShowModal(*window);
 }

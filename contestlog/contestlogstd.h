@@ -21,6 +21,7 @@
 
 #include "contestruleset.h"
 #include "entrytorecord.h"
+#include "fieldexit.h"
 #include "loglist.h"
 #include "logscoring.h"
 #include "memberfile.h"
@@ -100,6 +101,14 @@ class TContestLogStd : public QDialog {
   void SetActiveControl(QWidget* control);
   // The sixteen entry edits, in the order of EntryField.
   std::vector<TqvEdit*> EntryEdits() const;
+  // The field Enter in `from` moves the focus to; the entry fields Enter
+  // walks in tab order; whether an empty call, second call, time or date
+  // lies ahead of `from` in the Enter order (Enter then only moves on).
+  QWidget* EnterTarget(QWidget* from) const;
+  std::vector<QWidget*> EnterTabOrder() const;
+  bool RequiredFieldAhead(QWidget* from) const;
+  // The edit of an entry field, when it is shown and can take the focus.
+  QWidget* FieldEdit(std::optional<EntryField> field) const;
 
   // The entry cycle: the duplicate check of the call, the check before
   // storing, storing the QSO (from an import: without the clock), the next
@@ -427,6 +436,9 @@ class TContestLogStd : public QDialog {
   // once at its end, not for each record.
   bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
+  // The field at fault when an Enter's store was refused, for the focus.
+  QWidget* refusedField_ = nullptr;
+  bool toFault_ = false;
   LogListColumns listColumns_;
   QObject* hoverFilter_ = nullptr;
   // The window's labels with their Tags, taken when the label colours are

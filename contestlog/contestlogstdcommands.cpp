@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "bandtable.h"
 #include "buildprofile.h"
@@ -128,15 +129,41 @@ void TContestLogStd::FormKeyDown(int& key, int shiftState) {
   if (acted && WindowKeyConsumed(command)) key = 0;
 }
 
+// Enter in the entry fields. One rule for every entry:
+// - Enter moves on while the entry is incomplete: Enter in a field moves the
+//   focus to the next field of the Enter order (the time after the last
+//   received field, the date after the time, else the next field in tab
+//   order); an empty call, second call, time or date that this order has
+//   not reached yet is simply a later stop, so no field asks to store and
+//   no box comes.
+// - A box only when the operator asks to store: Enter in a field whose exit
+//   stores (FieldExit) with no such empty field ahead. A refusal then shows
+//   one box naming the first faulty field (CheckDuplicateBeforeSave), and
+//   the focus goes to that field with its text selected. A refusal erases
+//   nothing typed (ShowQsoRecordInEntry keeps a date or time that cannot be
+//   read).
 void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {
   EnterPressed = 0;
   if (key != VK_RETURN) return;
   EnterPressed = 1;
   key = 0;
   if (sender != activeControl_ && !sender->hasFocus()) return;
+  QWidget* next = EnterTarget(sender);
+  if (!next) return;
+  if (RequiredFieldAhead(sender)) EnterPressed = 0;
+  refusedField_ = nullptr;
+  SetActiveControl(next);
+  // The exit of the field left refused to store: the focus goes to the fault.
+  if (QWidget* refused = std::exchange(refusedField_, nullptr)) {
+    toFault_ = true;
+    SetActiveControl(refused);
+    toFault_ = false;
+  }
+}
 
+QWidget* TContestLogStd::EnterTarget(QWidget* from) const {
   const std::vector<TqvEdit*> edits = EntryEdits();
-  const auto at = std::find(edits.begin(), edits.end(), sender);
+  const auto at = std::find(edits.begin(), edits.end(), from);
   if (at != edits.end()) {
     EnterFacts facts;
     facts.TwoStations = RuleSet.SwlEntryFlag != 0;
@@ -145,14 +172,21 @@ void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {
     facts.Frequency = Shown(eFreq);
     facts.ReceivedField2 = Shown(eRSTr3);
     facts.ReceivedField3 = Shown(eRSTr4);
-    if (const std::optional<EntryField> jump = EnterJump(static_cast<EntryField>(at - edits.begin()), facts)) {
-      SetActiveControl(edits[static_cast<std::size_t>(*jump)]);
-      return;
-    }
+    if (const std::optional<EntryField> jump = EnterJump(static_cast<EntryField>(at - edits.begin()), facts))
+      return edits[static_cast<std::size_t>(*jump)];
   }
-
   // The next field in tab order that can take the focus; after the last the
   // first.
+  const std::vector<QWidget*> order = EnterTabOrder();
+  if (order.empty()) return nullptr;
+  const auto found = std::find(order.begin(), order.end(), from);
+  if (found != order.end()) return std::next(found) == order.end() ? order.front() : *std::next(found);
+  if (Panel2->isAncestorOf(from)) return order.front();
+  return nullptr;
+}
+
+std::vector<QWidget*> TContestLogStd::EnterTabOrder() const {
+  const std::vector<TqvEdit*> edits = EntryEdits();
   std::vector<QWidget*> order;
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     auto* edit = qobject_cast<TqvEdit*>(w);
@@ -161,12 +195,33 @@ void TContestLogStd::eCallKeyDown(QWidget* sender, int& key) {
     if (!panelEingabe->isAncestorOf(edit) && edit != emode) continue;
     if (std::find(order.begin(), order.end(), edit) == order.end()) order.push_back(edit);
   }
-  if (order.empty()) return;
-  const auto found = std::find(order.begin(), order.end(), sender);
-  if (found != order.end())
-    SetActiveControl(std::next(found) == order.end() ? order.front() : *std::next(found));
-  else if (Panel2->isAncestorOf(sender))
-    SetActiveControl(order.front());
+  return order;
+}
+
+bool TContestLogStd::RequiredFieldAhead(QWidget* from) const {
+  // The Enter order walked from the entry's first field; a field reached by
+  // a click walks on from itself.
+  const std::vector<QWidget*> order = EnterTabOrder();
+  if (order.empty()) return false;
+  std::vector<QWidget*> path;
+  for (QWidget* w = order.front(); w && std::find(path.begin(), path.end(), w) == path.end(); w = EnterTarget(w))
+    path.push_back(w);
+  auto ahead = std::find(path.begin(), path.end(), from);
+  if (ahead == path.end()) {
+    path.clear();
+    for (QWidget* w = EnterTarget(from); w && w != from && w != order.front() &&
+                                         std::find(path.begin(), path.end(), w) == path.end();
+         w = EnterTarget(w))
+      path.push_back(w);
+    ahead = path.begin();
+  } else {
+    ++ahead;
+  }
+  const auto emptyRequired = [this](QWidget* w) {
+    const bool required = w == eCall || w == ezeit || w == eDatum || (w == eCall2 && RuleSet.SwlEntryFlag != 0);
+    return required && static_cast<TqvEdit*>(w)->text().trimmed().isEmpty();
+  };
+  return std::any_of(ahead, path.end(), emptyRequired);
 }
 
 void TContestLogStd::btndefaultClick() {

@@ -150,9 +150,11 @@ bool TContestLogStd::CheckDuplicateBeforeSave(bool sayWhy) {
     case SaveRefusal::Duplicate:
       Ui().Beep();
       ShowInputError("Doppel-QSO", check.Message);
+      if (sayWhy) refusedField_ = FieldEdit(RefusedEntryField(entry_, RuleSet, check.Refusal));
       return false;
     case SaveRefusal::District:
       ShowTitledNote("Contest", "DOK-Check", check.Message);
+      if (sayWhy) refusedField_ = FieldEdit(RefusedEntryField(entry_, RuleSet, check.Refusal));
       return false;
     case SaveRefusal::Incomplete:
     case SaveRefusal::NoDok:
@@ -167,11 +169,18 @@ bool TContestLogStd::CheckDuplicateBeforeSave(bool sayWhy) {
         if (!why.empty()) {
           Ui().Beep();
           ShowInputError("Ung\xFCltige Daten!", why);
+          refusedField_ = FieldEdit(RefusedEntryField(probe, RuleSet, check.Refusal));
         }
       }
       return false;
   }
   return false;
+}
+
+QWidget* TContestLogStd::FieldEdit(std::optional<EntryField> field) const {
+  if (!field) return nullptr;
+  TqvEdit* edit = EntryEdits()[static_cast<std::size_t>(*field)];
+  return Shown(edit) && edit->isEnabled() ? edit : nullptr;
 }
 
 void TContestLogStd::btnSpeichernClick(bool fromImport) {
@@ -308,6 +317,9 @@ void TContestLogStd::PrepareNextQso() {
   StoreEntry(next.Record);
 
   ShowingExchange = true;
+  // A new entry: a date or time typed wrong into the last one goes.
+  Show(*eDatum, std::string());
+  Show(*ezeit, std::string());
   ShowQsoRecordInEntry();
   if (Shown(eCall)) {
     SetActiveControl(eCall);
@@ -329,9 +341,9 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   lMode->setText(FromCp1252(record.Mode));
   CurrentBandName = ToBaender::NameOfCode(record.Band, false);
   lBand->setText(FromCp1252(CurrentBandName));
-  Show(*eDatum, DateText(record.QsoDate));
+  Show(*eDatum, ShownEntryDate(record.QsoDate, Text(*eDatum)));
   lDatum->setText(FromCp1252(DateText(record.QsoDate)));
-  Show(*ezeit, TimeText(record.QsoTime));
+  Show(*ezeit, ShownEntryTime(record.QsoTime, Text(*ezeit)));
   lZeit->setText(FromCp1252(TimeText(record.QsoTime)));
 
   TqvEdit* sentRow[] = {eRSTs1, eRSTs2, eRSTs3, eRSTs4};

@@ -171,9 +171,36 @@ std::string SilentRefusalText(const ContestQsoRecord& entry, const ContestRuleSe
   if (StdCheckCallSyntax(entry.Call) != CallSyntax::WellFormed)
     return text("Fehler bei Rufzeichen-Angabe", "invalid call");
   if (rules.SwlEntryFlag != 0 && entry.Call2.empty()) return text("Rufzeichen 2 fehlt", "call 2 missing");
-  if (entry.QsoDate <= 0) return text("Fehler bei Datums-Angabe", "invalid date");
   if (entry.QsoTime < 0) return text("Fehler bei Zeit-Angabe", "invalid time");
+  if (entry.QsoDate <= 0) return text("Fehler bei Datums-Angabe", "invalid date");
   return std::string();
+}
+
+std::optional<EntryField> RefusedEntryField(const ContestQsoRecord& entry, const ContestRuleSet& rules,
+                                            SaveRefusal refusal) {
+  switch (refusal) {
+    case SaveRefusal::None:
+      return std::nullopt;
+    case SaveRefusal::Duplicate:
+      return EntryField::Call;
+    case SaveRefusal::District:
+    case SaveRefusal::NoDok: {
+      // The received field of the DOK; the two-station entry types the
+      // received exchange in the first row.
+      const bool swl = rules.SwlEntryFlag != 0;
+      for (int n = 0; n < 3; ++n)
+        if (rules.ReceivedKinds[static_cast<std::size_t>(n)] == ExchangeKind::Dok)
+          return static_cast<EntryField>(static_cast<int>(swl ? EntryField::SentField1 : EntryField::ReceivedField1) + n);
+      return std::nullopt;
+    }
+    case SaveRefusal::Incomplete:
+      if (StdCheckCallSyntax(entry.Call) != CallSyntax::WellFormed) return EntryField::Call;
+      if (rules.SwlEntryFlag != 0 && entry.Call2.empty()) return EntryField::Call2;
+      if (entry.QsoTime < 0) return EntryField::Time;
+      if (entry.QsoDate <= 0) return EntryField::Date;
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 SaveCheck CheckBeforeSave(const ContestQsoRecord& entry, const ContestRuleSet& rules, char contestCode) {

@@ -6,11 +6,13 @@
 // back as they found it; the table's current record may move.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "contestqsorecord.h"
 #include "contestruleset.h"
+#include "fieldexit.h"
 
 // The stored QSO that makes the entry a duplicate under the rule, searched
 // with the band and mode given: rule 1 the same base call, band and mode;
@@ -53,6 +55,13 @@ struct SaveCheck {
 // An entry may be stored only with a date, a time, a call of good form and,
 // in the two-station entry, a second call.
 bool EntryComplete(const ContestQsoRecord& entry, const ContestRuleSet& rules);
+// The entry field that keeps an entry from being stored, for the focus
+// after the refusal: of an incomplete entry the first faulty field in the
+// order Enter walks (the call, the second call, the time, the date), the
+// call of a duplicate, the DOK field of a district refusal; none when the
+// entry is accepted or no entry field holds the fault.
+std::optional<EntryField> RefusedEntryField(const ContestQsoRecord& entry, const ContestRuleSet& rules,
+                                            SaveRefusal refusal);
 // Why an entry that the check refused silently (incomplete, or without the
 // DOK that the district rule asks for) cannot be stored, for the operator
 // who tried to store it, in the program's language; empty for the other

@@ -139,6 +139,16 @@ std::int32_t EntryTime(std::string_view completed) {
   return ParseTimePicture("hh:mm:ss", text);
 }
 
+std::string ShownEntryDate(std::int32_t date, std::string_view fieldText) {
+  if (date >= 1) return FormatDatePicture("dd.mm.yyyy", date);
+  return EntryDate(CompleteDateText(fieldText)) >= 1 ? std::string() : std::string(fieldText);
+}
+
+std::string ShownEntryTime(std::int32_t time, std::string_view fieldText) {
+  if (time >= 0) return FormatTimePicture("hh:mm:ss", time);
+  return EntryTime(CompleteTimeText(fieldText)) >= 0 ? std::string() : std::string(fieldText);
+}
+
 std::string CutExchangeName(std::string_view name, std::string_view dok, std::string_view locator,
                             const ContestRuleSet& rules) {
   const auto& kinds = rules.ReceivedKinds;

@@ -71,6 +71,11 @@ std::int32_t EntryDate(std::string_view completed);
 // Seconds of a completed time text ("hh:mm" or "hh:mm:ss"); -1 when it does
 // not read completely.
 std::int32_t EntryTime(std::string_view completed);
+// What the date and time fields show of the entry: the record's date or
+// time; when the record has none and the field's text reads as none too,
+// that text stays, so a date or time typed wrong is kept for mending.
+std::string ShownEntryDate(std::int32_t date, std::string_view fieldText);
+std::string ShownEntryTime(std::int32_t time, std::string_view fieldText);
 
 // The name exchange's length rule: with the name in received field 1 and
 // the DOK in field 2, the name keeps at most 16 minus the DOK's length, and

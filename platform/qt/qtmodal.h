@@ -38,6 +38,14 @@ class QtPopupMenu : public PopupMenuSource {
   QMenu& menu_;
 };
 
+// Runs the dialog's own modal loop (exec) and keeps the keys typed while it
+// closes. Until the window system has taken the closed window away it still
+// sends the keys typed next to it, and they would be lost with it: from the
+// dialog's close until the event loop runs again (by when the caller has put
+// the focus where the next input begins) every key the window system sends
+// is held, then handed in order to the focused widget of the active window.
+int ExecModal(QDialog& dialog);
+
 // Runs the dialog modally through the service; its modal result.
 int ShowModal(QDialog& dialog);
 // Pops the menu up at the screen point through the service; the chosen

@@ -1,5 +1,6 @@
 #include "qtuiservice.h"
 
+#include "qtmodal.h"
 #include "qttranslations.h"
 #include "screentext.h"
 
@@ -55,7 +56,7 @@ void QtUiService::ShowInformation(const std::string& text) {
   FollowLanguage();
   QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), FromCp1252(text), QMessageBox::Ok,
                   ActiveWindow());
-  box.exec();
+  ExecModal(box);
 }
 
 bool QtUiService::AskYesNo(const std::string& text) {
@@ -65,7 +66,7 @@ bool QtUiService::AskYesNo(const std::string& text) {
   box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
   box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
   box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return ExecModal(box) == QMessageBox::Yes;
 }
 
 int QtUiService::ShowModal(ModalDialog& dialog) {

@@ -3,7 +3,12 @@
 #include "scriptedui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -21,6 +26,38 @@ TEST(QtModal, ScriptReachesTheQtDialog) {
   EXPECT_EQ(ShowModal(dialog), mrOk);
   EXPECT_EQ(field->text(), "12:00");
   EXPECT_EQ(ui.Texts(UiEventKind::Modal), std::vector<std::string>{"Zeitangabe \xDC" "bersicht"});
+}
+
+// A modal window run by its own loop: keys still sent to it as it closes
+// reach the field that has the focus once the caller is done, in order; and
+// its close as the last shown window ends nothing when the caller shows the
+// next window.
+TEST(QtModal, AClosingWindowHandsItsKeysOnAndQuitsNothing) {
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);
+  auto* field = new QLineEdit(&owner);
+  owner.show();
+  field->setFocus();
+  QDialog dialog;
+  dialog.setModal(true);
+  // Inside the application's own loop, as in the programs: only there does
+  // the close of the last shown window ask to quit.
+  QTimer::singleShot(0, [&] {
+    owner.hide();  // the dialog is the only window shown
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      // Closed as by its title bar, the keys typed behind still on their way.
+      QWindow* window = dialog.windowHandle();
+      for (const QChar c : QStringLiteral("DL2XYZ"))
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, c.unicode(), Qt::NoModifier, c));
+      dialog.close();
+    });
+    EXPECT_EQ(ExecModal(dialog), QDialog::Rejected);
+    owner.show();
+    field->clear();
+    QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
+  });
+  EXPECT_EQ(QApplication::exec(), 7) << "the application quit";
+  EXPECT_EQ(field->text(), "DL2XYZ");
 }
 
 TEST(QtModal, PopupItemsLeaveOutSeparatorsAndDisabledActionsAndTheChoiceRuns) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "contestqsorecord.h"
 #include "databasedir.h"
@@ -190,6 +191,44 @@ TEST(SilentRefusal, NamesWhatKeepsTheEntryFromBeingStored) {
     EXPECT_EQ(SilentRefusalText(q, r, c.refusal), c.english);
   }
   LanguageFlag = 1;
+}
+
+// After a refusal the focus goes to the field at fault: the first in the
+// order Enter walks, the call of a duplicate, the DOK's field otherwise.
+TEST(SilentRefusal, NamesTheFieldAtFaultInEnterOrder) {
+  ContestRuleSet rules;
+  rules.ReceivedKinds = {ExchangeKind::Locator, ExchangeKind::Dok, ExchangeKind::None};
+  ContestQsoRecord good;
+  good.Call = "DL1ABC";
+  good.QsoDate = 1000;
+  good.QsoTime = 0;
+  struct Case {
+    const char* what;
+    std::function<void(ContestQsoRecord&, ContestRuleSet&)> change;
+    SaveRefusal refusal;
+    std::optional<EntryField> field;
+  } cases[] = {
+      {"bad call before all", [](ContestQsoRecord& q, ContestRuleSet&) { q.Call = "12ABC"; q.QsoTime = -1; },
+       SaveRefusal::Incomplete, EntryField::Call},
+      {"time before date", [](ContestQsoRecord& q, ContestRuleSet&) { q.QsoTime = -1; q.QsoDate = -1; },
+       SaveRefusal::Incomplete, EntryField::Time},
+      {"date", [](ContestQsoRecord& q, ContestRuleSet&) { q.QsoDate = -1; }, SaveRefusal::Incomplete,
+       EntryField::Date},
+      {"second call", [](ContestQsoRecord&, ContestRuleSet& r) { r.SwlEntryFlag = 1; }, SaveRefusal::Incomplete,
+       EntryField::Call2},
+      {"duplicate", [](ContestQsoRecord&, ContestRuleSet&) {}, SaveRefusal::Duplicate, EntryField::Call},
+      {"district", [](ContestQsoRecord&, ContestRuleSet&) {}, SaveRefusal::District, EntryField::ReceivedField2},
+      {"no DOK, two stations", [](ContestQsoRecord&, ContestRuleSet& r) { r.SwlEntryFlag = 1; },
+       SaveRefusal::NoDok, EntryField::SentField2},
+      {"accepted", [](ContestQsoRecord&, ContestRuleSet&) {}, SaveRefusal::None, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContestQsoRecord q = good;
+    ContestRuleSet r = rules;
+    c.change(q, r);
+    EXPECT_EQ(RefusedEntryField(q, r, c.refusal), c.field);
+  }
 }
 
 }  // namespace
