@@ -29,6 +29,7 @@
 
 class AdifFieldMap;
 struct AdifRecord;
+struct ExchangeParts;
 class QLabel;
 class QListWidget;
 class QFrame;
@@ -111,6 +112,8 @@ class TContestLogStd : public QDialog {
   void btnSpeichernClick(bool fromImport = false);
   void PrepareNextQso();
   void ShowQsoRecordInEntry();
+  // Shows the record's sent exchange in its row (fields and labels) alone.
+  void ShowSentExchange(const ContestQsoRecord& record);
   void timerzeitTimer();
   // Writes field n of the callbook buffer (0: its call); the caller writes
   // the record.
@@ -157,6 +160,8 @@ class TContestLogStd : public QDialog {
   void btnNotizClick();
   void btnNameqthClick();
   void lQSLsClick();
+  // The maker label under the side picture opens the maker's page.
+  void lCopyrightClick();
   void btnauswertungClick();
   void btnAendernClick();
   void btnHilfeClick();
@@ -382,6 +387,8 @@ class TContestLogStd : public QDialog {
   // The keys of the lists and the clicks of labels and panels; true when
   // the event was taken.
   bool CommandEvent(QObject* watched, QEvent* event);
+  // A mouse press on the sent or received report selects the whole report.
+  void ReportMouseDown(TqvEdit* report, QEvent* press);
   // The character filters of the call and exchange fields; true when the
   // character was taken.
   bool EntryKeyPress(TqvEdit* edit, const QString& typed);
@@ -390,6 +397,8 @@ class TContestLogStd : public QDialog {
   void LookUpPartnerName(const std::string& baseCall);
   void ApplyCallbookUpdate(const CallbookUpdate& update);
   void NormaliseEntryFrequency();
+  // The sent (true) or received row: its four fields and its two labels.
+  void ShowExchangeRow(bool sentRow, const ExchangeParts& parts);
   EntryFields ReadEntryFields() const;
   bool Shown(const QWidget* widget) const;
   void SetupScoring(const ContestRecord& contest);

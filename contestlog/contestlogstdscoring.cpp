@@ -4,6 +4,7 @@
 // state and decides; these methods feed it the window's facts and show its
 // answers.
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <limits>
@@ -32,6 +33,16 @@ namespace {
 std::int32_t Saturated32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
+}
+
+// A value drawn at 8 points, or smaller down to 6 points where it is wider
+// than its cell: a cell of the multiplier grid never reaches into the next.
+void FitInCell(QLabel& label) {
+  QFont font = label.font();
+  font.setPointSize(8);
+  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label.text()) > label.width())
+    font.setPointSize(font.pointSize() - 1);
+  if (font != label.font()) label.setFont(font);
 }
 
 }  // namespace
@@ -178,6 +189,7 @@ void TContestLogStd::ShowMultiplierPanel() {
       label.setText(".");
       SetColourIfChanged(label, QPalette::WindowText, grey);
       SetFontStyleIfChanged(label, !plain, false);
+      FitInCell(label);
       continue;
     }
     label.setText(FromCp1252(values[i].Value));
@@ -191,7 +203,7 @@ void TContestLogStd::ShowMultiplierPanel() {
       SetColourIfChanged(label, QPalette::WindowText, grey);
       SetFontStyleIfChanged(label, !plain, false);
     }
-    label.adjustSize();
+    FitInCell(label);
   }
 }
 
