@@ -113,6 +113,7 @@ void TKorrekturwag::FormCreate() {
   if (Brow->SearchEdit) Brow->SearchEdit->setVisible(false);
   if (Brow->SearchImage) Brow->SearchImage->setVisible(false);
   if (Brow->NavToolBar) Brow->NavToolBar->setVisible(false);
+  Brow->UseListWindowFont();
   if (Brow->Grid) Brow->Grid->setFocus();
 
   if (ListMode == WagListMode::CallSearch) {
