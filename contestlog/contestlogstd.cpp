@@ -481,6 +481,7 @@ void TContestLogStd::LayoutMultiplierGrid() {
   const int rows = 8;
   const int pitchX = dsw ? 40 : 32;
   const int pitchY = u - 1;
+  MultiplierCellRoom = pitchX - 2;
   const int left = std::max(0, std::min(dsw ? 120 : 128, panelmulties->width() - columns * pitchX));
   const int top = std::max(0, std::min(4 * pitchY + u / 2, panelmulties->height() - rows * pitchY));
   for (int r = 0; r < rows; ++r)

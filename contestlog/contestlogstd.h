@@ -282,6 +282,9 @@ class TContestLogStd : public QDialog {
   QLabel* Label20;  // points total
   QLabel* Label21;  // claimed score
   std::vector<QLabel*> MultiplierGrid;  // tags 1000.. row by row
+  // The width a value of the grid may take: up to the next cell at the
+  // window's smallest width (wider windows only spread the cells).
+  int MultiplierCellRoom = 30;
   QListWidget* listband;
   QListWidget* listmode;
   TqvBrow* Brow;

@@ -35,14 +35,17 @@ std::int32_t Saturated32(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// A value drawn at 8 points, or smaller down to 6 points where it is wider
-// than its cell: a cell of the multiplier grid never reaches into the next.
-void FitInCell(QLabel& label) {
+// A value of the multiplier grid drawn at 8 points, or smaller down to 6
+// points where it is wider than the room a cell has; its label takes its
+// text's width within that room, never reaching into the next cell.
+void FitInCell(QLabel& label, int room) {
   QFont font = label.font();
   font.setPointSize(8);
-  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label.text()) > label.width())
+  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label.text()) > room)
     font.setPointSize(font.pointSize() - 1);
   if (font != label.font()) label.setFont(font);
+  const int width = std::min(room, label.sizeHint().width());
+  if (label.width() != width) label.resize(width, label.height());
 }
 
 }  // namespace
@@ -185,11 +188,12 @@ void TContestLogStd::ShowMultiplierPanel() {
   const std::vector<ShownMultiplier> values = MergedPanelValues(scoring_->Entry(), CurrentBand, MultiplierGrid.size());
   for (std::size_t i = 0; i < MultiplierGrid.size(); ++i) {
     QLabel& label = *MultiplierGrid[i];
+    const int room = MultiplierCellRoom;
     if (i >= values.size()) {
       label.setText(".");
       SetColourIfChanged(label, QPalette::WindowText, grey);
       SetFontStyleIfChanged(label, !plain, false);
-      FitInCell(label);
+      FitInCell(label, room);
       continue;
     }
     label.setText(FromCp1252(values[i].Value));
@@ -203,7 +207,7 @@ void TContestLogStd::ShowMultiplierPanel() {
       SetColourIfChanged(label, QPalette::WindowText, grey);
       SetFontStyleIfChanged(label, !plain, false);
     }
-    FitInCell(label);
+    FitInCell(label, room);
   }
 }
 
