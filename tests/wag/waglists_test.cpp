@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -295,8 +296,9 @@ TEST_F(WagListsTest, QsoListKeepsColumnWidthsAndPlaceAndDeletes) {
 }
 
 // The QSO list, call search and band log draw their grid in ARIAL bold at
-// 10 points, each row 1.3 times as high as a line at 8 points.
-TEST_F(WagListsTest, EveryListWindowDrawsItsGridInTheListFont) {
+// 10 points, each row 1.3 times as high as a line at 8 points; the
+// browser's navigation tool bar stays hidden when the window shows.
+TEST_F(WagListsTest, EveryListWindowDrawsItsGridInTheListFontWithoutTheToolBar) {
   const std::int32_t id = AddContest(kLog);
   QFont eightPoints(QStringLiteral("ARIAL"), 8);
   eightPoints.setBold(true);
@@ -310,6 +312,9 @@ TEST_F(WagListsTest, EveryListWindowDrawsItsGridInTheListFont) {
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.pointSize(), 10);
     EXPECT_EQ(list.Brow->DefaultRowHeight(), rowHeight);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(list.Brow->NavToolBar->isVisible());
     ++checked;
     return mrCancel;
   };
