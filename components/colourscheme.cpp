@@ -55,6 +55,11 @@ int WidgetTag(const QWidget& widget) { return widget.property("Tag").toInt(); }
 
 void SetWidgetTag(QWidget& widget, int tag) { widget.setProperty("Tag", tag); }
 
+void StyleSideMenuEntry(QLabel& label) {
+  label.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold, true));
+  SetColour(label, QPalette::WindowText, Qt::white);
+}
+
 void ApplyColourScheme(QWidget& window, QLabel* sideImage, QLabel* noticeLabel) {
   if (noticeLabel != nullptr) {
     noticeLabel->setText(MakerNotice);

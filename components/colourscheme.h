@@ -22,3 +22,7 @@ int WidgetTag(const QWidget& widget);
 void SetWidgetTag(QWidget& widget, int tag);
 
 void ApplyColourScheme(QWidget& window, QLabel* sideImage, QLabel* noticeLabel);
+
+// A side-menu entry as every window with the side picture shows it: white
+// bold italic Arial at 10 points, readable on the picture's dark stripe.
+void StyleSideMenuEntry(QLabel& label);

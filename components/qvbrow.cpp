@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "browsepagemodel.h"
@@ -608,6 +609,15 @@ void TqvBrow::SetDefaultRowHeight(int height) {
   } else {
     AdjustRows();
   }
+}
+
+void TqvBrow::UseListWindowFont() {
+  QFont font(QStringLiteral("ARIAL"), 8);
+  font.setBold(true);
+  Grid->setFont(font);
+  SetDefaultRowHeight(static_cast<int>(std::lround(QFontMetrics(font).height() * 1.3)));
+  font.setPointSize(10);
+  Grid->setFont(font);
 }
 
 int TqvBrow::ColumnCount() const { return model_->columnCount(); }

@@ -200,6 +200,9 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   // A row height of the form's choice (grid lines not counted); the page
   // is fitted to it.
   void SetDefaultRowHeight(int height);
+  // The list windows' grid (QSO list, call search, band log): ARIAL bold,
+  // rows 1.3 times the height of a line at 8 points, the text at 10 points.
+  void UseListWindowFont();
   const std::string& HeaderText() const { return headerText_; }
   const std::string& FooterText() const { return footerText_; }
   bool Opened() const { return opened_; }

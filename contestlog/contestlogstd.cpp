@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTimer>
+#include <tuple>
 
 #include "bandtable.h"
 #include "buildprofile.h"
@@ -182,6 +183,9 @@ void TContestLogStd::SetupLogWindow() {
   GiveLabelsTheirRoom(*panelEingabe);
   if (Panel2->isVisibleTo(panelEingabe)) GiveLabelsTheirRoom(*Panel2);
   GiveLabelsTheirRoom(*panelauswertung);
+  // The frequency, name and QTH row is hidden while the room is given: its
+  // captions, left of their fields, keep to their own text.
+  for (QLabel* caption : {leFreq, leName, leQTH}) caption->resize(caption->sizeHint());
   if (CurrentBuildProfile().OlderLogWindow) {
     lbeam->hide();
     lebeam->hide();
@@ -283,12 +287,19 @@ void TContestLogStd::LayoutEntry() {
 
   leCall2->move(8, 3 * u + 3);
   eCall2->setGeometry(56, 3 * u, 96, eCall2->height());
-  leFreq->move(56, 3 * u - 14);
+  // The frequency, name and QTH row (F9) under the call: each caption stands
+  // left of its field, as the captions of the rows below do; above the
+  // fields there is no room beside the call field.
+  leFreq->move(8, 3 * u + 3);
   eFreq->setGeometry(56, 3 * u, 80, eFreq->height());
-  leName->move(160, 3 * u - 14);
-  eName->setGeometry(160, 3 * u, 112, eName->height());
-  leQTH->move(400, 3 * u - 14);
-  eQTH->setGeometry(400, 3 * u, 128, eQTH->height());
+  int rowLeft = eFreq->x() + eFreq->width() + 8;
+  for (auto [caption, field, width] : {std::tuple{leName, eName, 112}, std::tuple{leQTH, eQTH, 128}}) {
+    caption->adjustSize();
+    caption->move(rowLeft, 3 * u + 3);
+    rowLeft += caption->width() + 4;
+    field->setGeometry(rowLeft, 3 * u, width, field->height());
+    rowLeft += width + 8;
+  }
   leMode->move(8, 5 * u);
   lMode->move(56, 5 * u);
   leBand->move(8, 13 * u / 2);
@@ -467,6 +478,7 @@ void TContestLogStd::LayoutMultiplierGrid() {
   const int rows = 8;
   const int pitchX = dsw ? 40 : 32;
   const int pitchY = u - 1;
+  MultiplierCellRoom = pitchX - 2;
   const int left = std::max(0, std::min(dsw ? 120 : 128, panelmulties->width() - columns * pitchX));
   const int top = std::max(0, std::min(4 * pitchY + u / 2, panelmulties->height() - rows * pitchY));
   for (int r = 0; r < rows; ++r)
@@ -813,6 +825,14 @@ bool TContestLogStd::CommandEvent(QObject* watched, QEvent* event) {
   }
   if (type == QEvent::MouseButtonRelease && watched == MenueBeenden) {
     accept();
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease && watched == lCopyright) {
+    lCopyrightClick();
+    return true;
+  }
+  if (type == QEvent::MouseButtonPress && (watched == eRSTs1 || watched == eRSTr1)) {
+    ReportMouseDown(static_cast<TqvEdit*>(watched), event);
     return true;
   }
   if (type == QEvent::MouseButtonPress && (watched == lContestCaption || watched == PanelDXOben))

@@ -30,6 +30,7 @@
 
 class AdifFieldMap;
 struct AdifRecord;
+struct ExchangeParts;
 class QLabel;
 class QListWidget;
 class QFrame;
@@ -120,6 +121,8 @@ class TContestLogStd : public QDialog {
   void btnSpeichernClick(bool fromImport = false);
   void PrepareNextQso();
   void ShowQsoRecordInEntry();
+  // Shows the record's sent exchange in its row (fields and labels) alone.
+  void ShowSentExchange(const ContestQsoRecord& record);
   void timerzeitTimer();
   // Writes field n of the callbook buffer (0: its call); the caller writes
   // the record.
@@ -166,6 +169,8 @@ class TContestLogStd : public QDialog {
   void btnNotizClick();
   void btnNameqthClick();
   void lQSLsClick();
+  // The maker label under the side picture opens the maker's page.
+  void lCopyrightClick();
   void btnauswertungClick();
   void btnAendernClick();
   void btnHilfeClick();
@@ -289,6 +294,9 @@ class TContestLogStd : public QDialog {
   QLabel* Label20;  // points total
   QLabel* Label21;  // claimed score
   std::vector<QLabel*> MultiplierGrid;  // tags 1000.. row by row
+  // The width a value of the grid may take: up to the next cell at the
+  // window's smallest width (wider windows only spread the cells).
+  int MultiplierCellRoom = 30;
   QListWidget* listband;
   QListWidget* listmode;
   TqvBrow* Brow;
@@ -394,6 +402,8 @@ class TContestLogStd : public QDialog {
   // The keys of the lists and the clicks of labels and panels; true when
   // the event was taken.
   bool CommandEvent(QObject* watched, QEvent* event);
+  // A mouse press on the sent or received report selects the whole report.
+  void ReportMouseDown(TqvEdit* report, QEvent* press);
   // The character filters of the call and exchange fields; true when the
   // character was taken.
   bool EntryKeyPress(TqvEdit* edit, const QString& typed);
@@ -402,6 +412,8 @@ class TContestLogStd : public QDialog {
   void LookUpPartnerName(const std::string& baseCall);
   void ApplyCallbookUpdate(const CallbookUpdate& update);
   void NormaliseEntryFrequency();
+  // The sent (true) or received row: its four fields and its two labels.
+  void ShowExchangeRow(bool sentRow, const ExchangeParts& parts);
   EntryFields ReadEntryFields() const;
   bool Shown(const QWidget* widget) const;
   void SetupScoring(const ContestRecord& contest);

@@ -38,6 +38,7 @@
 #include "recorddoor.h"
 #include "screentext.h"
 #include "shellerror.h"
+#include "shellopen.h"
 #include "virtualkeys.h"
 #include "windowcommands.h"
 
@@ -80,7 +81,7 @@ void TContestLogStd::ConnectCommands() {
   connect(eName, &QLineEdit::textChanged, this, [this] { eNameChange(); });
   connect(emode, &QLineEdit::textChanged, this, [this] { emodeChange(); });
   for (QObject* watched : std::initializer_list<QObject*>{listband, listmode, lQSLs, lContestCaption, PanelDXOben,
-                                                          MenueBeenden, panelEingabe, Brow->Grid,
+                                                          MenueBeenden, lCopyright, panelEingabe, Brow->Grid,
                                                           Brow->Grid->viewport()})
     watched->installEventFilter(this);
 }
@@ -285,13 +286,22 @@ void TContestLogStd::SwitchBand(char band) {
   // The numbers the entry gets when it is stored.
   EntryBandSerial = numbers.BandSerial;
   EntryBandNumber = numbers.BandNumber;
-  // A contest that sends the per-band serial sends the new band's.
-  if (const std::optional<BandSwitchExchange> exchange = ExchangeAfterBandSwitch(
-          RuleSet, entry.GetSentExchange(), {Shown(eRSTs2), Shown(eRSTs3)}, numbers.BandSerial)) {
+  // A contest that sends the per-band serial sends the new band's. The sent
+  // row shows it at once: the entry is read back from the row with the next
+  // key, and a row still holding the old band's serial would bring it back.
+  const std::optional<BandSwitchExchange> exchange = ExchangeAfterBandSwitch(
+      RuleSet, entry.GetSentExchange(), {Shown(eRSTs2), Shown(eRSTs3)}, numbers.BandSerial);
+  if (exchange) {
     RuleSet.SentTexts = exchange->SentTexts;
     entry.SetSentExchange(exchange->Sent);
   }
   StoreEntry(entry);
+  if (exchange) {
+    const bool showing = ShowingExchange;
+    ShowingExchange = true;  // no change handler reads the row half shown
+    ShowSentExchange(entry);
+    ShowingExchange = showing;
+  }
 
   const ScoreLineCaptions captions = ScoreCaptions(code_, RuleSet.MultiplierScope, CurrentBandName, LanguageFlag != 0);
   lePunkte->setText(FromCp1252(captions.Points));
@@ -464,6 +474,16 @@ void TContestLogStd::btnHilfeClick() { HelpLauncher(kHelpCommand, 0); }
 void TContestLogStd::btnweitereClick() {
   Twagprogramme window(this);
   ShowModal(window);
+}
+
+void TContestLogStd::lCopyrightClick() { OpenMakerPage(); }
+
+void TContestLogStd::ReportMouseDown(TqvEdit* report, QEvent* press) {
+  // The field places the cursor first; then the whole report is selected,
+  // so that a click and a typed report replace it.
+  if (!report->hasFocus()) report->setFocus(Qt::MouseFocusReason);
+  static_cast<QObject*>(report)->event(press);
+  report->selectAll();
 }
 
 // --- change handlers --------------------------------------------------------

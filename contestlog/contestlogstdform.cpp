@@ -56,15 +56,18 @@ void TContestLogStd::BuildForm() {
   MenueBeenden = Label(this, "MenueBeenden", "    Contest beenden");
   MenueBeenden->setGeometry(0, 40, 120, 24);
   SetWidgetTag(*MenueBeenden, 800);
+  StyleSideMenuEntry(*MenueBeenden);
   lCopyright = Label(this, "lCopyright");
-  btnweitere = Button(this, "btnweitere", "weitere");
+  btnweitere = Button(this, "btnweitere", "weitere AFU-Programme");
   btnadifimport = Button(this, "btnadifimport", "Import von ADIF-Dateien");
-  // Its caption takes two lines at the fonts in use: the button is as high
-  // as its wrapped caption.
-  const int captionHeight = btnadifimport->fontMetrics()
-                                .boundingRect(QRect(0, 0, 120 - 8, 1000), Qt::TextWordWrap, btnadifimport->text())
-                                .height();
-  btnadifimport->setGeometry(0, 478, 120, std::max(24, captionHeight + 8));
+  // Both captions take two lines at the fonts in use: each button is as
+  // wide as the side column and as high as its wrapped caption.
+  for (TqvBitBtn* button : {btnweitere, btnadifimport}) {
+    const int captionHeight =
+        button->fontMetrics().boundingRect(QRect(0, 0, 120 - 8, 1000), Qt::TextWordWrap, button->text()).height();
+    button->resize(120, std::max(24, captionHeight + 8));
+  }
+  btnadifimport->move(0, 478);
 
   panelContLog = Panel(this, "panelContLog");
   panelContLog->setGeometry(130, 10, 660, 580);

@@ -346,24 +346,7 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   Show(*ezeit, ShownEntryTime(record.QsoTime, Text(*ezeit)));
   lZeit->setText(FromCp1252(TimeText(record.QsoTime)));
 
-  TqvEdit* sentRow[] = {eRSTs1, eRSTs2, eRSTs3, eRSTs4};
-  TqvEdit* receivedRow[] = {eRSTr1, eRSTr2, eRSTr3, eRSTr4};
-  auto showRow = [&](TqvEdit* const* row, QLabel* reportLabel, QLabel* fieldsLabel, const ExchangeParts& parts) {
-    Show(*row[0], parts.Rst);
-    Show(*row[1], parts.Field1);
-    Show(*row[2], parts.Field2);
-    Show(*row[3], parts.Field3);
-    reportLabel->setText(FromCp1252(parts.Rst));
-    fieldsLabel->setText(FromCp1252(JoinedFields(parts)));
-  };
-  if (ShowingExchange) {
-    ExchangeParts sent = SplitExchange(record.GetSentExchange());
-    if (code_ == 'J') sent.Field2 = CurrentBand == 'k' || CurrentBand == 'l' ? RuleSet.SentTexts[1] : std::string();
-    if (swl)
-      showRow(receivedRow, lRSTr1, lRSTr2, sent);
-    else
-      showRow(sentRow, lRSTs1, lRSTs2, sent);
-  }
+  if (ShowingExchange) ShowSentExchange(record);
 
   std::string name = Entry.Name;
   std::string qth = Entry.Qth;
@@ -379,10 +362,7 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   if (ShowingExchange) {
     ExchangeParts received = SplitExchange(record.GetReceivedExchange());
     if (code_ == 'q' && received.Field1.empty() && !name.empty()) received.Field1 = name + "-";
-    if (swl)
-      showRow(sentRow, lRSTs1, lRSTs2, received);
-    else
-      showRow(receivedRow, lRSTr1, lRSTr2, received);
+    ShowExchangeRow(swl, received);
     ShowingExchange = false;
     eRSTr2->end(false);
   }
@@ -396,6 +376,26 @@ void TContestLogStd::ShowQsoRecordInEntry() {
   lcallname->setText(FromCp1252(Entry.Name));
   ShowBandScore();
   ResetLabelColours();
+}
+
+void TContestLogStd::ShowExchangeRow(bool sentRow, const ExchangeParts& parts) {
+  TqvEdit* const sentEdits[] = {eRSTs1, eRSTs2, eRSTs3, eRSTs4};
+  TqvEdit* const receivedEdits[] = {eRSTr1, eRSTr2, eRSTr3, eRSTr4};
+  TqvEdit* const* row = sentRow ? sentEdits : receivedEdits;
+  Show(*row[0], parts.Rst);
+  Show(*row[1], parts.Field1);
+  Show(*row[2], parts.Field2);
+  Show(*row[3], parts.Field3);
+  (sentRow ? lRSTs1 : lRSTr1)->setText(FromCp1252(parts.Rst));
+  (sentRow ? lRSTs2 : lRSTr2)->setText(FromCp1252(JoinedFields(parts)));
+}
+
+void TContestLogStd::ShowSentExchange(const ContestQsoRecord& record) {
+  ExchangeParts sent = SplitExchange(record.GetSentExchange());
+  if (code_ == 'J') sent.Field2 = CurrentBand == 'k' || CurrentBand == 'l' ? RuleSet.SentTexts[1] : std::string();
+  // A listener's record keeps the second station's exchange as sent: it
+  // stands in the second station's row, the received fields.
+  ShowExchangeRow(RuleSet.SwlEntryFlag == 0, sent);
 }
 
 void TContestLogStd::timerzeitTimer() {

@@ -4,6 +4,7 @@
 // state and decides; these methods feed it the window's facts and show its
 // answers.
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <limits>
@@ -32,6 +33,19 @@ namespace {
 std::int32_t Saturated32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
+}
+
+// A value of the multiplier grid drawn at 8 points, or smaller down to 6
+// points where it is wider than the room a cell has; its label takes its
+// text's width within that room, never reaching into the next cell.
+void FitInCell(QLabel& label, int room) {
+  QFont font = label.font();
+  font.setPointSize(8);
+  while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label.text()) > room)
+    font.setPointSize(font.pointSize() - 1);
+  if (font != label.font()) label.setFont(font);
+  const int width = std::min(room, label.sizeHint().width());
+  if (label.width() != width) label.resize(width, label.height());
 }
 
 }  // namespace
@@ -174,10 +188,12 @@ void TContestLogStd::ShowMultiplierPanel() {
   const std::vector<ShownMultiplier> values = MergedPanelValues(scoring_->Entry(), CurrentBand, MultiplierGrid.size());
   for (std::size_t i = 0; i < MultiplierGrid.size(); ++i) {
     QLabel& label = *MultiplierGrid[i];
+    const int room = MultiplierCellRoom;
     if (i >= values.size()) {
       label.setText(".");
       SetColourIfChanged(label, QPalette::WindowText, grey);
       SetFontStyleIfChanged(label, !plain, false);
+      FitInCell(label, room);
       continue;
     }
     label.setText(FromCp1252(values[i].Value));
@@ -191,7 +207,7 @@ void TContestLogStd::ShowMultiplierPanel() {
       SetColourIfChanged(label, QPalette::WindowText, grey);
       SetFontStyleIfChanged(label, !plain, false);
     }
-    label.adjustSize();
+    FitInCell(label, room);
   }
 }
 

@@ -94,12 +94,7 @@ void TKorrekturstd::FormCreate() {
     if (bar) bar->hide();
   Brow->SetSortlistVisible(false);
 
-  QFont font("ARIAL", 8);
-  font.setBold(true);
-  Brow->Grid->setFont(font);
-  Brow->SetDefaultRowHeight(static_cast<int>(std::lround(QFontMetrics(font).height() * 1.3)));
-  font.setPointSize(10);
-  Brow->Grid->setFont(font);
+  Brow->UseListWindowFont();
   Brow->Grid->setFocus();
   Brow->Grid->installEventFilter(this);
 

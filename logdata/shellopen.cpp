@@ -43,3 +43,5 @@ bool TWebSS::OpenLink(const std::string& text) {
     address = "mailto:" + address;
   return OpenWithShell(address);
 }
+
+bool OpenMakerPage() { return WebSS.OpenLink(kMakerPage); }

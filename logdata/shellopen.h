@@ -21,3 +21,10 @@ class TWebSS {
 };
 
 extern TWebSS WebSS;
+
+// The maker's web page: the address the maker label of the main window and
+// of the log window opens.
+inline constexpr char kMakerPage[] = "www.example.org";
+
+// Opens the maker's web page through WebSS; false when nothing was opened.
+bool OpenMakerPage();

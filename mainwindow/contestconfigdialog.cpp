@@ -474,7 +474,8 @@ void TEingContestStd::SetupBandSummary() {
   const bool multiRows = rules.MultiplierScope != MultiplierScope::WholeContest;
   for (int k = 0; k < 7; ++k) {
     const char letter = rules.BandLetters[k];
-    const QString name = letter == 0 ? QString() : FromCp1252(ToBaender::NameOfCode(letter, true));
+    // The band's name as the log window and the summary sheet write it.
+    const QString name = letter == 0 ? QString() : FromCp1252(ToBaender::NameOfCode(letter, false));
     for (QLabel* label : {QsoBandName[k], PointsBandName[k], MultiBandName[k]}) label->setText(name);
     const bool shown = letter != 0;
     for (QLabel* label : {QsoBandName[k], QsoBandCount[k], PointsBandName[k], PointsBandCount[k]})

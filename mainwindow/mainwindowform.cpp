@@ -55,7 +55,6 @@ TContestBrow* ContestBrow = nullptr;
 namespace {
 
 constexpr int kMainHelpContext = 310110018;
-constexpr char kMakerPage[] = "www.example.org";
 
 const char kUpdateHint[] =
     "Bitte pr\xFC" "fen Sie vor jedem Contest, ob eine neuere Version des Programms vorliegt: auf den "
@@ -148,8 +147,7 @@ void TContestBrow::BuildForm() {
   MenueBeenden = new QLabel("    zum Hauptmen\u00FC", this);
   MenueBeenden->setObjectName("MenueBeenden");
   MenueBeenden->setProperty("Tag", 800);
-  MenueBeenden->setFont(QFont("Arial", 10, QFont::Bold, true));
-  SetTextColour(*MenueBeenden, Qt::white);
+  StyleSideMenuEntry(*MenueBeenden);
   MenueBeenden->setGeometry(0, 40, 120, 24);
   MenueBeenden->setCursor(Qt::PointingHandCursor);
   MenueBeenden->installEventFilter(this);
@@ -748,4 +746,4 @@ void TContestBrow::btnweitereClick() {
   ShowModal(window);
 }
 
-void TContestBrow::lCopyrightClick() { WebSS.OpenLink(kMakerPage); }
+void TContestBrow::lCopyrightClick() { OpenMakerPage(); }

@@ -113,6 +113,11 @@ void TKorrekturwag::FormCreate() {
   if (Brow->SearchEdit) Brow->SearchEdit->setVisible(false);
   if (Brow->SearchImage) Brow->SearchImage->setVisible(false);
   if (Brow->NavToolBar) Brow->NavToolBar->setVisible(false);
+  // Nothing is left on the bottom bar: it goes too, as in the standard list
+  // windows (else the browser shows its tool bar again where it had hidden
+  // it only for want of room).
+  if (Brow->BottomBar) Brow->BottomBar->setVisible(false);
+  Brow->UseListWindowFont();
   if (Brow->Grid) Brow->Grid->setFocus();
 
   if (ListMode == WagListMode::CallSearch) {

@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 #include <memory>
 
@@ -30,7 +33,25 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
   return ToCp1252(dialog.selectedFiles().first());
 }
 
+// Holds the box at least as wide as its title asks.
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = MessageBoxWidthForTitle(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
+
+int MessageBoxWidthForTitle(const QString& title) {
+  // The title bar's icon and its minimise, maximise and close buttons.
+  constexpr int kTitleBarRoom = 120;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 QString QtFileFilter(const std::string& filter) {
   const QStringList parts = FromCp1252(filter).split(QLatin1Char('|'));
@@ -56,6 +77,7 @@ void QtUiService::ShowInformation(const std::string& text) {
   FollowLanguage();
   QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), FromCp1252(text), QMessageBox::Ok,
                   ActiveWindow());
+  KeepTitleWhole(box);
   ExecModal(box);
 }
 
@@ -66,6 +88,7 @@ bool QtUiService::AskYesNo(const std::string& text) {
   box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
   box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
   box.setDefaultButton(QMessageBox::Yes);
+  KeepTitleWhole(box);
   return ExecModal(box) == QMessageBox::Yes;
 }
 

@@ -37,6 +37,11 @@ class QtUiService : public UiService {
 // outputs draw on; created at first use.
 QPrinter& ApplicationPrinter();
 
+// The least width of a message box with the title: the title in bold, as
+// window systems draw it, beside room for the title bar's icon and buttons.
+// A narrower box would show its title cut short.
+int MessageBoxWidthForTitle(const QString& title);
+
 // A filter of the class library's form ("ADIF (*.adi)|*.ADI;*.ADIF|...") in
 // Qt's form ("ADIF (*.adi) (*.ADI *.ADIF);;...").
 QString QtFileFilter(const std::string& filter);

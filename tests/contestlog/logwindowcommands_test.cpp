@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "bandtable.h"
@@ -21,6 +22,7 @@
 #include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "qvedit.h"
+#include "recorddoor.h"
 
 namespace {
 
@@ -154,6 +156,131 @@ TEST_F(CommandsTest, APerBandSerialIsSentWithTheNewBandsNumberAfterABandSwitch) 
     ASSERT_EQ(w->CurrentBand, band);
     EXPECT_EQ(Entry().GetSentExchange(), sent);
   }
+}
+
+// Every way of switching the band to 80 m, where the per-band serial starts
+// at 1, leaves the 40 m serial "004" behind: the sent row shows the new
+// serial, and the first QSO typed after the switch is stored with it.
+struct BandSwitchWay {
+  const char* name;
+  std::function<void(ContestRuleSet&, ContestRecord&)> set;
+  std::function<void(TContestLogStd&)> toEightyMetres;
+};
+
+TEST_F(CommandsTest, TheFirstQsoAfterEachWayOfSwitchingTheBandIsSentAndStoredWithTheNewBandsSerial) {
+  const BandSwitchWay ways[] = {
+      {"F8", [](ContestRuleSet&, ContestRecord&) {}, [](TContestLogStd& w) { QTest::keyClick(w.eCall, Qt::Key_F8); }},
+      {"band list", [](ContestRuleSet& r, ContestRecord&) { r.BandLetters[2] = 'd'; },
+       [](TContestLogStd& w) {
+         QTest::keyClick(w.eCall, Qt::Key_F8);
+         w.listband->setCurrentRow(0);
+         QTest::keyClick(w.listband, Qt::Key_Return);
+       }},
+      {"clock",
+       [](ContestRuleSet& r, ContestRecord& c) {
+         c.BandByTime = 255;
+         r.Periods[0] = {"05.02.2013", "", "10:08:00", "11:00:00", {'b'}};
+       },
+       [](TContestLogStd& w) {
+         SetFixedClock({2013, 2, 5, 10, 8, 30, 0});
+         w.timerzeitTimer();
+       }},
+      {"frequency", [](ContestRuleSet&, ContestRecord&) {},
+       [](TContestLogStd& w) {
+         QTest::keyClick(w.eCall, Qt::Key_F9);
+         w.eFreq->setFocus();
+         w.eFreq->selectAll();
+         QTest::keyClicks(w.eFreq, "3.55");
+         w.eCall->setFocus();
+       }},
+  };
+  for (const BandSwitchWay& way : ways) {
+    SCOPED_TRACE(way.name);
+    const ContestRuleSet savedRules = rules;
+    const ContestRecord savedContest = contest;
+    contest.ContestCode = 'K';
+    contest.AutoDate = contest.AutoTime = 255;
+    rules.SentKinds = {ExchangeKind::SerialPerBand, ExchangeKind::None, ExchangeKind::None};
+    way.set(rules, contest);
+    contest.RecordId = 0;
+    StoreContest();
+    ContestQsoRecord stored = FourthQsoOn40m();
+    stored.SetSentExchange("599004");
+    AddQso(stored);
+    SetFixedClock({2013, 2, 5, 10, 7, 0, 0});
+    auto w = OpenShown();
+    ASSERT_EQ(w->CurrentBand, 'c');
+    way.toEightyMetres(*w);
+    ASSERT_EQ(w->CurrentBand, 'b');
+    EXPECT_EQ(Text(*w->eRSTs2), "001");
+    EXPECT_EQ(Shown(*w->lRSTs2), "001");
+
+    w->eCall->setFocus();
+    QTest::keyClicks(w->eCall, "DL1ABC");
+    EXPECT_EQ(Entry().GetSentExchange(), "599001");
+    w->timerzeitTimer();
+    w->btnSpeichernClick();
+    LastRecord(QsoTable, 13);
+    ASSERT_EQ(ShellStatus, 0);
+    const ContestQsoRecord q = QsoDoor().Load();
+    EXPECT_EQ(q.Call, "DL1ABC");
+    EXPECT_EQ(q.Band, 'b');
+    EXPECT_EQ(q.BandSerial, 1);
+    EXPECT_EQ(q.GetSentExchange(), "599001");
+    w.reset();
+    rules = savedRules;
+    contest = savedContest;
+  }
+}
+
+// With the sent fields open for typing, the serial the operator typed is
+// his: a band switch keeps it, and the QSO is stored with it.
+TEST_F(CommandsTest, ASentSerialTypedOverStaysThroughABandSwitch) {
+  contest.ContestCode = 'K';
+  contest.AutoDate = contest.AutoTime = 255;
+  rules.SentKinds = {ExchangeKind::SerialPerBand, ExchangeKind::None, ExchangeKind::None};
+  extra.RstUnlocked = 255;
+  StoreContest();
+  AddQso(FourthQsoOn40m());
+  auto w = OpenShown();
+  ASSERT_TRUE(w->eRSTs2->isVisible());
+  QTest::keyClicks(w->eCall, "DL1ABC");
+  w->eRSTs2->setFocus();
+  w->eRSTs2->selectAll();
+  QTest::keyClicks(w->eRSTs2, "017");
+  w->eCall->setFocus();
+  QTest::keyClick(w->eCall, Qt::Key_F8);
+  ASSERT_EQ(w->CurrentBand, 'b');
+  EXPECT_EQ(Text(*w->eRSTs2), "017");
+  w->timerzeitTimer();
+  w->btnSpeichernClick();
+  LastRecord(QsoTable, 13);
+  ASSERT_EQ(ShellStatus, 0);
+  const ContestQsoRecord q = QsoDoor().Load();
+  EXPECT_EQ(q.Call, "DL1ABC");
+  EXPECT_EQ(q.BandSerial, 1);
+  EXPECT_EQ(q.GetSentExchange(), "599017");
+}
+
+// A click into a report selects all of it, so that the report typed next
+// replaces it; a click on the maker label opens the maker's page.
+TEST_F(CommandsTest, AClickSelectsAWholeReportAndTheMakerLabelOpensTheMakersPage) {
+  auto w = OpenShown();
+  for (TqvEdit* report : {w->eRSTs1, w->eRSTr1}) {
+    SCOPED_TRACE(report->objectName().toStdString());
+    ASSERT_TRUE(report->isVisible());
+    ASSERT_EQ(Text(*report), "599");
+    QTest::mouseClick(report, Qt::LeftButton, {}, QPoint(report->width() - 4, report->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), report);
+    EXPECT_EQ(report->selectedText(), "599");
+    QTest::keyClicks(report, "57");
+    EXPECT_EQ(Text(*report), "57");
+  }
+
+  ASSERT_TRUE(w->lCopyright->isVisible());
+  ui_.ClearEvents();
+  QTest::mouseClick(w->lCopyright, Qt::LeftButton);
+  EXPECT_EQ(ui_.Texts(UiEventKind::OpenAddress), std::vector<std::string>{"http://www.example.org"});
 }
 
 TEST_F(CommandsTest, FixedReportsFollowTheModeChosenInTheList) {

@@ -13,7 +13,10 @@
 #include "adifimportdialog.h"
 #include "buildprofile.h"
 #include "contestruleset.h"
+#include "globalsettings.h"
 #include "keystr.h"
+#include "lookupfiles.h"
+#include "prefixfixture.h"
 #include "korrekturstd.h"
 #include "layoutcheck.h"
 #include "logwindowfixture.h"
@@ -21,6 +24,7 @@
 #include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "ruleinputs.h"
+#include "screencolour.h"
 
 namespace {
 
@@ -37,8 +41,9 @@ class StdWindowLayoutTest : public LogWindowTest {
     std::ofstream(dir_ / "log.adi", std::ios::binary)
         << "<call:6>DL1ABC <qso_date:8>20130205 <time_on:4>0815 <band:3>80m <mode:2>CW <eor>\r\n";
   }
-  void AddLoggedQso(int n, const std::string& call, std::int16_t points) {
+  void AddLoggedQso(int n, const std::string& call, std::int16_t points, const std::string& prefix = "") {
     ContestQsoRecord q;
+    q.Prefix = prefix;
     q.QsoNumber = n;
     q.BandQsoNumber = n;
     q.QsoDate = ParseDatePicture("dd.mm.yyyy", "05.02.2013");
@@ -168,6 +173,18 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
     const double b = luminance(background);
     EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << label->text().toStdString();
   }
+  // So can the side menu's entry on the side picture's stripe, as the main
+  // window's; under it the button to the other programs holds its whole
+  // caption on two lines.
+  const double menu = luminance(window->MenueBeenden->palette().color(QPalette::WindowText));
+  const double stripe = luminance(ColourOf(StripeColour));
+  EXPECT_GE((std::max(menu, stripe) + 0.05) / (std::min(menu, stripe) + 0.05), 4.5);
+  EXPECT_TRUE(window->MenueBeenden->font().bold());
+  const auto* others = window->btnweitere;
+  EXPECT_EQ(others->text().toStdString(), "weitere AFU-Programme");
+  EXPECT_GE(others->height(), others->fontMetrics()
+                                  .boundingRect(QRect(0, 0, others->width() - 8, 1000), Qt::TextWordWrap, others->text())
+                                  .height() + 4);
 }
 
 // The upper panel holds the caption bar and the entry panel, its background
@@ -301,6 +318,10 @@ TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
     return in;
   };
   const ContestRuleSet first = BuildContestRuleSet(inputs(1)).Rules;
+  // A QSO with one of the longest DXCC prefixes, for the multiplier grids.
+  ASSERT_TRUE(OpenPrefixFile());
+  prefixfixture::Add(PrefixTable, PrefixBuffer, prefixfixture::Entry("UA9", "RA-AS", 15, "Asiatic Russia", "AS"));
+  ClosePrefixFile();
   int checked = 0;
   for (int category = 1; category <= 20; ++category) {
     if (first.Categories[category - 1].Text.empty()) continue;
@@ -313,6 +334,7 @@ TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
     contest.StationDok = station.Dok;
     StoreContest();
     AddLoggedQso(1, "OE/DL2ABCD/MM", 1234);
+    AddLoggedQso(2, "UA9ABC", 5, "RA-AS");
     auto window = OpenForEntry();
     for (const QSize size : kLogWindowSizes) {
       window->resize(size);
@@ -323,6 +345,15 @@ TEST_P(ProgramLayoutTest, LogWindowOfEachCategoryShowsEveryTextAndControl) {
         const std::vector<std::string> faults = LayoutFaults(*window);
         EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << (entry ? " entry" : " list")
                                     << ":" << FaultText(faults);
+      }
+      // The frequency, name and QTH row (F9) open, then closed again.
+      if (window->btnNameqth->isVisible()) {
+        window->btnNameqthClick();
+        QApplication::processEvents();
+        const std::vector<std::string> faults = LayoutFaults(*window);
+        EXPECT_TRUE(faults.empty()) << size.width() << "x" << size.height() << " F9 row:" << FaultText(faults);
+        SaveLayoutShot(*window, "std_program_" + name + "_f9_" + std::to_string(size.width()));
+        window->btnNameqthClick();
       }
       // No panel lies over the texts of the QSO number's and the beam
       // heading's captions (left-aligned on their bottom line).

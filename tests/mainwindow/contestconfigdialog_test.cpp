@@ -222,6 +222,24 @@ TEST_F(ConfigDialogTest, StoredContestOpensWithItsCategoryFixedAndReports) {
   EXPECT_EQ(binding.contests[4].ContestName, "Neu");
 }
 
+// The band rows name each band as the log window and the summary sheet do.
+TEST_F(ConfigDialogTest, BandRowsNameTheBandsAsTheLogWindowDoes) {
+  binding.contest.ContestCode = 'V';
+  binding.contest.RecordId = 4;
+  binding.contests[4] = binding.contest;
+  binding.extra.RecordId = 4;
+  binding.extras[4] = binding.extra;
+  binding.RefreshRules();
+  TEingContestStd d(binding, TEingContestStd::ExistingContest, true, 'V');
+  binding.rules.BandLetters = {'s', 't', 'm', 'b'};
+  d.SetupBandSummary();
+  const std::pair<int, const char*> rows[] = {{0, "1.2cm"}, {1, "0.6cm"}, {2, "23 cm"}, {3, "80 m"}};
+  for (const auto& [k, name] : rows) {
+    EXPECT_EQ(d.QsoBandName[k]->text().toStdString(), name);
+    EXPECT_EQ(d.PointsBandName[k]->text().toStdString(), name);
+  }
+}
+
 TEST_F(ConfigDialogTest, FailedStoreSaysSoAndStaysNew) {
   binding.failExtraAdd = true;
   binding.RefreshRules();

@@ -41,6 +41,25 @@ TEST(QtUiService, QuestionShowsTheDecodedTextAndAnswersByTheButton) {
   }
 }
 
+// A box with a short text is still as wide as its title needs, so that the
+// window system shows the title whole.
+TEST(QtUiService, ShortBoxesAreAtLeastAsWideAsTheirTitle) {
+  QtUiService ui;
+  int width = 0;
+  WhenModalShows([&](QWidget& box) {
+    width = box.width();
+    box.close();
+  });
+  ui.ShowInformation("OK");
+  EXPECT_GE(width, MessageBoxWidthForTitle("Information"));
+  WhenModalShows([&](QWidget& box) {
+    width = box.width();
+    ButtonWithText(box, "&Nein")->click();
+  });
+  EXPECT_FALSE(ui.AskYesNo("Ja?"));
+  EXPECT_GE(width, MessageBoxWidthForTitle(QString::fromUtf8("Best\u00E4tigung")));
+}
+
 TEST(QtUiService, ModalResultsPassAndAClosedDialogCancels) {
   QtUiService ui;
   UiService* before = SetUiService(&ui);

@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -289,6 +292,41 @@ TEST_F(WagListsTest, QsoListKeepsColumnWidthsAndPlaceAndDeletes) {
   EXPECT_EQ(texts[0], "Durch das L\xF6schen eines Eintrages werden die Nummern aller nachfolgenden Eintr\xE4ge um 1 "
                       "verringert.");
   EXPECT_EQ(ui_.Texts(UiEventKind::Question), (std::vector<std::string>{"Eintrag DL2BBB l\xF6schen?"}));
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
+}
+
+// The QSO list, call search and band log draw their grid in ARIAL bold at
+// 10 points, each row 1.3 times as high as a line at 8 points; the
+// browser's navigation tool bar stays hidden when the window shows.
+TEST_F(WagListsTest, EveryListWindowDrawsItsGridInTheListFontWithoutTheToolBar) {
+  const std::int32_t id = AddContest(kLog);
+  QFont eightPoints(QStringLiteral("ARIAL"), 8);
+  eightPoints.setBold(true);
+  const int rowHeight = static_cast<int>(std::lround(QFontMetrics(eightPoints).height() * 1.3));
+  int checked = 0;
+  const auto check = [&](ModalDialog& modal) {
+    auto& list = DialogOf<TKorrekturwag>(modal);
+    SCOPED_TRACE(list.windowTitle().toStdString());
+    const QFont font = list.Brow->Grid->font();
+    EXPECT_EQ(font.family().toStdString(), "ARIAL");
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.pointSize(), 10);
+    EXPECT_EQ(list.Brow->DefaultRowHeight(), rowHeight);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(list.Brow->NavToolBar->isVisible());
+    ++checked;
+    return mrCancel;
+  };
+  InLogWindow(id, [&](TContestLogWAG& w) {
+    ui_.AnswerModal(check);
+    w.btnKorrekturClick();
+    ui_.AnswerModal([](ModalDialog&) { return mrCancel; }).AnswerModal(check);
+    w.btnCallsucheClick();
+    ui_.AnswerModal([](ModalDialog&) { return mrOk; }).AnswerModal(check);
+    w.btnBandlisteClick();
+  });
+  EXPECT_EQ(checked, 3);
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
