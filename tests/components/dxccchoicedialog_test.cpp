@@ -144,7 +144,9 @@ TEST_F(DxccChoiceDialogTest, EnterTakesTheHighlightedRowAndEscCancels) {
     const int result = FindDxccForCall(c.call, 0, 0, made);
     EXPECT_EQ(result, c.result) << c.call;
     EXPECT_EQ(made, c.result == 0 ? 1 : 0) << c.call;
-    if (result == 0) EXPECT_EQ(Result().DxccPrefix, "VP8G") << c.call;  // the second row
+    if (result == 0) {
+      EXPECT_EQ(Result().DxccPrefix, "VP8G") << c.call;  // the second row
+    }
     EXPECT_TRUE(focusOnTake) << c.call;
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
   }

@@ -111,12 +111,12 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
     std::vector<Step> steps;
     const char* box;  // "" when the QSO is stored
     const char* refused;
-    // The stored QSO.
-    const char* call;
-    const char* received;
-    const char* sent;
-    const char* call2;
-    std::int32_t time;
+    // The stored QSO; left out on a refused row.
+    const char* call = nullptr;
+    const char* received = nullptr;
+    const char* sent = nullptr;
+    const char* call2 = nullptr;
+    std::int32_t time = 0;
   };
   const std::vector<Row> rows = {
       {"D malformed call", 'D', {{"call", "12ABC"}}, "ung\xFCltiges Rufzeichen", "call"},
