@@ -158,7 +158,9 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
           QTest::keyClicks(QApplication::focusWidget(), step.keys);
           before = Texts(w);
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-          if (i + 1 < row.steps.size()) ASSERT_EQ(ui_.Texts(UiEventKind::Information).size(), 0u) << "step " << i;
+          if (i + 1 < row.steps.size()) {
+            ASSERT_EQ(ui_.Texts(UiEventKind::Information).size(), 0u) << "step " << i;
+          }
         }
         if (*row.box) {
           EXPECT_EQ(ui_.Texts(UiEventKind::Information), (std::vector<std::string>{row.box}));
@@ -184,7 +186,9 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
         const ContestQsoRecord& q = qsos.back();
         EXPECT_EQ(q.Call, row.call);
         EXPECT_EQ(q.ReceivedExchange1, row.received);
-        if (row.sent) EXPECT_EQ(q.SentExchange1, row.sent);
+        if (row.sent) {
+          EXPECT_EQ(q.SentExchange1, row.sent);
+        }
         EXPECT_EQ(q.Call2, row.call2);
         EXPECT_EQ(q.QsoDate, kDay);
         EXPECT_EQ(q.QsoTime, row.time);
