@@ -39,6 +39,14 @@ class CommandsTest : public LogWindowTest {
     return window;
   }
   static std::string Text(const QLineEdit& edit) { return ToCp1252(edit.text()); }
+  // Saves the entry at the clock's time; the QSO stored last.
+  static ContestQsoRecord SaveAndLoadLast(TContestLogStd& w) {
+    w.timerzeitTimer();
+    w.btnSpeichernClick();
+    LastRecord(QsoTable, 13);
+    EXPECT_EQ(ShellStatus, 0);
+    return QsoDoor().Load();
+  }
   std::string FileText(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
     std::ostringstream bytes;
@@ -218,11 +226,7 @@ TEST_F(CommandsTest, TheFirstQsoAfterEachWayOfSwitchingTheBandIsSentAndStoredWit
     w->eCall->setFocus();
     QTest::keyClicks(w->eCall, "DL1ABC");
     EXPECT_EQ(Entry().GetSentExchange(), "599001");
-    w->timerzeitTimer();
-    w->btnSpeichernClick();
-    LastRecord(QsoTable, 13);
-    ASSERT_EQ(ShellStatus, 0);
-    const ContestQsoRecord q = QsoDoor().Load();
+    const ContestQsoRecord q = SaveAndLoadLast(*w);
     EXPECT_EQ(q.Call, "DL1ABC");
     EXPECT_EQ(q.Band, 'b');
     EXPECT_EQ(q.BandSerial, 1);
@@ -252,11 +256,7 @@ TEST_F(CommandsTest, ASentSerialTypedOverStaysThroughABandSwitch) {
   QTest::keyClick(w->eCall, Qt::Key_F8);
   ASSERT_EQ(w->CurrentBand, 'b');
   EXPECT_EQ(Text(*w->eRSTs2), "017");
-  w->timerzeitTimer();
-  w->btnSpeichernClick();
-  LastRecord(QsoTable, 13);
-  ASSERT_EQ(ShellStatus, 0);
-  const ContestQsoRecord q = QsoDoor().Load();
+  const ContestQsoRecord q = SaveAndLoadLast(*w);
   EXPECT_EQ(q.Call, "DL1ABC");
   EXPECT_EQ(q.BandSerial, 1);
   EXPECT_EQ(q.GetSentExchange(), "599017");
