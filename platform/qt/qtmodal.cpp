@@ -108,12 +108,28 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   // the focus moves to the window below it, so that no key typed meanwhile
   // falls to the root window.
   void Closing(QWindow& window) {
-    for (const Open& open : open_) {
-      if (!open.dialog || open.dialog->windowHandle() != &window) continue;
+    for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
+      if (!open->dialog || open->dialog->windowHandle() != &window) continue;
       Hold();
-      if (open.owner && open.owner->isVisible()) x11::FocusAtOnce(*open.owner);
+      if (QWidget* below = WindowBelow(open)) x11::FocusAtOnce(*below);
       return;
     }
+  }
+
+  // The shown window that gets the input after the modal window: the modal
+  // window opened before it, its owner, or another shown window of ours.
+  QWidget* WindowBelow(std::vector<Open>::reverse_iterator open) {
+    const auto takes = [&open](const QWidget* w) {
+      return w && w != open->dialog && w->isVisible() && !w->isMinimized() &&
+             !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus) && w->windowType() != Qt::Popup &&
+             w->windowType() != Qt::ToolTip;
+    };
+    for (auto earlier = std::next(open); earlier != open_.rend(); ++earlier)
+      if (takes(earlier->dialog)) return earlier->dialog;
+    if (takes(open->owner)) return open->owner;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (takes(w)) return w;
+    return nullptr;
   }
 
   void Schedule(int delay) {
@@ -208,6 +224,45 @@ int ExecModal(QDialog& dialog) {
   return result;
 }
 
+namespace {
+
+// Hides a window once another has become the active window; the second window
+// gone first, nothing is hidden.
+class HideOnActivation : public QObject {
+ public:
+  HideOnActivation(QWidget& window, QWidget& other) : QObject(&window), other_(&other) {
+    window.installEventFilter(this);
+    // A window manager that gives no focus: hidden all the same, a little later.
+    QTimer::singleShot(1000, this, [this] { Done(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) Done();
+    return false;
+  }
+
+ private:
+  void Done() {
+    if (std::exchange(done_, true)) return;
+    auto* window = static_cast<QWidget*>(parent());
+    if (other_ && window->isVisible()) other_->hide();
+    deleteLater();
+  }
+
+  QPointer<QWidget> other_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+void HideOnceActive(QWidget& window, QWidget& other) {
+  if (!x11::Present() || window.isActiveWindow()) {
+    other.hide();
+    return;
+  }
+  new HideOnActivation(window, other);
+}
 
 std::string QtModalDialog::Caption() const { return ToCp1252(dialog_.windowTitle()); }
 
