@@ -12,7 +12,10 @@ constexpr int kLineHeight = 20;
 
 TFortschrittAusgabe::TFortschrittAusgabe(QWidget* owner) : QDialog(owner) {
   setWindowTitle("Datensicherung");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // It takes no keys: shown during a long job, it leaves the focus where the
+  // operator types, and its going leaves no moment without one.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(kWidth, 6 * kLineHeight + 8);
   QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4};
   for (int i = 0; i < 4; ++i) {

@@ -598,7 +598,7 @@ void TContestLogStd::FormShow() {
   FormResize();
   FormResize();
   QCoreApplication::processEvents();
-  if (MainWindow) MainWindow->hide();
+  if (MainWindow) HideOnceActive(*this, *MainWindow);
   ShowBandScore();
   timerzeit->start();
 }

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev hamradio-files qt6-translations-l10n)
+          libbenchmark-dev libsqlite3-dev hamradio-files qt6-translations-l10n
+          libxcb1-dev libxkbcommon-x11-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

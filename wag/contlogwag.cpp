@@ -476,7 +476,7 @@ void TContestLogWAG::showEvent(QShowEvent* event) {
 }
 
 void TContestLogWAG::FormShow() {
-  if (MainWindow) MainWindow->hide();
+  if (MainWindow) HideOnceActive(*this, *MainWindow);
   if (!timerzeit.isActive()) timerzeit.start();
 }
 

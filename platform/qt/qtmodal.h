@@ -13,6 +13,7 @@
 class QAction;
 class QDialog;
 class QMenu;
+class QWidget;
 
 class QtModalDialog : public ModalDialog {
  public:
@@ -45,6 +46,13 @@ class QtPopupMenu : public PopupMenuSource {
 // the focus where the next input begins) every key the window system sends
 // is held, then handed in order to the focused widget of the active window.
 int ExecModal(QDialog& dialog);
+
+// Hides `other` once `window` has the focus (at once where it has it, or
+// where the window system gives the focus at once). On X a window hidden while
+// it has the focus leaves the keys typed next to the root window until the
+// window manager hands the focus on; while `window` is still coming up, they
+// go to `other` and are held for `window`.
+void HideOnceActive(QWidget& window, QWidget& other);
 
 // Runs the dialog modally through the service; its modal result.
 int ShowModal(QDialog& dialog);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <QLineEdit>
@@ -59,6 +60,64 @@ TEST(QtModal, AClosingWindowHandsItsKeysOnAndQuitsNothing) {
   EXPECT_EQ(QApplication::exec(), 7) << "the application quit";
   EXPECT_EQ(field->text(), "DL2XYZ");
 }
+
+// Keys the window system sends as a modal window closes, and keys that come
+// in while the held ones are handed on, reach the next focused field whole and
+// in order; an Enter handed on that opens a box hands the keys behind it to the
+// box, and those behind the box's own Enter come back to the field.
+struct HandOnCase {
+  const char* name;
+  QString toClosingWindow;  // sent to the dialog's window as it closes
+  QString duringHandOn;     // sent to the owner's window once the caller goes on
+  QString field;            // the owner's field at the end
+  QStringList boxes;        // the text of each box the field's Enter opened
+};
+
+class QtModalHandOn : public ::testing::TestWithParam<HandOnCase> {};
+
+TEST_P(QtModalHandOn, KeysReachTheNextFocusInOrder) {
+  const HandOnCase& c = GetParam();
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);  // as a log window runs
+  auto* field = new QLineEdit(&owner);
+  QStringList boxes;
+  QObject::connect(field, &QLineEdit::returnPressed, &owner, [&] {
+    QDialog box(&owner);
+    auto* boxField = new QLineEdit(&box);
+    QObject::connect(boxField, &QLineEdit::returnPressed, &box, &QDialog::accept);
+    QTimer::singleShot(3000, &box, &QDialog::reject);  // a box whose Enter never comes
+    ExecModal(box);
+    boxes << boxField->text();
+  });
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  field->setFocus();
+
+  const auto send = [](QWindow* window, const QString& keys) {
+    for (const QChar c : keys) {
+      const int key = c == QLatin1Char('\r') ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+    }
+  };
+  QDialog dialog(&owner);
+  QTimer::singleShot(0, &dialog, [&] {
+    send(dialog.windowHandle(), c.toClosingWindow);
+    dialog.done(QDialog::Accepted);
+  });
+  EXPECT_EQ(ExecModal(dialog), QDialog::Accepted);
+  send(owner.windowHandle(), c.duringHandOn);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == c.field && boxes == c.boxes; }, 3000))
+      << "field \"" << field->text().toStdString() << "\", boxes \"" << boxes.join('|').toStdString() << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtModalHandOn,
+    ::testing::Values(HandOnCase{"AfterTheClose", "DL1ABC", "", "DL1ABC", {}},
+                      HandOnCase{"AfterTheCloseAndDuringTheHandOn", "DL1", "ABC", "DL1ABC", {}},
+                      HandOnCase{"AnEnterThatOpensABox", "DL1\r599\rAB", "C", "DL1ABC", {"599"}},
+                      HandOnCase{"TwoBoxesInTurn", "A\rB\rC\rD\rE", "", "ACE", {"B", "D"}}),
+    [](const ::testing::TestParamInfo<HandOnCase>& info) { return info.param.name; });
 
 TEST(QtModal, PopupItemsLeaveOutSeparatorsAndDisabledActionsAndTheChoiceRuns) {
   ScriptedUi ui;

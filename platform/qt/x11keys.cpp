@@ -1,0 +1,127 @@
+#include "x11keys.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#if KIV_X11_KEYS
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <utility>
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
+#endif
+
+namespace x11 {
+
+#if KIV_X11_KEYS
+namespace {
+
+xcb_connection_t* Connection() {
+  auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x ? x->connection() : nullptr;
+}
+
+// The keyboard's keymap, read from the server once.
+xkb_keymap* Keymap(xcb_connection_t* connection) {
+  static xkb_context* context = nullptr;
+  static xkb_keymap* keymap = nullptr;
+  if (keymap) return keymap;
+  if (!context) context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  if (!context || !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                               XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+    return nullptr;
+  const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+  if (device >= 0) keymap = xkb_x11_keymap_new_from_device(context, connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  return keymap;
+}
+
+// Qt's key code of a key symbol: the capital of a character, else the named key.
+int QtKey(xkb_keysym_t symbol) {
+  static const std::pair<xkb_keysym_t, int> named[] = {
+      {XKB_KEY_BackSpace, Qt::Key_Backspace}, {XKB_KEY_Tab, Qt::Key_Tab},
+      {XKB_KEY_ISO_Left_Tab, Qt::Key_Backtab}, {XKB_KEY_Return, Qt::Key_Return},
+      {XKB_KEY_KP_Enter, Qt::Key_Enter},      {XKB_KEY_Escape, Qt::Key_Escape},
+      {XKB_KEY_Delete, Qt::Key_Delete},       {XKB_KEY_KP_Delete, Qt::Key_Delete},
+      {XKB_KEY_Insert, Qt::Key_Insert},       {XKB_KEY_KP_Insert, Qt::Key_Insert},
+      {XKB_KEY_Home, Qt::Key_Home},           {XKB_KEY_KP_Home, Qt::Key_Home},
+      {XKB_KEY_End, Qt::Key_End},             {XKB_KEY_KP_End, Qt::Key_End},
+      {XKB_KEY_Left, Qt::Key_Left},           {XKB_KEY_KP_Left, Qt::Key_Left},
+      {XKB_KEY_Right, Qt::Key_Right},         {XKB_KEY_KP_Right, Qt::Key_Right},
+      {XKB_KEY_Up, Qt::Key_Up},               {XKB_KEY_KP_Up, Qt::Key_Up},
+      {XKB_KEY_Down, Qt::Key_Down},           {XKB_KEY_KP_Down, Qt::Key_Down},
+      {XKB_KEY_Page_Up, Qt::Key_PageUp},      {XKB_KEY_KP_Page_Up, Qt::Key_PageUp},
+      {XKB_KEY_Page_Down, Qt::Key_PageDown},  {XKB_KEY_KP_Page_Down, Qt::Key_PageDown},
+      {XKB_KEY_KP_Add, Qt::Key_Plus},         {XKB_KEY_KP_Subtract, Qt::Key_Minus},
+      {XKB_KEY_KP_Multiply, Qt::Key_Asterisk}, {XKB_KEY_KP_Divide, Qt::Key_Slash},
+      {XKB_KEY_KP_Decimal, Qt::Key_Period},   {XKB_KEY_KP_Separator, Qt::Key_Comma},
+      {XKB_KEY_Shift_L, Qt::Key_Shift},       {XKB_KEY_Shift_R, Qt::Key_Shift},
+      {XKB_KEY_Control_L, Qt::Key_Control},   {XKB_KEY_Control_R, Qt::Key_Control},
+      {XKB_KEY_Alt_L, Qt::Key_Alt},           {XKB_KEY_Alt_R, Qt::Key_Alt},
+      {XKB_KEY_Meta_L, Qt::Key_Meta},         {XKB_KEY_Meta_R, Qt::Key_Meta},
+      {XKB_KEY_Super_L, Qt::Key_Super_L},     {XKB_KEY_Super_R, Qt::Key_Super_R},
+      {XKB_KEY_ISO_Level3_Shift, Qt::Key_AltGr}, {XKB_KEY_Caps_Lock, Qt::Key_CapsLock},
+      {XKB_KEY_Num_Lock, Qt::Key_NumLock},    {XKB_KEY_Menu, Qt::Key_Menu},
+      {XKB_KEY_Pause, Qt::Key_Pause},         {XKB_KEY_Print, Qt::Key_Print},
+  };
+  if (symbol >= XKB_KEY_F1 && symbol <= XKB_KEY_F35) return Qt::Key_F1 + static_cast<int>(symbol - XKB_KEY_F1);
+  if (symbol >= XKB_KEY_KP_0 && symbol <= XKB_KEY_KP_9) return Qt::Key_0 + static_cast<int>(symbol - XKB_KEY_KP_0);
+  for (const auto& [named_symbol, key] : named)
+    if (named_symbol == symbol) return key;
+  const std::uint32_t character = xkb_keysym_to_utf32(xkb_keysym_to_upper(symbol));
+  return character >= 0x20 ? static_cast<int>(character) : Qt::Key_unknown;
+}
+
+}  // namespace
+
+bool Present() { return Connection() != nullptr; }
+
+std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message) {
+  if (eventType != "xcb_generic_event_t") return nullptr;
+  const auto* event = static_cast<const xcb_key_press_event_t*>(message);
+  const int kind = event->response_type & 0x7F;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return nullptr;
+  xcb_connection_t* connection = Connection();
+  xkb_keymap* keymap = connection ? Keymap(connection) : nullptr;
+  if (!keymap) return nullptr;
+  // The key as the modifiers and the group of the event's own state make it.
+  xkb_state* state = xkb_state_new(keymap);
+  if (!state) return nullptr;
+  xkb_state_update_mask(state, event->state & 0xFF, 0, 0, 0, 0, (event->state >> 13) & 3);
+  const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state, event->detail);
+  char utf8[16] = {};
+  xkb_state_key_get_utf8(state, event->detail, utf8, sizeof utf8);
+  xkb_state_unref(state);
+
+  Qt::KeyboardModifiers modifiers;
+  if (event->state & XCB_MOD_MASK_SHIFT) modifiers |= Qt::ShiftModifier;
+  if (event->state & XCB_MOD_MASK_CONTROL) modifiers |= Qt::ControlModifier;
+  if (event->state & XCB_MOD_MASK_1) modifiers |= Qt::AltModifier;
+  if (event->state & XCB_MOD_MASK_4) modifiers |= Qt::MetaModifier;
+  if (symbol >= XKB_KEY_KP_Space && symbol <= XKB_KEY_KP_Equal) modifiers |= Qt::KeypadModifier;
+  auto key = std::make_unique<QKeyEvent>(kind == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(symbol),
+                                         modifiers, event->detail, symbol, event->state, QString::fromUtf8(utf8));
+  key->setTimestamp(event->time);
+  return key;
+}
+
+void FocusAtOnce(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window.isWindow() || !window.isVisible() || window.isMinimized()) return;
+  // Checked and its answer discarded: a window the server has not yet mapped
+  // keeps the focus where it is, and no error is reported.
+  const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
+                                                               static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
+  xcb_discard_reply(connection, cookie.sequence);
+  xcb_flush(connection);
+}
+
+#else
+
+bool Present() { return false; }
+std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
+void FocusAtOnce(QWidget&) {}
+
+#endif
+
+}  // namespace x11
