@@ -48,20 +48,22 @@ QLabel* TContestLogWAG::CaptionOf(QWidget* field) const {
   if (field == eFreq) return leFreq;
   if (field == eName) return leName;
   if (field == eQTH) return leQTH;
+  if (field == eDatum) return leDatum;
+  if (field == ezeit) return leZeit;
   return nullptr;
 }
 
 void TContestLogWAG::ResetLabelHighlights() {
   // A caption shared by two fields stays as it is while either has the focus.
   const QLabel* focusedCaption = CaptionOf(QApplication::focusWidget());
-  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH})
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
     if (caption != focusedCaption && caption->palette().color(QPalette::WindowText) == kMaroon)
       Colour(caption, kTeal);
 }
 
 void TContestLogWAG::ColourEntryLabels() {
-  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leMode, leBand, leNummer,
-                          leqso, lemulti, lePunkte, leBandzeit, lenter})
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leMode, leBand, leDatum,
+                          leZeit, leNummer, leqso, lemulti, lePunkte, leBandzeit, lenter})
     Colour(caption, kTeal);
   for (QLabel* twin : {lCall, lRSTs1, lRSTs2, lCall2, lRSTr1, lRSTr2, lDatum, lZeit, lMode, lband, lNummer, lPunkte,
                        lmulti, lqso, lcallname})
