@@ -85,7 +85,9 @@ void TContestLogWAG::eCallMouseMove(QWidget* field) {
 }
 
 QWidget* TContestLogWAG::NextEnterField(QWidget* field) const {
-  if (field == eRSTr2 && WagCategory != 'E' && !eFreq->isVisible() && Typable(ezeit)) return ezeit;
+  // The exchange's last field leads to the time, the time to the date.
+  const bool exchangeEnd = WagCategory == 'E' ? field == eCall2 : field == eRSTr2;
+  if (exchangeEnd && !eFreq->isVisible() && Typable(ezeit)) return ezeit;
   if (field == eQTH && Typable(ezeit)) return ezeit;
   if (field == ezeit && Typable(eDatum)) return eDatum;
   const QWidget* const order[] = {ewagcall, eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq, eName, eQTH,

@@ -134,14 +134,14 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
       {"A one-letter DOK", 'A', {{"call", "DL4DDD"}, {"dok", "X"}, {"time", "1237"}}, "DOK zu kurz", "dok"},
       {"A DOK left out", 'A', {{"call", "DL4DDD"}, {"dok", ""}, {"time", "1237"}}, "DOK fehlt", "dok"},
       {"A bad time", 'A', {{"call", "DL4DDD"}, {"dok", "B36"}, {"time", "2570"}}, "Uhrzeit ung\xFCltig", "time"},
-      {"E first QSO", 'E',
-       {{"call", "DL5EEE"}, {"heard", "C01"}, {"call2", "OK1XY"}, {"date", "17.10."}, {"time", "1238"}},
+      {"E first QSO, the time before the date", 'E',
+       {{"call", "DL5EEE"}, {"heard", "C01"}, {"call2", "OK1XY"}, {"time", "1238"}, {"date", "17.10."}},
        "", "", "DL5EEE", "599", "599C01", "OK1XY", Hhmm(12, 38)},
       {"E the date kept", 'E',
-       {{"call", "DL6FFF"}, {"heard", "C02"}, {"call2", "OK2XY"}, {"date", ""}, {"time", "1239"}},
+       {{"call", "DL6FFF"}, {"heard", "C02"}, {"call2", "OK2XY"}, {"time", "1239"}},
        "", "", "DL6FFF", "599", "599C02", "OK2XY", Hhmm(12, 39)},
       {"E call 2 left out", 'E',
-       {{"call", "DL7GGG"}, {"heard", "C03"}, {"call2", ""}, {"date", ""}, {"time", "1240"}},
+       {{"call", "DL7GGG"}, {"heard", "C03"}, {"call2", ""}, {"time", "1240"}},
        "Call 2 fehlt", "call2"},
   };
   for (const char category : {'D', 'A', 'E'}) {
