@@ -74,7 +74,12 @@ void TContestLogWAG::ColourEntryLabels() {
 
 void TContestLogWAG::eCallEnter(QWidget* field) {
   ResetLabelHighlights();
-  Colour(CaptionOf(field), kRed);
+  // Enter runs the exit of the field it leaves before the focus moves: the
+  // caption that exit left red turns back.
+  QLabel* own = CaptionOf(field);
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
+    if (caption != own && caption->palette().color(QPalette::WindowText) == kRed) Colour(caption, kTeal);
+  Colour(own, kRed);
   SetWagEntryMode(true);
 }
 

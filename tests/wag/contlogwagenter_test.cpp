@@ -5,6 +5,7 @@
 // focus with its text selected; a prefilled field is replaced by what is
 // typed into it.
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,14 @@ class WagEnterTest : public WagWindowTest {
     std::map<std::string, std::string> texts;
     for (const auto& [name, field] : Fields(w)) texts[name] = field->text().toStdString();
     return texts;
+  }
+  // The caption of the field with the focus is red, no other.
+  static void ExpectOnlyTheFocusedCaptionRed(TContestLogWAG& w) {
+    const QLabel* focused = w.CaptionOf(QApplication::focusWidget());
+    for (const QLabel* caption : {w.leCall, w.leRSTs, w.leRSTr, w.leCall2, w.leDatum, w.leZeit}) {
+      EXPECT_EQ(caption->palette().color(QPalette::WindowText) == QColor(255, 0, 0), caption == focused)
+          << caption->text().toStdString();
+    }
   }
   static std::vector<ContestQsoRecord> Stored() {
     std::vector<ContestQsoRecord> qsos;
@@ -160,6 +169,7 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
           if (i + 1 < row.steps.size()) {
             ASSERT_EQ(ui_.Texts(UiEventKind::Information).size(), 0u) << "step " << i;
+            ExpectOnlyTheFocusedCaptionRed(w);
           }
         }
         if (*row.box) {
@@ -195,6 +205,7 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
         // A fresh entry with the focus on the call, the date kept.
         EXPECT_EQ(QApplication::focusWidget(), w.eCall);
         EXPECT_EQ(w.eDatum->text().toStdString(), "17.10.2013");
+        ExpectOnlyTheFocusedCaptionRed(w);
       }
     });
   }
