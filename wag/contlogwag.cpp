@@ -177,8 +177,10 @@ void TContestLogWAG::BuildForm() {
   lMode = MakeLabel(panelEingabe);
   leBand = MakeLabel(panelEingabe, "Band");
   lband = MakeLabel(panelEingabe);
+  leDatum = MakeLabel(panelEingabe, "Datum");
   eDatum = MakeEdit(panelEingabe, 10);
   lDatum = MakeLabel(panelEingabe);
+  leZeit = MakeLabel(panelEingabe, "UTC");
   ezeit = MakeEdit(panelEingabe, 8);
   lZeit = MakeLabel(panelEingabe);
   leNummer = MakeLabel(panelEingabe, "QSO");
@@ -396,6 +398,8 @@ void TContestLogWAG::LayOutEntryPanel() {
   MoveTo(leBand, 1, l.Band.Row);
   Place(eDatum, lDatum, l.Date);
   Place(ezeit, lZeit, l.Time);
+  MoveTo(leDatum, l.ClockCaptionColumn, l.Date.Row);
+  MoveTo(leZeit, l.ClockCaptionColumn, l.Time.Row);
   lQSLs->setVisible(l.QslSend.Shown);
   MoveTo(lQSLs, l.QslSend.Column, l.QslSend.Row);
   Place(eFreq, nullptr, l.Frequency);

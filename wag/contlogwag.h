@@ -235,6 +235,8 @@ class TContestLogWAG : public QDialog {
   QLabel* lCall2;
   QLabel* lRSTr1;
   QLabel* lRSTr2;
+  QLabel* leDatum;
+  QLabel* leZeit;
   QLabel* lDatum;
   QLabel* lZeit;
   QLabel* leMode;

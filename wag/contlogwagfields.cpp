@@ -48,20 +48,22 @@ QLabel* TContestLogWAG::CaptionOf(QWidget* field) const {
   if (field == eFreq) return leFreq;
   if (field == eName) return leName;
   if (field == eQTH) return leQTH;
+  if (field == eDatum) return leDatum;
+  if (field == ezeit) return leZeit;
   return nullptr;
 }
 
 void TContestLogWAG::ResetLabelHighlights() {
   // A caption shared by two fields stays as it is while either has the focus.
   const QLabel* focusedCaption = CaptionOf(QApplication::focusWidget());
-  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH})
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
     if (caption != focusedCaption && caption->palette().color(QPalette::WindowText) == kMaroon)
       Colour(caption, kTeal);
 }
 
 void TContestLogWAG::ColourEntryLabels() {
-  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leMode, leBand, leNummer,
-                          leqso, lemulti, lePunkte, leBandzeit, lenter})
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leMode, leBand, leDatum,
+                          leZeit, leNummer, leqso, lemulti, lePunkte, leBandzeit, lenter})
     Colour(caption, kTeal);
   for (QLabel* twin : {lCall, lRSTs1, lRSTs2, lCall2, lRSTr1, lRSTr2, lDatum, lZeit, lMode, lband, lNummer, lPunkte,
                        lmulti, lqso, lcallname})
@@ -72,7 +74,12 @@ void TContestLogWAG::ColourEntryLabels() {
 
 void TContestLogWAG::eCallEnter(QWidget* field) {
   ResetLabelHighlights();
-  Colour(CaptionOf(field), kRed);
+  // Enter runs the exit of the field it leaves before the focus moves: the
+  // caption that exit left red turns back.
+  QLabel* own = CaptionOf(field);
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
+    if (caption != own && caption->palette().color(QPalette::WindowText) == kRed) Colour(caption, kTeal);
+  Colour(own, kRed);
   SetWagEntryMode(true);
 }
 
@@ -83,7 +90,9 @@ void TContestLogWAG::eCallMouseMove(QWidget* field) {
 }
 
 QWidget* TContestLogWAG::NextEnterField(QWidget* field) const {
-  if (field == eRSTr2 && WagCategory != 'E' && !eFreq->isVisible() && Typable(ezeit)) return ezeit;
+  // The exchange's last field leads to the time, the time to the date.
+  const bool exchangeEnd = WagCategory == 'E' ? field == eCall2 : field == eRSTr2;
+  if (exchangeEnd && !eFreq->isVisible() && Typable(ezeit)) return ezeit;
   if (field == eQTH && Typable(ezeit)) return ezeit;
   if (field == ezeit && Typable(eDatum)) return eDatum;
   const QWidget* const order[] = {ewagcall, eCall, eRSTs1, eRSTs2, eCall2, eRSTr1, eRSTr2, eFreq, eName, eQTH,

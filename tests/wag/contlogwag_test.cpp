@@ -1,5 +1,6 @@
 #include "contlogwag.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -27,7 +28,7 @@ namespace {
 class WagLogWindowTest : public WagWindowTest {
  protected:
   // Adds the contest and leaves it in the buffer; its record id.
-  std::int32_t AddContest(char category, std::uint8_t type, std::uint8_t oneField = 0) {
+  std::int32_t AddContest(char category, std::uint8_t type, std::uint8_t oneField = 0, std::uint8_t clock = 0xFF) {
     ClearRecordBuffer(ContestTable);
     ContestRecord c;
     c.ContestCode = 'W';
@@ -35,8 +36,8 @@ class WagLogWindowTest : public WagWindowTest {
     c.WagCategory = category;
     c.Category = type;
     c.StartSsb = 0xFF;
-    c.AutoDate = 0xFF;
-    c.AutoTime = 0xFF;
+    c.AutoDate = clock;
+    c.AutoTime = clock;
     c.SingleEntryField = oneField;
     c.BandQsos = {7, 0, 0, 0, 0};
     c.WriteTo(ContestBuffer);
@@ -116,6 +117,63 @@ TEST_F(WagLogWindowTest, OpensPerCategoryWithCaptionAndLayout) {
   }
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
   EXPECT_TRUE(exits_.empty());
+}
+
+// Date and time carry their captions on their own row, left of them, whether
+// they are typed (the edit shows) or come from the clock (the label shows);
+// a caption shows its whole text, and neither it nor its field lies under
+// or over any other control of the entry panel (the multiplier panel too).
+TEST_F(WagLogWindowTest, DateAndTimeHaveTheirCaptionsLeftOfThem) {
+  const auto extent = [](const QWidget* w) {
+    // A label shows its text from its place on, whatever its size.
+    return qobject_cast<const QLabel*>(w) ? w->geometry().united(QRect(w->pos(), w->sizeHint())) : w->geometry();
+  };
+  for (const char category : {'D', 'A', 'C', 'E'}) {
+    for (const bool typed : {true, false}) {
+      SCOPED_TRACE(std::string(1, category) + (typed ? " typed" : " from the clock"));
+      const std::int32_t id = AddContest(category, 3, 0, typed ? 0 : 0xFF);
+      bool checked = false;
+      ui_.AnswerModal([&](ModalDialog& modal) {
+        auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+        w.show();
+        QApplication::processEvents();
+        const QList<QWidget*> panel = w.panelEingabe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const struct {
+          QLabel* caption;
+          QWidget* field;
+          const char* text;
+        } pairs[] = {{w.leDatum, typed ? static_cast<QWidget*>(w.eDatum) : w.lDatum, "Datum"},
+                     {w.leZeit, typed ? static_cast<QWidget*>(w.ezeit) : w.lZeit, "UTC"}};
+        for (const auto& [caption, field, text] : pairs) {
+          SCOPED_TRACE(text);
+          EXPECT_TRUE(field->isVisible());
+          if (!caption) {
+            ADD_FAILURE() << "no caption";
+            continue;
+          }
+          EXPECT_TRUE(caption->isVisible());
+          EXPECT_EQ(caption->text().toStdString(), text);
+          EXPECT_GE(caption->width(), caption->sizeHint().width());
+          const QRect c = extent(caption), f = field->geometry();
+          EXPECT_LT(c.right(), f.left());
+          EXPECT_TRUE(c.center().y() >= f.top() && c.center().y() <= f.bottom())
+              << "caption " << c.y() << "+" << c.height() << ", field " << f.y() << "+" << f.height();
+          for (QWidget* other : panel) {
+            if (other == caption || other == field || other->isHidden()) continue;
+            const QRect o = extent(other);
+            EXPECT_FALSE(o.intersects(c) || o.intersects(extent(field)))
+                << other->metaObject()->className() << " \"" << other->property("text").toString().toStdString()
+                << "\"";
+          }
+        }
+        checked = true;
+        return mrCancel;
+      });
+      RunWagLog(&mainWindow_, id, category);
+      EXPECT_TRUE(checked);
+    }
+  }
+  EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
 TEST_F(WagLogWindowTest, BandChangeRecordsLoseTheirPrefix) {

@@ -5,6 +5,7 @@
 // focus with its text selected; a prefilled field is replaced by what is
 // typed into it.
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,14 @@ class WagEnterTest : public WagWindowTest {
     for (const auto& [name, field] : Fields(w)) texts[name] = field->text().toStdString();
     return texts;
   }
+  // The caption of the field with the focus is red, no other.
+  static void ExpectOnlyTheFocusedCaptionRed(TContestLogWAG& w) {
+    const QLabel* focused = w.CaptionOf(QApplication::focusWidget());
+    for (const QLabel* caption : {w.leCall, w.leRSTs, w.leRSTr, w.leCall2, w.leDatum, w.leZeit}) {
+      EXPECT_EQ(caption->palette().color(QPalette::WindowText) == QColor(255, 0, 0), caption == focused)
+          << caption->text().toStdString();
+    }
+  }
   static std::vector<ContestQsoRecord> Stored() {
     std::vector<ContestQsoRecord> qsos;
     for (FirstRecord(QsoTable, 13); ShellStatus == 0; NextRecord(QsoTable, 13)) {
@@ -134,14 +143,14 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
       {"A one-letter DOK", 'A', {{"call", "DL4DDD"}, {"dok", "X"}, {"time", "1237"}}, "DOK zu kurz", "dok"},
       {"A DOK left out", 'A', {{"call", "DL4DDD"}, {"dok", ""}, {"time", "1237"}}, "DOK fehlt", "dok"},
       {"A bad time", 'A', {{"call", "DL4DDD"}, {"dok", "B36"}, {"time", "2570"}}, "Uhrzeit ung\xFCltig", "time"},
-      {"E first QSO", 'E',
-       {{"call", "DL5EEE"}, {"heard", "C01"}, {"call2", "OK1XY"}, {"date", "17.10."}, {"time", "1238"}},
+      {"E first QSO, the time before the date", 'E',
+       {{"call", "DL5EEE"}, {"heard", "C01"}, {"call2", "OK1XY"}, {"time", "1238"}, {"date", "17.10."}},
        "", "", "DL5EEE", "599", "599C01", "OK1XY", Hhmm(12, 38)},
       {"E the date kept", 'E',
-       {{"call", "DL6FFF"}, {"heard", "C02"}, {"call2", "OK2XY"}, {"date", ""}, {"time", "1239"}},
+       {{"call", "DL6FFF"}, {"heard", "C02"}, {"call2", "OK2XY"}, {"time", "1239"}},
        "", "", "DL6FFF", "599", "599C02", "OK2XY", Hhmm(12, 39)},
       {"E call 2 left out", 'E',
-       {{"call", "DL7GGG"}, {"heard", "C03"}, {"call2", ""}, {"date", ""}, {"time", "1240"}},
+       {{"call", "DL7GGG"}, {"heard", "C03"}, {"call2", ""}, {"time", "1240"}},
        "Call 2 fehlt", "call2"},
   };
   for (const char category : {'D', 'A', 'E'}) {
@@ -160,6 +169,7 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
           if (i + 1 < row.steps.size()) {
             ASSERT_EQ(ui_.Texts(UiEventKind::Information).size(), 0u) << "step " << i;
+            ExpectOnlyTheFocusedCaptionRed(w);
           }
         }
         if (*row.box) {
@@ -195,6 +205,7 @@ TEST_F(WagEnterTest, EnterLeadsThroughTheEntryAndOnlyTheStoringEnterRefuses) {
         // A fresh entry with the focus on the call, the date kept.
         EXPECT_EQ(QApplication::focusWidget(), w.eCall);
         EXPECT_EQ(w.eDatum->text().toStdString(), "17.10.2013");
+        ExpectOnlyTheFocusedCaptionRed(w);
       }
     });
   }

@@ -45,14 +45,16 @@ class WagWindowTest : public DatabaseDirTest {
   }
 
   // Stores a WAG contest of the category (default 'A', single operator) from
-  // `dateFrom` and opens its QSO file; returns the contest's record id.
-  std::int32_t AddWagContest(std::int32_t dateFrom, char category = 'A', bool oneField = false) {
+  // `dateFrom`, date and time typed or (`clock`) from the clock, and opens
+  // its QSO file; returns the contest's record id.
+  std::int32_t AddWagContest(std::int32_t dateFrom, char category = 'A', bool oneField = false, bool clock = false) {
     ClearRecordBuffer(ContestTable);
     ContestRecord c;
     c.ContestCode = 'W';
     c.ContestName = "WAG 2013";
     c.WagCategory = category;
     c.SingleEntryField = oneField ? 1 : 0;
+    c.AutoDate = c.AutoTime = clock ? 0xFF : 0;
     c.Category = 3;
     c.DateFrom = dateFrom;
     c.WriteTo(ContestBuffer);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QToolButton>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "contestqsorecord.h"
@@ -23,8 +24,8 @@ const std::int32_t kDay = DateFromDMY(19, 10, 2013);
 class WagWindowLayoutTest : public WagWindowTest {
  protected:
   // A contest of category 'A' with long calls, exchanges and points.
-  std::int32_t AddContest(char category = 'A', bool oneField = false) {
-    const std::int32_t id = AddWagContest(kDay, category, oneField);
+  std::int32_t AddContest(char category = 'A', bool oneField = false, bool clock = false) {
+    const std::int32_t id = AddWagContest(kDay, category, oneField, clock);
     const char* const calls[] = {"OE/DL2ABCD/MM", "DL1AAA", "DM9ZZZ/P"};
     for (int n = 1; n <= 3; ++n) {
       ClearRecordBuffer(QsoTable);
@@ -106,15 +107,20 @@ TEST_F(WagWindowLayoutTest, EveryWindowOfTheLogShowsItsTextsAndControls) {
 }
 
 // The WAG log window itself, for each category with and without the
-// one-field entry, as it opens (maximized) on the small screen: in entry
-// mode, with the frequency, name and QTH row open (F9), and in list mode.
+// one-field entry, date and time typed or from the clock, as it opens
+// (maximized) on the small screen: in entry mode, with the frequency, name
+// and QTH row open (F9), and in list mode.
 TEST_F(WagWindowLayoutTest, LogWindowShowsEveryTextAndControl) {
-  const std::pair<char, bool> cases[] = {{'D', false}, {'A', false}, {'C', false}, {'E', false},
-                                         {'D', true},  {'A', true},  {'C', true},  {'E', true}};
-  for (const auto& [category, oneField] : cases) {
-    const std::string name = std::string("wag_log_window_") + category + (oneField ? "_onefield" : "");
+  const std::tuple<char, bool, bool> cases[] = {
+      {'D', false, false}, {'A', false, false}, {'C', false, false}, {'E', false, false},
+      {'D', true, false},  {'A', true, false},  {'C', true, false},  {'E', true, false},
+      {'D', false, true},  {'A', false, true},  {'C', false, true},  {'E', false, true},
+      {'A', true, true}};
+  for (const auto& [category, oneField, clock] : cases) {
+    const std::string name =
+        std::string("wag_log_window_") + category + (oneField ? "_onefield" : "") + (clock ? "_clock" : "");
     SCOPED_TRACE(name);
-    const std::int32_t id = AddContest(category, oneField);
+    const std::int32_t id = AddContest(category, oneField, clock);
     bool ran = false;
     ui_.AnswerModal([&](ModalDialog& modal) {
       auto& w = dynamic_cast<TContestLogWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());

@@ -97,9 +97,11 @@ WagEntryLayout WagEntryLayoutFor(const WagLayoutInput& in) {
     l.Date = {true, !in.AutoDate, 7, below + 2, 10};
     l.Time = {true, !in.AutoTime, 7, below + 3, 8};
     l.QslSend = {true, false, 7, below + 5, 20};
+    l.ClockCaptionColumn = 1;  // under "Mode" and "Band"
   } else {
     l.Date = {true, !in.AutoDate, 25, below, 10};
     l.Time = {true, !in.AutoTime, 25, below + 1, 8};
+    l.ClockCaptionColumn = 19;  // right of the mode and band
   }
   l.Frequency = {false, true, l.Call.Column, top + 1, 10};
   l.Name = {false, true, l.SentRst.Column, top + 1, 14};

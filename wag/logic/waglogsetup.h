@@ -43,6 +43,7 @@ struct WagEntryLayout {
   std::string CallCaption;             // "Call", "DL-Call", "DL-CALL"
   WagPlace Call, SentRst, SentNumber, Call2, ReceivedRst, ReceivedNumber;
   WagPlace Mode, Band, Date, Time, QslSend;
+  int ClockCaptionColumn = 0;          // "Datum" and "UTC", left of date and time
   WagPlace Frequency, Name, Qth;       // the hidden frequency, name and QTH row
   bool CorrectionInPlaceOfNameQth = false;
   // The multiplier panel (left in columns, top and height in pixels) and
