@@ -285,6 +285,9 @@ class TContestLogStd : public QDialog {
   std::array<QLabel*, 7> leMulti{};
   std::array<QLabel*, 7> lPunkteBand{};
   std::array<QLabel*, 7> lePunkteBand{};
+  // The score panel's headings: of the QSO, the multiplier and the point
+  // block, and of the latter two's value columns.
+  QLabel* Label10;
   QLabel* Label11;
   QLabel* Label24;
   QLabel* Label27;
