@@ -451,6 +451,8 @@ class TContestLogStd : public QDialog {
   // once at its end, not for each record.
   bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
+  // The entry field that had the focus last; a click on a button takes it.
+  QWidget* lastEntryField_ = nullptr;
   // The field at fault when an Enter's store was refused, for the focus.
   QWidget* refusedField_ = nullptr;
   bool toFault_ = false;
