@@ -285,6 +285,9 @@ class TContestLogStd : public QDialog {
   std::array<QLabel*, 7> leMulti{};
   std::array<QLabel*, 7> lPunkteBand{};
   std::array<QLabel*, 7> lePunkteBand{};
+  // The score panel's headings: of the QSO, the multiplier and the point
+  // block, and of the latter two's value columns.
+  QLabel* Label10;
   QLabel* Label11;
   QLabel* Label24;
   QLabel* Label27;
@@ -448,6 +451,8 @@ class TContestLogStd : public QDialog {
   // once at its end, not for each record.
   bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
+  // The entry field that had the focus last; a click on a button takes it.
+  QWidget* lastEntryField_ = nullptr;
   // The field at fault when an Enter's store was refused, for the focus.
   QWidget* refusedField_ = nullptr;
   bool toFault_ = false;

@@ -201,10 +201,12 @@ void TContestLogStd::BuildForm() {
   // The score panel stands in the left column under the side menu, beside
   // the log panel.
   panelauswertung->setGeometry(4, 70, 120, 400);
+  Label10 = Label(panelauswertung, "Label10", "QSO");
   Label11 = Label(panelauswertung, "Label11", "Multis");
   Label24 = Label(panelauswertung, "Label24");
   Label27 = Label(panelauswertung, "Label27", "Punkte");
   Label30 = Label(panelauswertung, "Label30");
+  Label10->move(4, 4);
   Label11->move(4, 134);
   Label24->move(80, 134);
   Label27->move(4, 264);

@@ -326,6 +326,22 @@ TEST_F(EntryOwnershipTest, ACancelledImportLeavesTheHalfTypedEntryAndThePanelAsT
   EXPECT_EQ(LastStored().GetReceivedExchange().substr(3), "Z99/JO70AA");
 }
 
+// The import button's click takes the focus from the entry; a cancelled
+// import gives it back to the field that had it, where Enter moves on.
+TEST_F(EntryOwnershipTest, ACancelledImportGivesTheFocusBackToTheFieldLeft) {
+  auto w = OpenShown();
+  TypeInto(*w, *w->eCall, "DL9NEW");
+  w->SetActiveControl(w->eRSTr2);
+  QTest::keyClicks(w->eRSTr2, "Z99");
+  ui_.AnswerModal(mrCancel);
+  QTest::mouseClick(w->btnadifimport, Qt::LeftButton);
+  ASSERT_EQ(ui_.PendingAnswers(), 0u) << "the import dialog was shown";
+  EXPECT_EQ(QApplication::focusWidget(), w->eRSTr2);
+  EXPECT_EQ(w->eRSTr2->text().toStdString(), "Z99");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->eRSTr3);
+}
+
 // DIGITAL lets the operator type the mode into the field that stands in the
 // mode label's place: a click reaches the field, and each QSO is stored and
 // listed with the mode typed for it.

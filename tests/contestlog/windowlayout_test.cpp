@@ -187,6 +187,32 @@ TEST_F(StdWindowLayoutTest, LogWindowKeepsItsButtonsGridAndBeamInReach) {
                                   .height() + 4);
 }
 
+// Each block of the score panel (QSOs, multipliers, points) stands under its
+// heading, which begins where its rows begin; that the headings fit their
+// texts and cover nothing the layout checks of the whole window find.
+TEST_F(StdWindowLayoutTest, ScorePanelHeadsEachOfItsBlocks) {
+  auto window = OpenForEntry();
+  window->show();
+  QApplication::processEvents();
+  const struct {
+    const char* heading;
+    const char* text;
+    const QLabel* firstRow;
+  } blocks[] = {{"Label10", "QSO", window->lQSO[0]},
+                {"Label11", "Multis", window->lMulti[0]},
+                {"Label27", "Punkte", window->lPunkteBand[0]}};
+  for (const auto& block : blocks) {
+    SCOPED_TRACE(block.heading);
+    const auto* heading = window->panelauswertung->findChild<QLabel*>(block.heading);
+    ASSERT_NE(heading, nullptr);
+    ASSERT_TRUE(block.firstRow->isVisible());
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->text().toStdString(), block.text);
+    EXPECT_EQ(heading->x(), block.firstRow->x());
+    EXPECT_LT(layoutcheck::TextRect(*heading).bottom(), layoutcheck::TextRect(*block.firstRow).top());
+  }
+}
+
 // The upper panel holds the caption bar and the entry panel, its background
 // reaches 5 pixels further down; both, the caption bar, the entry panel and
 // the button row take the log panel's width at every window size.
