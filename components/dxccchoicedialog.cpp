@@ -70,8 +70,9 @@ TPrefAuswahl::TPrefAuswahl(const std::string& prefix, std::int32_t date,
     if (selected_ >= 0) TakeChoiceRow(selected_);
   });
   connect(btnAbbrechen_, &QPushButton::clicked, this, &QDialog::reject);
-  // Enter takes the highlighted row, whichever button holds the focus:
-  // neither button makes itself the default by taking the focus.
+  // Neither button makes itself the default by taking the focus: Enter on a
+  // button presses that button (see eventFilter), elsewhere it takes the
+  // highlighted row.
   btnUebernehmen_->setAutoDefault(false);
   btnAbbrechen_->setAutoDefault(false);
   // The buttons hold the focus; the arrow keys still move through the rows
@@ -186,9 +187,15 @@ void TPrefAuswahl::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TPrefAuswahl::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (watched == btnUebernehmen_ || watched == btnAbbrechen_) &&
-      RowKey(static_cast<QKeyEvent*>(event)->key()))
-    return true;
+  if (event->type() == QEvent::KeyPress && (watched == btnUebernehmen_ || watched == btnAbbrechen_)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Enter presses the button that has the focus ("Abbrechen" cancels).
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      static_cast<QPushButton*>(watched)->click();
+      return true;
+    }
+    if (RowKey(key)) return true;
+  }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     for (int i = 0; i < RowCount(); ++i) {
       const Row& row = rows_[static_cast<std::size_t>(i)];

@@ -391,6 +391,9 @@ void TContestBrow::OpenPrefixFiles() {
 void TContestBrow::ShowCallLabel() {
   lCall->setText(FromCp1252(OwnCall.empty() ? SwlNumber : OwnCall));
   lCall->adjustSize();
+  // The caption before the call shows with it at once; a hidden window is
+  // laid out when it shows.
+  if (isVisible()) FormResize();
 }
 
 void TContestBrow::resizeEvent(QResizeEvent* event) {

@@ -111,7 +111,8 @@ TEST_F(DxccChoiceDialogTest, ArrowKeysMoveTheRowsWhileAButtonHoldsTheFocus) {
 }
 
 // Keys typed into the shown dialog, each to the widget that holds the focus:
-// Enter takes the highlighted row, Esc cancels.
+// Enter presses the button that has the focus (a highlighted row leaves it
+// on "Übernehmen", which takes the row), Esc cancels.
 TEST_F(DxccChoiceDialogTest, EnterTakesTheHighlightedRowAndEscCancels) {
   AddHandWritten();
   // Each case looks up its own call: a taken row is remembered for the call.
@@ -119,15 +120,21 @@ TEST_F(DxccChoiceDialogTest, EnterTakesTheHighlightedRowAndEscCancels) {
     const char* call;
     std::vector<int> keys;
     int result;  // of the look-up
+    std::string focusAtEnter;  // the button Enter reaches
   };
+  const std::string take = "\xDC" "bernehmen";
   const Case cases[] = {
-      {"VP8AA", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 0},
-      {"VP8AB", {Qt::Key_Up, Qt::Key_Enter}, 0},
-      {"VP8AC", {Qt::Key_Down, Qt::Key_Escape}, 1},
-      {"VP8AD", {Qt::Key_Return, Qt::Key_Escape}, 1},  // Enter without a highlighted row takes nothing
+      {"VP8AA", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 0, take},
+      {"VP8AB", {Qt::Key_Up, Qt::Key_Enter}, 0, take},
+      {"VP8AC", {Qt::Key_Down, Qt::Key_Escape}, 1, ""},
+      {"VP8AD", {Qt::Key_Return, Qt::Key_Escape}, 1, "Abbrechen"},  // no highlighted row: nothing taken
+      {"VP8AE", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return}, 1, "Abbrechen"},
+      {"VP8AF", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Enter}, 1, "Abbrechen"},
+      {"VP8AG", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 0, take},
   };
   for (const Case& c : cases) {
-    bool focusOnTake = true;
+    SCOPED_TRACE(c.call);
+    std::string focusAtEnter;
     ui_.AnswerModal([&](ModalDialog& d) {
       auto& dialog = dynamic_cast<TPrefAuswahl&>(dynamic_cast<QtModalDialog&>(d).Dialog());
       dialog.show();
@@ -135,19 +142,19 @@ TEST_F(DxccChoiceDialogTest, EnterTakesTheHighlightedRowAndEscCancels) {
       for (int key : c.keys) {
         if (dialog.result() != 0 || !dialog.isVisible()) break;
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-          focusOnTake = focusOnTake && (dialog.SelectedRow() < 0 || dialog.focusWidget() == dialog.TakeButton());
+          if (auto* button = dynamic_cast<QPushButton*>(dialog.focusWidget())) focusAtEnter = ToCp1252(button->text());
         PressKey(dialog.focusWidget() ? *dialog.focusWidget() : static_cast<QWidget&>(dialog), key);
       }
       return dialog.result() == QDialog::Accepted ? mrOk : mrCancel;
     });
     std::uint8_t made = 0;
     const int result = FindDxccForCall(c.call, 0, 0, made);
-    EXPECT_EQ(result, c.result) << c.call;
-    EXPECT_EQ(made, c.result == 0 ? 1 : 0) << c.call;
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(made, c.result == 0 ? 1 : 0);
     if (result == 0) {
-      EXPECT_EQ(Result().DxccPrefix, "VP8G") << c.call;  // the second row
+      EXPECT_EQ(Result().DxccPrefix, "VP8G");  // the second row
     }
-    EXPECT_TRUE(focusOnTake) << c.call;
+    EXPECT_EQ(focusAtEnter, c.focusAtEnter);
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
   }
 }

@@ -249,14 +249,42 @@ TEST(LogExportTest, ContestWithoutMultipliersClaimsItsPoints) {
   EXPECT_EQ(list.back(), "                                                    17 Punkte");
 }
 
-TEST(LogExportTest, BandSumScoreIsClaimed) {
-  LogExportFacts f = SmallLog();
-  f.Rules.ScoreIsBandSum = 1;
-  f.Extra.BandPoints[0] = 10;
-  f.Extra.BandMultipliers[0] = 3;
-  f.Extra.BandPoints[1] = 7;
-  EXPECT_TRUE(Has(ExportLines(f, ExportStf), "ClaimedScore 37"));
-  EXPECT_TRUE(Has(ExportLines(f, ExportCabrillo), "CLAIMED-SCORE:37"));
+// The claimed score is the log window's score: the bands' scores added up,
+// or the points alone where they are the score (kivnac's contest 'N', 45
+// multipliers and all).
+TEST(LogExportTest, ClaimedScoreIsTheWindowsScore) {
+  struct Case {
+    const char* rule;
+    void (*set)(LogExportFacts&);
+    std::vector<std::string> stf;
+    const char* cabrillo;
+  } const cases[] = {
+      {"band sum",
+       [](LogExportFacts& f) {
+         f.Rules.ScoreIsBandSum = 1;
+         f.Extra.BandPoints[0] = 10;
+         f.Extra.BandMultipliers[0] = 3;
+         f.Extra.BandPoints[1] = 7;
+       },
+       {"ClaimedScore 37"},
+       "CLAIMED-SCORE:37"},
+      {"points",
+       [](LogExportFacts& f) {
+         f.Rules.ScoreIsPoints = 1;
+         f.Contest.BandMultipliers[0] = 45;
+         f.Contest.BandMultipliers2[0] = 45;
+       },
+       {"ClaimedPts   17", "ClaimedMult  45", "ClaimedScore 17"},
+       "CLAIMED-SCORE:17"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    LogExportFacts f = SmallLog();
+    c.set(f);
+    const auto stf = ExportLines(f, ExportStf);
+    for (const std::string& line : c.stf) EXPECT_TRUE(Has(stf, line)) << line;
+    EXPECT_TRUE(Has(ExportLines(f, ExportCabrillo), c.cabrillo));
+  }
 }
 
 TEST(LogExportTest, QsosOutsideTheWindowsLoseTheirPointsOrTheirLine) {

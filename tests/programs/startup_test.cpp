@@ -8,6 +8,7 @@
 #include "opdate.h"
 #include "programfixture.h"
 #include "datatable.h"
+#include "fillconfigdialog.h"
 #include "layoutcheck.h"
 #include "lookupfiles.h"
 #include "setuprecord.h"
@@ -38,6 +39,24 @@ TEST_F(StartupTest, FirstStartCreatesSetupWarnsOnceAndOpensNew) {
   ASSERT_TRUE(OpenSetupFile());
   EXPECT_EQ(UsedRecords(SetupTable), 1);
   CloseSetupFile();
+}
+
+// The first contest of a fresh folder names the own call, "für" before it
+// at once, on the same line.
+TEST_F(StartupTest, FirstContestShowsTheOwnCallAfterItsCaption) {
+  ui_.AnswerModal(FillAndStart);  // the configuration dialog of "Neu"
+  ui_.AnswerModal(mrCancel);      // the after-log dialog
+  Start(KivBuild::Kivmvp);
+  Settle();
+  ASSERT_EQ(ui_.PendingAnswers(), 0u);
+  const QLabel& call = *Window().lCall;
+  const QLabel& caption = *Window().lUtils;
+  EXPECT_EQ(call.text().toStdString(), "DL1ABC");
+  EXPECT_TRUE(caption.isVisible());
+  EXPECT_EQ(caption.text(), QString::fromUtf8("f\xC3\xBCr"));
+  EXPECT_LT(caption.geometry().right(), call.x());
+  EXPECT_LT(caption.y(), call.geometry().bottom());
+  EXPECT_LT(call.y(), caption.geometry().bottom());
 }
 
 // With a country list the first start builds the prefix file and says so in
