@@ -188,12 +188,16 @@ void LoadLayoutSettings(const LayoutRecord& layout) {
 
 bool GlobalSettingsLoaded() { return carried.setupLoaded; }
 
+void WriteStationSettings(SetupRecord& setup, const StationSettings& station) {
+  setup.OwnLocator = station.OwnLocator.substr(0, 6);
+  setup.UtcHourOffset = station.UtcHourOffset;
+  setup.SwlNumber = station.SwlNumber.substr(0, 20);
+  setup.OwnCall = station.OwnCall.substr(0, 14);
+}
+
 bool SaveSetupSettings(SetupRecord& setup) {
   if (!carried.setupLoaded) return false;
-  setup.OwnLocator = OwnLocator.substr(0, 6);
-  setup.UtcHourOffset = UtcHourOffset;
-  setup.SwlNumber = SwlNumber.substr(0, 20);
-  setup.OwnCall = OwnCall.substr(0, 14);
+  WriteStationSettings(setup, StationSettings{OwnCall, OwnLocator, OwnName, SwlNumber, UtcHourOffset});
   setup.PanelColour = PanelColour;
   setup.LabelColour = LabelColour;
   setup.HeadingColour = HeadingColour;

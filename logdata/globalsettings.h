@@ -1,6 +1,7 @@
 // The program-wide settings: the own station data and the colours of the
 // windows, loaded from record 1 of the family's setup file (SetupRecord) at
-// start and saved there at shut-down, and the six memory labels of record 1
+// start and saved there at shut-down (the own station's values also as a
+// configuration dialog stores them), and the six memory labels of record 1
 // of the layout file (LayoutRecord).
 //
 // The setup record also holds settings of the family's other programs. Those
@@ -40,6 +41,24 @@ extern std::uint32_t StripeColour;
 // today, else as stored.
 extern std::uint8_t DailyMark;
 extern std::array<std::string, 6> MemoryLabels;  // "M1" .. "M6" unless stored
+
+// The own station's values of the settings, as the configuration dialogs
+// read and write them.
+struct StationSettings {
+  std::string OwnCall;
+  std::string OwnLocator;
+  std::string OwnName;
+  std::string SwlNumber;
+  std::int32_t UtcHourOffset = -2;
+};
+
+// Writes the station's values that the save keeps in the setup record into
+// it, cut to their widths: the locator (6), the UTC offset, the listener
+// number (20) and the call (14). The save at shut-down writes them through
+// it, and so do the configuration dialogs when they store them, so that a
+// crash right after loses none of them. The name is not among them: the
+// dialogs write it with the address, the save leaves it as it is.
+void WriteStationSettings(SetupRecord& setup, const StationSettings& station);
 
 // Loads the settings from record 1 of QZSETUP (added empty when the file
 // holds no record) and the labels from record 1 of QZSETUP2.

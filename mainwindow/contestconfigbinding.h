@@ -11,16 +11,8 @@
 #include "contestextrarecord.h"
 #include "contestrecord.h"
 #include "contestruleset.h"
+#include "globalsettings.h"
 #include "setuprecord.h"
-
-// The values of the global settings that the dialog reads and writes.
-struct StationSettings {
-  std::string OwnCall;
-  std::string OwnLocator;
-  std::string OwnName;
-  std::string SwlNumber;
-  std::int32_t UtcHourOffset = -2;
-};
 
 class ContestConfigBinding {
  public:

@@ -104,7 +104,8 @@ void TakeOverCategory(const ConfigStoreInput& in, const ContestRuleSet& rules, C
   out.Contest.StartPr = YesNo(in.StartPr);
 }
 
-// The participant's data become the setup record's defaults.
+// The participant's data become the setup record's defaults; the station's
+// settings go with them, so that the file holds them from this store on.
 void SetupDefaults(const ConfigStoreInput& in, bool ldk, SetupRecord& setup, ConfigStoreResult& out) {
   setup.OwnName = out.Settings.OwnName;
   setup.PostcodeTown = ComposeTownField(in.PostCode, in.Town);
@@ -115,7 +116,7 @@ void SetupDefaults(const ConfigStoreInput& in, bool ldk, SetupRecord& setup, Con
     setup.OwnLdk = CutText(in.Dok, kContestLdkWidth);
   else
     setup.OwnDok = CutText(WithoutBlanks(in.Dok), kSetupDokWidth);
-  setup.OwnLocator = CutText(out.Settings.OwnLocator, kLocatorWidth);
+  WriteStationSettings(setup, out.Settings);
   out.AddressIncomplete = in.Trigger == StoreTrigger::Print &&
                           (setup.OwnName.empty() || setup.Street.empty() || setup.PostcodeTown.empty());
 }

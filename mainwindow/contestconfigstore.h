@@ -13,7 +13,8 @@
 //   options         option check boxes          (only when no date, clock or earlier field is refused)
 // Without a refusal it goes on:
 //   category        category, own name, clock, start mode
-//   setup defaults  the participant's data become the setup record's defaults
+//   setup defaults  the participant's data become the setup record's defaults,
+//                   with the station's settings
 //   extra field     the contest's extra field (its row in the catalogue)
 //   start question  the contest's question before "Contest starten"
 //   extra options   the options kept in the contest extra record
@@ -121,7 +122,7 @@ struct ConfigStoreResult {
   // (from, to; time from, to).
   bool DatesRead = false;
   std::array<std::string, 4> DateTimeTexts{};
-  std::optional<SetupRecord> Setup;  // to write back
+  std::optional<SetupRecord> Setup;  // to write back, with the Settings in it
   bool AddressIncomplete = false;    // the print store warns of it
   std::optional<std::string> ExtraRefusal;
   const char* StartQuestion = nullptr;

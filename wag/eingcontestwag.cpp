@@ -394,12 +394,21 @@ bool TEingContestWAG::btnOKClick(QObject* sender) {
     return false;
   }
 
+  // The settings the store takes over: the setup file gets them with the
+  // station's address at once, the program once the contest is stored.
+  StationSettings settings = binding_.Settings();
+  settings.OwnCall = outcome.Station.OwnCall;
+  settings.SwlNumber = outcome.Station.SwlNumber;
+  settings.OwnName = outcome.Station.OwnName;
+  settings.UtcHourOffset = outcome.Station.UtcHourOffset;
+
   // The station's address; a setup record that cannot be written is
   // reported and the store goes on.
   std::optional<SetupRecord> setup = binding_.ReadSetup();
   bool written = false;
   if (setup) {
     ApplyWagAddress(*setup, outcome.Station);
+    WriteStationSettings(*setup, settings);
     written = binding_.WriteSetup(*setup);
     if (sender == btnDruck && WagAddressIncomplete(*setup)) ShowInputError(kMissingInputHeading, kWagAddressIncomplete);
   }
@@ -411,11 +420,6 @@ bool TEingContestWAG::btnOKClick(QObject* sender) {
     return false;
   }
   ExistingContest = true;
-  StationSettings settings = binding_.Settings();
-  settings.OwnCall = outcome.Station.OwnCall;
-  settings.SwlNumber = outcome.Station.SwlNumber;
-  settings.OwnName = outcome.Station.OwnName;
-  settings.UtcHourOffset = outcome.Station.UtcHourOffset;
   binding_.SetSettings(settings);
 
   if (sender == btnstart)
