@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "datatable.h"
 #include "keystr.h"
+#include "programdirectoryscope.h"
 #include "shellerror.h"
 #include "tablepool.h"
 #include "tempdir.h"
@@ -46,7 +48,7 @@ class TableTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    ProgramDirectory = dir_.string() + "/";
+    programDirectory_.emplace(dir_.string() + "/");
     InstallErrorHandler(nullptr);
     SetShellExitHook([this](int status) {
       ++halts;
@@ -71,7 +73,7 @@ class TableTest : public TempDirTest {
     SetShellExitHook(nullptr);
     SetRetryDelayHook(nullptr);
     SetDefaultRetryHandler([](const std::string&, std::uint8_t) { return false; });
-    ProgramDirectory.clear();
+    programDirectory_.reset();
     TempDirTest::TearDown();
   }
 
@@ -119,6 +121,7 @@ class TableTest : public TempDirTest {
     return names;
   }
 
+  std::optional<ProgramDirectoryScope> programDirectory_;
   std::vector<DataTable*> tables;
   std::vector<std::uint8_t> asked;
   int halts = 0;
