@@ -17,6 +17,7 @@
 #include "datatable.h"
 #include "keystr.h"
 #include "programdirectoryscope.h"
+#include "rebuild.h"
 #include "shellerror.h"
 #include "tablepool.h"
 #include "tempdir.h"
@@ -70,6 +71,9 @@ class TableTest : public TempDirTest {
       delete t;
     }
     ExitFileManager();
+    // Records a rebuild dropped are kept for the program until taken; a test
+    // that left them would hand them to the next one.
+    TakeRebuildLosses();
     SetShellExitHook(nullptr);
     SetRetryDelayHook(nullptr);
     SetDefaultRetryHandler([](const std::string&, std::uint8_t) { return false; });

@@ -18,6 +18,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "programdirectoryscope.h"
+#include "rebuild.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -67,6 +68,7 @@ class DatabaseDirTest : public DataDirTest {
                           &OldLogTable, &CallListTable})
       *t = nullptr;
     StopFileManager();
+    TakeRebuildLosses();  // losses no notice took would reach the next test
     InstallErrorHandler(nullptr);
     ResetErrorStack();
     SetShellExitHook(nullptr);
