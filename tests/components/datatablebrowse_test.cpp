@@ -9,12 +9,14 @@
 #include <QVBoxLayout>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "datatable.h"
 #include "kbrowser.h"
 #include "keystr.h"
+#include "programdirectoryscope.h"
 #include "qvbrow.h"
 #include "qvedit.h"
 #include "scriptedui.h"
@@ -47,7 +49,7 @@ class RealTable : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "kivbrowseXXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    ProgramDirectory = dir_.string() + "/";
+    programDirectory_.emplace(dir_.string() + "/");
     InstallErrorHandler(nullptr);
     SetShellExitHook([](int) { throw Halted{}; });
     SetRetryDelayHook([](int) {});
@@ -69,7 +71,7 @@ class RealTable : public ::testing::Test {
     SetShellExitHook(nullptr);
     SetRetryDelayHook(nullptr);
     SetDefaultRetryHandler([](const std::string&, std::uint8_t) { return false; });
-    ProgramDirectory.clear();
+    programDirectory_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -83,6 +85,7 @@ class RealTable : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
+  std::optional<ProgramDirectoryScope> programDirectory_;
   DataTable* table_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -585,7 +586,8 @@ TEST(QvBrowShow, Screenshot) {
   form.Press(form.brow->Grid, Qt::Key_Down);
   form.Press(form.brow->Grid, Qt::Key_Down);
   const QImage image = form.window.grab().toImage();
-  EXPECT_TRUE(image.save("qvbrow.png"));
+  // Into the temporary folder: the current directory may be a data folder.
+  EXPECT_TRUE(image.save(QString::fromStdString((std::filesystem::temp_directory_path() / "qvbrow.png").string())));
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clock.h"
 #include "datatable.h"
 #include "language.h"
+#include "programdirectoryscope.h"
 #include "scriptedui.h"
 #include "tablepool.h"
 #include "tempdir.h"
@@ -31,7 +33,7 @@ class DatabaseStartTest : public TempDirTest {
     TempDirTest::SetUp();
     previousDirectory_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
+    programDirectory_.emplace(dir_.string() + "/");
     SetFixedClock({2026, 12, 4, 9, 5, 0, 0});
     SetShellExitHook([this](int status) { exitStatus_.push_back(status); });
     LanguageFlag = 1;
@@ -48,6 +50,7 @@ class DatabaseStartTest : public TempDirTest {
     SetShellExitHook(nullptr);
     ClearFixedClock();
     LanguageFlag = 1;
+    programDirectory_.reset();
     std::filesystem::current_path(previousDirectory_);
     TempDirTest::TearDown();
   }
@@ -72,6 +75,7 @@ class DatabaseStartTest : public TempDirTest {
   }
 
   std::filesystem::path previousDirectory_;
+  std::optional<ProgramDirectoryScope> programDirectory_;
   std::vector<int> exitStatus_;
   DataTable* table_ = nullptr;
   std::uint8_t buffer_[kRecordLength] = {};

@@ -10,11 +10,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "datatable.h"
 #include "keystr.h"
+#include "programdirectoryscope.h"
+#include "rebuild.h"
 #include "shellerror.h"
 #include "tablepool.h"
 #include "tempdir.h"
@@ -46,7 +49,7 @@ class TableTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    ProgramDirectory = dir_.string() + "/";
+    programDirectory_.emplace(dir_.string() + "/");
     InstallErrorHandler(nullptr);
     SetShellExitHook([this](int status) {
       ++halts;
@@ -68,10 +71,13 @@ class TableTest : public TempDirTest {
       delete t;
     }
     ExitFileManager();
+    // Records a rebuild dropped are kept for the program until taken; a test
+    // that left them would hand them to the next one.
+    TakeRebuildLosses();
     SetShellExitHook(nullptr);
     SetRetryDelayHook(nullptr);
     SetDefaultRetryHandler([](const std::string&, std::uint8_t) { return false; });
-    ProgramDirectory.clear();
+    programDirectory_.reset();
     TempDirTest::TearDown();
   }
 
@@ -119,6 +125,7 @@ class TableTest : public TempDirTest {
     return names;
   }
 
+  std::optional<ProgramDirectoryScope> programDirectory_;
   std::vector<DataTable*> tables;
   std::vector<std::uint8_t> asked;
   int halts = 0;

@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "databaseerror.h"
 #include "datafileopen.h"
 #include "datatable.h"
+#include "programdirectoryscope.h"
+#include "rebuild.h"
 #include "scriptedui.h"
 #include "shellerror.h"
 #include "tablepool.h"
@@ -28,9 +31,10 @@ class DataDirTest : public ::testing::Test {
     dir_ = pattern;
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
-    ProgramDirectory = dir_.string() + "/";
+    programDirectory_.emplace(dir_.string() + "/");
   }
   void TearDown() override {
+    programDirectory_.reset();
     std::filesystem::current_path(previous_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -39,6 +43,7 @@ class DataDirTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::filesystem::path previous_;
+  std::optional<ProgramDirectoryScope> programDirectory_;
 };
 
 class DatabaseDirTest : public DataDirTest {
@@ -63,6 +68,7 @@ class DatabaseDirTest : public DataDirTest {
                           &OldLogTable, &CallListTable})
       *t = nullptr;
     StopFileManager();
+    TakeRebuildLosses();  // losses no notice took would reach the next test
     InstallErrorHandler(nullptr);
     ResetErrorStack();
     SetShellExitHook(nullptr);
