@@ -142,10 +142,13 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   }
 
   // The window that takes the keys, once it has the focus: the modal window
-  // on top; without one, after a while for the caller to open one, the
-  // active window. A window that never gets the focus takes them at last.
+  // opened last, or the one on top; without one, after a while for the caller
+  // to open one, the active window. A window that never gets the focus takes
+  // them at last.
   QWidget* Taker() {
-    QWidget* taker = QApplication::activeModalWidget();
+    QWidget* taker = !open_.empty() && open_.back().dialog && open_.back().dialog->isVisible()
+                         ? open_.back().dialog.data()
+                         : QApplication::activeModalWidget();
     if (!taker) {
       if (waits_ < kNextWindowTicks) return nullptr;
       taker = QApplication::activeWindow();

@@ -50,6 +50,8 @@ class ProgramTest : public DataDirTest {
  public:
   void SetUp() override {
     DataDirTest::SetUp();
+    buildBefore_ = CurrentBuild();
+    titleBefore_ = QApplication::applicationName();
     SetShellExitHook([this](int status) { halts_.push_back(status); });
     SetFixedClock({2013, 2, 5, 10, 7, 0, 0});
     SetTimeZoneBiasOverride(-60);
@@ -68,6 +70,9 @@ class ProgramTest : public DataDirTest {
     SetShellExitHook(nullptr);
     ClearFixedClock();
     ClearTimeZoneBiasOverride();
+    // The build a test started goes with it.
+    SetCurrentBuild(buildBefore_);
+    QApplication::setApplicationName(titleBefore_);
     DataDirTest::TearDown();
   }
 
@@ -126,4 +131,6 @@ class ProgramTest : public DataDirTest {
   std::vector<int> halts_;
   std::unique_ptr<TContestBrow> window_;
   std::optional<countrylist::ListVariable> countryList_;
+  KivBuild buildBefore_{};
+  QString titleBefore_;
 };
