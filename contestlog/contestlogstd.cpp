@@ -397,7 +397,9 @@ void TContestLogStd::LayoutExchangeFields() {
       left += received[n]->width() + 2;
     }
   }
+  // A row's read-only twin of field 1 shows only in place of a hidden edit.
   lRSTs2->setVisible(!layout.SentVisible[0]);
+  lRSTr2->setVisible(!layout.ReceivedVisible[0]);
   if (layout.WideReceived1) eRSTr2->resize(72, eRSTr2->height());
   if (layout.WideSent1) eRSTs2->resize(72, eRSTs2->height());
 

@@ -552,4 +552,30 @@ TEST_F(EntryOwnershipTest, AnEntryThatCannotBeStoredSaysWhy) {
   }
 }
 
+// After a refusal the operator corrects the call and leaves it: the exchange
+// typed is shown again, in its edits only; no read-only twin shows its text
+// over an edit that is shown.
+TEST_F(EntryOwnershipTest, ARefusedEntryShowsNoTwinOverItsEdits) {
+  contest.AutoTime = 0;
+  AddLog();
+  auto w = OpenShown();
+  TypeInto(*w, *w->eCall, "12ABC");
+  TypeInto(*w, *w->eRSTr1, "579");
+  TypeInto(*w, *w->eRSTr2, "B36");
+  w->SetActiveControl(w->ezeit);
+  w->ezeit->setText("1122");
+  const int before = Stored();
+  QTest::keyClick(w->ezeit, Qt::Key_Return);
+  ASSERT_EQ(Stored(), before);
+  ASSERT_EQ(QApplication::focusWidget(), w->eCall) << "the refusal names the call";
+  QTest::keyClick(w->eCall, Qt::Key_Return);
+  ASSERT_EQ(w->eRSTr2->text(), "B36");
+  const std::pair<QLabel*, QWidget*> twins[] = {{w->lCall, w->eCall},   {w->lRSTs1, w->eRSTs1}, {w->lRSTs2, w->eRSTs2},
+                                                {w->lRSTr1, w->eRSTr1}, {w->lRSTr2, w->eRSTr2}, {w->lDatum, w->eDatum},
+                                                {w->lZeit, w->ezeit}};
+  for (const auto& [twin, edit] : twins)
+    EXPECT_FALSE(twin->isVisible() && edit->isVisible())
+        << twin->objectName().toStdString() << " \"" << twin->text().toStdString() << "\" over its edit";
+}
+
 }  // namespace
