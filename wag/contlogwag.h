@@ -19,6 +19,8 @@
 #include "waglogsetup.h"
 #include "wagscoring.h"
 
+class QColor;
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -168,6 +170,8 @@ class TContestLogWAG : public QDialog {
   void eCallEnter(QWidget* field);
   void eCallMouseMove(QWidget* field);
   void ResetLabelHighlights();
+  // The field captions of colour `from` back to teal, `keep` left as it is.
+  void CaptionsBackToTeal(const QLabel* keep, const QColor& from);
   void ColourEntryLabels();
   // The multiplier edits grey, then the entry's multiplier marked: red in
   // its new slot, or bold, underlined and green where it was worked before.

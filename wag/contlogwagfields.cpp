@@ -53,12 +53,14 @@ QLabel* TContestLogWAG::CaptionOf(QWidget* field) const {
   return nullptr;
 }
 
+void TContestLogWAG::CaptionsBackToTeal(const QLabel* keep, const QColor& from) {
+  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
+    if (caption != keep && caption->palette().color(QPalette::WindowText) == from) Colour(caption, kTeal);
+}
+
 void TContestLogWAG::ResetLabelHighlights() {
   // A caption shared by two fields stays as it is while either has the focus.
-  const QLabel* focusedCaption = CaptionOf(QApplication::focusWidget());
-  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
-    if (caption != focusedCaption && caption->palette().color(QPalette::WindowText) == kMaroon)
-      Colour(caption, kTeal);
+  CaptionsBackToTeal(CaptionOf(QApplication::focusWidget()), kMaroon);
 }
 
 void TContestLogWAG::ColourEntryLabels() {
@@ -77,8 +79,7 @@ void TContestLogWAG::eCallEnter(QWidget* field) {
   // Enter runs the exit of the field it leaves before the focus moves: the
   // caption that exit left red turns back.
   QLabel* own = CaptionOf(field);
-  for (QLabel* caption : {lewagcall, leCall, leRSTs, leCall2, leRSTr, leFreq, leName, leQTH, leDatum, leZeit})
-    if (caption != own && caption->palette().color(QPalette::WindowText) == kRed) Colour(caption, kTeal);
+  CaptionsBackToTeal(own, kRed);
   Colour(own, kRed);
   SetWagEntryMode(true);
 }

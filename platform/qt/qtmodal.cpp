@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -217,18 +216,6 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   int focusedTicks_ = 0;
 };
 
-}  // namespace
-
-int ExecModal(QDialog& dialog) {
-  KeyRelay& relay = KeyRelay::Get();
-  relay.Opening(dialog);
-  const int result = dialog.exec();
-  relay.Closed(dialog);
-  return result;
-}
-
-namespace {
-
 // Hides a window once another has become the active window; the second window
 // gone first, nothing is hidden.
 class HideOnActivation : public QObject {
@@ -258,6 +245,14 @@ class HideOnActivation : public QObject {
 };
 
 }  // namespace
+
+int ExecModal(QDialog& dialog) {
+  KeyRelay& relay = KeyRelay::Get();
+  relay.Opening(dialog);
+  const int result = dialog.exec();
+  relay.Closed(dialog);
+  return result;
+}
 
 void HideOnceActive(QWidget& window, QWidget& other) {
   if (!x11::Present() || window.isActiveWindow()) {
