@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsqlite3-dev hamradio-files qt6-translations-l10n
-          libxcb1-dev libxkbcommon-x11-dev)
+          libxcb1-dev libxkbcommon-x11-dev qt6-base-private-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,9 @@
 #include "screentext.h"
 #include "x11keys.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -19,15 +23,26 @@
 
 namespace {
 
-// Holds every key that reaches the program while a modal window opens or
-// closes, and hands the keys in order to the focused field of the window
-// that takes the input next, once that window has the focus.
+// Holds every key that reaches the program while a window of ours opens or
+// closes (a modal dialog, a box, a file or printer dialog, a popup menu), and
+// hands the keys in order to the focused field of the window that takes the
+// input next, once that window has the focus.
 //
-// The keys come two ways: as Qt key events to a window of ours, and on X
+// That window is the one opened last while it is shown; with none open, the
+// active window once the program is idle again (its event loop is about to
+// wait): until then the caller may still open the next window, however long
+// its work takes. A window that is shown and has the focus takes the keys at
+// once, and the hold ends with them.
+//
+// The keys come three ways: as Qt key events to a window of ours; on X
 // straight from the event stream, before Qt drops the keys the server still
-// sends to a window it has just destroyed, hidden or blocked by a modal one.
-// A key handed on that opens or closes a window (an Enter that brings up a
-// box) leaves the keys behind it waiting for the next window in turn.
+// sends to a window it has just destroyed, hidden or blocked by a modal one;
+// and, when a key opens a window, the keys Qt has already taken from the
+// window system behind it, which are delivered before the new window blocks
+// the one they were sent to. A key handed on that opens or closes a window
+// (an Enter that brings up a box, a space that opens a menu) leaves the keys
+// behind it waiting for the next window in turn; the window it opens takes
+// them while its own loop runs.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter {
  public:
   static KeyRelay& Get() {
@@ -36,21 +51,30 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       relay = new KeyRelay(qApp);
       qApp->installEventFilter(relay);
       qApp->installNativeEventFilter(relay);
+      if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, relay, [r = relay.data()] { r->Idle(); });
     }
     return *relay;
   }
 
-  // A modal window opens: it takes the keys once it has the focus.
-  void Opening(QDialog& dialog) {
-    QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
-    open_.push_back({&dialog, owner != &dialog ? owner : nullptr});
+  // A window opens: it takes the keys once it has the focus.
+  void Opening(QWidget& window) {
+    QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
+    open_.push_back({&window, owner != &window ? owner : nullptr});
     Hold();
+    // The keys Qt has queued behind the key that opens the window were typed
+    // for it: they reach the hold now, while the window they were sent to
+    // still takes events. Clicks queued with them are dropped, as the
+    // window's block would drop them.
+    const bool wasFlushing = std::exchange(flushing_, true);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    flushing_ = wasFlushing;
   }
 
-  // The modal loop has ended; the window may still be shown.
-  void Closed(QDialog& dialog) {
+  // The window's loop has ended; the window may still be shown.
+  void Closed(QWidget& window) {
     Hold();
-    std::erase_if(open_, [&dialog](const Open& open) { return open.dialog == &dialog || !open.dialog; });
+    std::erase_if(open_, [&window](const Open& open) { return open.window == &window || !open.window; });
   }
 
  protected:
@@ -66,15 +90,26 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       quitHeld_ = true;
       return true;
     }
+    if (!holding_) return false;
+    // A key the window system delivers is first offered as a shortcut: held
+    // keys are no shortcut of the window they happen to be sent to.
+    if (type == QEvent::ShortcutOverride && (watched->isWindowType() || event->spontaneous())) {
+      event->accept();
+      return true;
+    }
+    if (flushing_ && watched->isWindowType() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
+      return true;
     // The window system hands its keys to a window; keys sent to a widget
-    // directly are someone's own (the relay's among them).
-    if (!holding_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType())
-      return false;
+    // directly are someone's own.
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType()) return false;
     keys_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
     return true;
   }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    x11::WatchKeyboard(eventType, message);
     if (!holding_) return false;
     std::unique_ptr<QKeyEvent> key = x11::KeyOfNativeEvent(eventType, message);
     if (!key) return false;
@@ -86,45 +121,52 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   using QObject::QObject;
 
   struct Open {
-    QPointer<QDialog> dialog;
+    QPointer<QWidget> window;
     QPointer<QWidget> owner;
   };
 
-  static constexpr int kTick = 5;              // ms between two looks
-  static constexpr int kNextWindowTicks = 100;  // how long the keys wait for a next window
-  static constexpr int kFocusTicks = 200;       // how long they wait for its focus
-  static constexpr int kSettleTicks = 3;        // the focus holds this long before the relay lets go
+  static constexpr int kTick = 5;          // ms between two looks
+  static constexpr int kFocusTicks = 200;  // how long the keys wait for the taker's focus
+  static constexpr int kSettleTicks = 3;   // the focus holds this long before the relay lets go
 
   void Hold() {
     holding_ = true;
+    idle_ = false;
     ++turn_;
     waits_ = 0;
     focusedTicks_ = 0;
     Schedule(0);
   }
 
-  // A modal window of ours is about to go: before its window is taken away
-  // the focus moves to the window below it, so that no key typed meanwhile
-  // falls to the root window.
+  void Idle() {
+    if (!holding_ || idle_) return;
+    idle_ = true;
+    Schedule(0);
+  }
+
+  // A window of ours is about to go: before it is taken away the focus moves
+  // to the window below it, so that no key typed meanwhile falls to the root
+  // window.
   void Closing(QWindow& window) {
     for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
-      if (!open->dialog || open->dialog->windowHandle() != &window) continue;
+      if (!open->window || open->window->windowHandle() != &window) continue;
       Hold();
       if (QWidget* below = WindowBelow(open)) x11::FocusAtOnce(*below);
       return;
     }
   }
 
-  // The shown window that gets the input after the modal window: the modal
+  static bool TakesFocus(const QWidget* w) {
+    return w && w->isVisible() && !w->isMinimized() && !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus) &&
+           w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+  }
+
+  // The shown window that gets the input after the window that goes: the
   // window opened before it, its owner, or another shown window of ours.
   QWidget* WindowBelow(std::vector<Open>::reverse_iterator open) {
-    const auto takes = [&open](const QWidget* w) {
-      return w && w != open->dialog && w->isVisible() && !w->isMinimized() &&
-             !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus) && w->windowType() != Qt::Popup &&
-             w->windowType() != Qt::ToolTip;
-    };
+    const auto takes = [&open](const QWidget* w) { return w != open->window && TakesFocus(w); };
     for (auto earlier = std::next(open); earlier != open_.rend(); ++earlier)
-      if (takes(earlier->dialog)) return earlier->dialog;
+      if (takes(earlier->window)) return earlier->window;
     if (takes(open->owner)) return open->owner;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (takes(w)) return w;
@@ -140,23 +182,33 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     });
   }
 
-  // The window that takes the keys, once it has the focus: the modal window
-  // opened last, or the one on top; without one, after a while for the caller
-  // to open one, the active window. A window that never gets the focus takes
-  // them at last.
-  QWidget* Taker() {
-    QWidget* taker = !open_.empty() && open_.back().dialog && open_.back().dialog->isVisible()
-                         ? open_.back().dialog.data()
-                         : QApplication::activeModalWidget();
-    if (!taker) {
-      if (waits_ < kNextWindowTicks) return nullptr;
-      taker = QApplication::activeWindow();
-      if (!taker) return nullptr;
+  // The window that takes the keys: the one opened last while it is shown
+  // (still coming up, the keys wait for it); with none open, once the
+  // program is idle, the active popup, modal or other window.
+  QWidget* NextWindow() const {
+    if (!open_.empty() && open_.back().window) {
+      QWidget* opened = open_.back().window;
+      return opened->isVisible() ? opened : nullptr;
     }
-    // On X the focus follows the server's, a moment after the window shows;
-    // elsewhere a shown window takes the keys.
+    if (!idle_) return nullptr;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+  }
+
+  // The next window once it has the focus: on X the focus follows the
+  // server's, a moment after the window shows; elsewhere a shown window has
+  // it. A popup menu takes the keys while it is shown. A window that never
+  // gets the focus takes them at last.
+  QWidget* Taker() {
+    QWidget* taker = NextWindow();
+    if (!taker) return nullptr;
+    ++waits_;
     const QWindow* handle = taker->windowHandle();
-    if (handle && handle->isExposed() && (!x11::Present() || QGuiApplication::focusWindow() == handle)) {
+    const bool focused = taker->windowType() == Qt::Popup ||
+                         (handle && handle->isExposed() &&
+                          (!x11::Present() || QGuiApplication::focusWindow() == handle));
+    if (focused) {
       ++focusedTicks_;
       return taker;
     }
@@ -169,23 +221,26 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   void HandOn() {
     if (!holding_) return;
     QWidget* taker = Taker();
-    ++waits_;
     if (!taker) {
-      if (waits_ < kNextWindowTicks + kFocusTicks) {
-        Schedule(kTick);
-      } else {
-        Release();  // nobody takes them
+      // Looked at again as the focus moves; an idle program with no window
+      // at all to take the keys lets them go.
+      if (idle_ && !NextWindow() && open_.empty() && ++idleWithoutWindow_ > kFocusTicks) {
+        Release();
+        return;
       }
+      Schedule(kTick);
       return;
     }
+    idleWithoutWindow_ = 0;
     const int turn = turn_;
     while (!keys_.empty()) {
       const std::unique_ptr<QKeyEvent> key = std::move(keys_.front());
       keys_.pop_front();
       QWidget* target = QApplication::focusWidget();
       if (!target || target->window() != taker) target = taker->focusWidget() ? taker->focusWidget() : taker;
+      if (taker->windowType() == Qt::Popup) target = taker;
       QApplication::sendEvent(target, key.get());
-      if (turn_ != turn) {
+      if (turn_ != turn || !taker->isVisible()) {
         // The key opened or closed a window: the rest waits for its taker.
         Schedule(0);
         return;
@@ -202,18 +257,33 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
 
   void Release() {
     holding_ = false;
+    idleWithoutWindow_ = 0;
     keys_.clear();
-    if (std::exchange(quitHeld_, false)) QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+    // A quit asked for during the hold stands only while no window is shown
+    // any more: a window shown since keeps the program running.
+    if (std::exchange(quitHeld_, false) && !AnyWindowShown())
+      QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+  }
+
+  static bool AnyWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+      return w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && w->windowType() != Qt::Popup &&
+             w->windowType() != Qt::ToolTip && w->windowType() != Qt::Tool;
+    });
   }
 
   std::deque<std::unique_ptr<QKeyEvent>> keys_;
   std::vector<Open> open_;
   bool holding_ = false;
+  bool flushing_ = false;  // the keys queued behind an opening key are delivered
+  bool idle_ = false;      // the event loop waited since the last open or close
   bool pending_ = false;
   bool quitHeld_ = false;
   int turn_ = 0;  // counts the opens and closes
   int waits_ = 0;
   int focusedTicks_ = 0;
+  int idleWithoutWindow_ = 0;
 };
 
 // Hides a window once another has become the active window; the second window
@@ -254,6 +324,14 @@ int ExecModal(QDialog& dialog) {
   return result;
 }
 
+QAction* ExecMenu(QMenu& menu, QPoint screenPoint) {
+  KeyRelay& relay = KeyRelay::Get();
+  relay.Opening(menu);
+  QAction* chosen = menu.exec(screenPoint);
+  relay.Closed(menu);
+  return chosen;
+}
+
 void HideOnceActive(QWidget& window, QWidget& other) {
   if (!x11::Present() || window.isActiveWindow()) {
     other.hide();
@@ -283,7 +361,7 @@ std::vector<std::string> QtPopupMenu::ItemTexts() const {
 
 int QtPopupMenu::RunPopup(int screenX, int screenY) {
   // exec() carries out the chosen action itself.
-  QAction* chosen = menu_.exec(QPoint(screenX, screenY));
+  QAction* chosen = ExecMenu(menu_, QPoint(screenX, screenY));
   return chosen == nullptr ? -1 : static_cast<int>(Items().indexOf(chosen));
 }
 

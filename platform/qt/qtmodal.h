@@ -40,12 +40,17 @@ class QtPopupMenu : public PopupMenuSource {
 };
 
 // Runs the dialog's own modal loop (exec) and keeps the keys typed while it
-// closes. Until the window system has taken the closed window away it still
-// sends the keys typed next to it, and they would be lost with it: from the
-// dialog's close until the event loop runs again (by when the caller has put
-// the focus where the next input begins) every key the window system sends
-// is held, then handed in order to the focused widget of the active window.
+// opens and closes: from its open until it has the focus, and from its close
+// until the next window has it (the window the caller opens next, else the
+// active window once the program is idle), every key the window system sends
+// is held, then handed in order to that window's focused widget. Keys already
+// queued behind the key that opened the dialog are kept for it. Every window
+// of the program opens this way: dialogs, boxes, file and printer dialogs,
+// and popup menus through ExecMenu.
 int ExecModal(QDialog& dialog);
+// Pops the menu up at the screen point the same way; the chosen action (it
+// has been carried out), or nullptr.
+QAction* ExecMenu(QMenu& menu, QPoint screenPoint);
 
 // Hides `other` once `window` has the focus (at once where it has it, or
 // where the window system gives the focus at once). On X a window hidden while

@@ -29,7 +29,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(FromCp1252(request.defaultExtension));
   if (!request.fileName.empty()) dialog.selectFile(FromCp1252(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToCp1252(dialog.selectedFiles().first());
 }
 
@@ -111,7 +111,7 @@ std::optional<std::string> QtUiService::ChooseSaveFile(const FileDialogRequest& 
 bool QtUiService::ChoosePrinter() {
   FollowLanguage();
   QPrintDialog dialog(&ApplicationPrinter(), ActiveWindow());
-  return dialog.exec() == QDialog::Accepted;
+  return ExecModal(dialog) == QDialog::Accepted;
 }
 
 int QtUiService::PopupMenu(PopupMenuSource& menu, int screenX, int screenY) {

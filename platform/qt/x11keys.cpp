@@ -6,8 +6,10 @@
 #if KIV_X11_KEYS
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <utility>
 #include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 #endif
@@ -22,18 +24,52 @@ xcb_connection_t* Connection() {
   return x ? x->connection() : nullptr;
 }
 
-// The keyboard's keymap, read from the server once.
-xkb_keymap* Keymap(xcb_connection_t* connection) {
-  static xkb_context* context = nullptr;
-  static xkb_keymap* keymap = nullptr;
-  if (keymap) return keymap;
-  if (!context) context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-  if (!context || !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                               XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
-    return nullptr;
-  const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
-  if (device >= 0) keymap = xkb_x11_keymap_new_from_device(context, connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
-  return keymap;
+xkb_context* Context() {
+  static xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  return context;
+}
+
+// The locale's compose table, or null.
+xkb_compose_table* ComposeTable() {
+  const char* locale = nullptr;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if ((locale = std::getenv(name)) && *locale) break;
+  if (!locale || !*locale) locale = "C";
+  return Context() ? xkb_compose_table_new_from_locale(Context(), locale, XKB_COMPOSE_COMPILE_NO_FLAGS) : nullptr;
+}
+
+// The server's keyboard: its first XKB event number, and the translator of
+// its current map, made when a key needs it and dropped when the map changes.
+struct ServerKeyboard {
+  bool setUp = false;
+  bool hasXkb = false;
+  std::uint8_t firstEvent = 0;
+  std::unique_ptr<KeyTranslator> translator;
+};
+
+ServerKeyboard& Keyboard(xcb_connection_t* connection) {
+  static ServerKeyboard keyboard;
+  if (!keyboard.setUp && Context()) {
+    keyboard.setUp = true;
+    keyboard.hasXkb = xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                                  XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
+                                                  nullptr, nullptr, &keyboard.firstEvent, nullptr);
+  }
+  return keyboard;
+}
+
+KeyTranslator* Translator(xcb_connection_t* connection) {
+  ServerKeyboard& keyboard = Keyboard(connection);
+  if (!keyboard.hasXkb) return nullptr;
+  if (!keyboard.translator) {
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    xkb_keymap* keymap =
+        device >= 0 ? xkb_x11_keymap_new_from_device(Context(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS)
+                    : nullptr;
+    if (!keymap) return nullptr;
+    keyboard.translator = std::make_unique<KeyTranslator>(keymap, ComposeTable());
+  }
+  return keyboard.translator.get();
 }
 
 // Qt's key code of a key symbol: the capital of a character, else the named key.
@@ -76,32 +112,91 @@ int QtKey(xkb_keysym_t symbol) {
 
 bool Present() { return Connection() != nullptr; }
 
+void WatchKeyboard(const QByteArray& eventType, void* message) {
+  if (eventType != "xcb_generic_event_t") return;
+  const auto* event = static_cast<const std::uint8_t*>(message);
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  ServerKeyboard& keyboard = Keyboard(connection);
+  // An XKB event: its second byte says which; a new keyboard (another map
+  // loaded) and a changed map make the map be read again.
+  constexpr std::uint8_t kNewKeyboardNotify = 0;
+  constexpr std::uint8_t kMapNotify = 1;
+  if (keyboard.hasXkb && (event[0] & 0x7F) == keyboard.firstEvent &&
+      (event[1] == kNewKeyboardNotify || event[1] == kMapNotify))
+    keyboard.translator.reset();
+}
+
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message) {
   if (eventType != "xcb_generic_event_t") return nullptr;
   const auto* event = static_cast<const xcb_key_press_event_t*>(message);
   const int kind = event->response_type & 0x7F;
   if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return nullptr;
   xcb_connection_t* connection = Connection();
-  xkb_keymap* keymap = connection ? Keymap(connection) : nullptr;
-  if (!keymap) return nullptr;
-  // The key as the modifiers and the group of the event's own state make it.
-  xkb_state* state = xkb_state_new(keymap);
-  if (!state) return nullptr;
-  xkb_state_update_mask(state, event->state & 0xFF, 0, 0, 0, 0, (event->state >> 13) & 3);
-  const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state, event->detail);
-  char utf8[16] = {};
-  xkb_state_key_get_utf8(state, event->detail, utf8, sizeof utf8);
-  xkb_state_unref(state);
+  KeyTranslator* translator = connection ? Translator(connection) : nullptr;
+  if (!translator) return nullptr;
+  return translator->Translate(kind == XCB_KEY_PRESS, event->detail, event->state, event->time);
+}
+
+KeyTranslator::KeyTranslator(xkb_keymap* keymap, xkb_compose_table* compose)
+    : keymap_(keymap), composeTable_(compose) {
+  if (composeTable_) compose_ = xkb_compose_state_new(composeTable_, XKB_COMPOSE_STATE_NO_FLAGS);
+}
+
+KeyTranslator::~KeyTranslator() {
+  if (compose_) xkb_compose_state_unref(compose_);
+  if (composeTable_) xkb_compose_table_unref(composeTable_);
+  if (keymap_) xkb_keymap_unref(keymap_);
+}
+
+std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t keycode, std::uint16_t state,
+                                                    std::uint32_t time) {
+  if (!keymap_) return nullptr;
+  // The key as the modifiers and the group of its own state make it.
+  xkb_state* xstate = xkb_state_new(keymap_);
+  if (!xstate) return nullptr;
+  xkb_state_update_mask(xstate, state & 0xFF, 0, 0, 0, 0, (state >> 13) & 3);
+  xkb_keysym_t symbol = xkb_state_key_get_one_sym(xstate, keycode);
+  char utf8[64] = {};
+  xkb_state_key_get_utf8(xstate, keycode, utf8, sizeof utf8);
+  xkb_state_unref(xstate);
+
+  // A dead key or a compose sequence: its keys give no text until the one
+  // that ends it gives the composed character.
+  if (press && compose_ && xkb_compose_state_feed(compose_, symbol) == XKB_COMPOSE_FEED_ACCEPTED) {
+    switch (xkb_compose_state_get_status(compose_)) {
+      case XKB_COMPOSE_COMPOSING:
+        utf8[0] = 0;
+        break;
+      case XKB_COMPOSE_COMPOSED:
+        symbol = xkb_compose_state_get_one_sym(compose_);
+        xkb_compose_state_get_utf8(compose_, utf8, sizeof utf8);
+        xkb_compose_state_reset(compose_);
+        break;
+      case XKB_COMPOSE_CANCELLED:
+        utf8[0] = 0;
+        xkb_compose_state_reset(compose_);
+        break;
+      case XKB_COMPOSE_NOTHING:
+        break;
+    }
+  }
+
+  // A press of a key already down is the server's repeat of it.
+  const std::uint8_t bit = static_cast<std::uint8_t>(1u << (keycode & 7));
+  std::uint8_t& down = down_[(keycode >> 3) & 31];
+  const bool repeat = press && (down & bit);
+  down = press ? down | bit : down & ~bit;
 
   Qt::KeyboardModifiers modifiers;
-  if (event->state & XCB_MOD_MASK_SHIFT) modifiers |= Qt::ShiftModifier;
-  if (event->state & XCB_MOD_MASK_CONTROL) modifiers |= Qt::ControlModifier;
-  if (event->state & XCB_MOD_MASK_1) modifiers |= Qt::AltModifier;
-  if (event->state & XCB_MOD_MASK_4) modifiers |= Qt::MetaModifier;
+  if (state & XCB_MOD_MASK_SHIFT) modifiers |= Qt::ShiftModifier;
+  if (state & XCB_MOD_MASK_CONTROL) modifiers |= Qt::ControlModifier;
+  if (state & XCB_MOD_MASK_1) modifiers |= Qt::AltModifier;
+  if (state & XCB_MOD_MASK_4) modifiers |= Qt::MetaModifier;
   if (symbol >= XKB_KEY_KP_Space && symbol <= XKB_KEY_KP_Equal) modifiers |= Qt::KeypadModifier;
-  auto key = std::make_unique<QKeyEvent>(kind == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(symbol),
-                                         modifiers, event->detail, symbol, event->state, QString::fromUtf8(utf8));
-  key->setTimestamp(event->time);
+  auto key = std::make_unique<QKeyEvent>(press ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(symbol), modifiers,
+                                         keycode, symbol, state, QString::fromUtf8(utf8), repeat);
+  key->setTimestamp(time);
   return key;
 }
 
@@ -119,8 +214,12 @@ void FocusAtOnce(QWidget& window) {
 #else
 
 bool Present() { return false; }
+void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
 void FocusAtOnce(QWidget&) {}
+KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}
+KeyTranslator::~KeyTranslator() = default;
+std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool, std::uint32_t, std::uint16_t, std::uint32_t) { return nullptr; }
 
 #endif
 

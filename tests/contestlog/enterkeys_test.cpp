@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "runloop.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -223,8 +225,7 @@ TEST_F(EnterKeysTest, KeysTypedAsEscClosesTheQsoListReachTheCallFieldWhole) {
     return modal.RunModal();
   });
   QTest::keyClick(w->eCall, Qt::Key_F12);
-  QTest::qWait(0);
-  QCoreApplication::processEvents();
+  RunLoopUntil([&] { return w->eCall->text() == "DL2XYZ"; }, 3000);
   EXPECT_EQ(w->eCall->text(), "DL2XYZ");
   EXPECT_EQ(w->focusWidget(), w->eCall);
 }

@@ -1,11 +1,18 @@
 #include "helpcontext.h"
 #include "qtmodal.h"
+#include "qtuiservice.h"
+#include "runloop.h"
 #include "scriptedui.h"
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QShortcut>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -61,62 +68,149 @@ TEST(QtModal, AClosingWindowHandsItsKeysOnAndQuitsNothing) {
   EXPECT_EQ(field->text(), "DL2XYZ");
 }
 
-// Keys the window system sends as a modal window closes, and keys that come
-// in while the held ones are handed on, reach the next focused field whole and
-// in order; an Enter handed on that opens a box hands the keys behind it to the
-// box, and those behind the box's own Enter come back to the field.
+// Keys the window system sends as a modal window closes, keys that come in
+// while the held ones are handed on, and keys queued behind a key that opens a
+// window reach the window they were typed for whole and in order: an Enter
+// handed on that opens a box hands the keys behind it to the box, a key that
+// opens a popup menu or a file dialog hands them to the menu or the dialog,
+// and those behind the window's own closing key come back to the field. None
+// of them is taken as a shortcut of the field's window.
 struct HandOnCase {
   const char* name;
   QString toClosingWindow;  // sent to the dialog's window as it closes
   QString duringHandOn;     // sent to the owner's window once the caller goes on
   QString field;            // the owner's field at the end
-  QStringList boxes;        // the text of each box the field's Enter opened
+  QStringList opened;       // what each window the field opened took
+  bool queued = false;      // toClosingWindow is queued by the window system for the owner instead
 };
 
-class QtModalHandOn : public ::testing::TestWithParam<HandOnCase> {};
+// Characters of the case texts that stand for keys without text.
+constexpr QChar kF2 = u'\x02';    // opens a popup menu
+constexpr QChar kF3 = u'\x03';    // opens a save dialog
+constexpr QChar kDown = u'\x0e';
+constexpr QChar kEscape = u'\x1b';
 
-TEST_P(QtModalHandOn, KeysReachTheNextFocusInOrder) {
-  const HandOnCase& c = GetParam();
-  QWidget owner;
-  owner.setWindowModality(Qt::ApplicationModal);  // as a log window runs
-  auto* field = new QLineEdit(&owner);
-  QStringList boxes;
-  QObject::connect(field, &QLineEdit::returnPressed, &owner, [&] {
-    QDialog box(&owner);
+// The owner's field: Enter opens a box, F2 a popup menu, F3 a save dialog;
+// each records what it took.
+class OpeningField : public QLineEdit {
+ public:
+  OpeningField(QWidget* parent, QString folder) : QLineEdit(parent), folder_(std::move(folder)) {
+    connect(this, &QLineEdit::returnPressed, this, [this] { OpenBox(); });
+  }
+  QStringList opened;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_F2) return OpenMenu();
+    if (event->key() == Qt::Key_F3) return OpenSaveDialog();
+    QLineEdit::keyPressEvent(event);
+  }
+
+ private:
+  void OpenBox() {
+    QDialog box(window());
     auto* boxField = new QLineEdit(&box);
     QObject::connect(boxField, &QLineEdit::returnPressed, &box, &QDialog::accept);
     QTimer::singleShot(3000, &box, &QDialog::reject);  // a box whose Enter never comes
     ExecModal(box);
-    boxes << boxField->text();
-  });
+    opened << "box:" + boxField->text();
+  }
+  void OpenMenu() {
+    QMenu menu(this);
+    QString chosen = "-";
+    menu.addAction("eins", [&] { chosen = "eins"; });
+    menu.addAction("zwei", [&] { chosen = "zwei"; });
+    QTimer::singleShot(3000, &menu, &QMenu::close);
+    ExecMenu(menu, mapToGlobal(QPoint(0, height())));
+    opened << "menu:" + chosen;
+  }
+  void OpenSaveDialog() {
+    QtUiService ui;
+    FileDialogRequest request;
+    request.title = "Speichern unter";
+    request.initialDirectory = folder_.toStdString();
+    request.filter = "Alle Dateien|*.*";
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(5000);
+    const std::optional<std::string> file = ui.ChooseSaveFile(request);
+    opened << "file:" + (file ? QFileInfo(QString::fromStdString(*file)).fileName() : QString("-"));
+  }
+  QString folder_;
+};
+
+class QtModalHandOn : public ::testing::TestWithParam<HandOnCase> {};
+
+TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
+  const HandOnCase& c = GetParam();
+  QTemporaryDir folder;
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);  // as a log window runs
+  auto* field = new OpeningField(&owner, folder.path());
+  int shortcuts = 0;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &owner);
+  QObject::connect(escape, &QShortcut::activated, [&] { ++shortcuts; });
   owner.show();
   QApplication::setActiveWindow(&owner);
   field->setFocus();
 
-  const auto send = [](QWindow* window, const QString& keys) {
+  const auto keyOf = [](QChar c) -> std::pair<int, QString> {
+    if (c == QLatin1Char('\r')) return {Qt::Key_Return, "\r"};
+    if (c == kF2) return {Qt::Key_F2, {}};
+    if (c == kF3) return {Qt::Key_F3, {}};
+    if (c == kDown) return {Qt::Key_Down, {}};
+    if (c == kEscape) return {Qt::Key_Escape, "\x1b"};
+    return {c.toUpper().unicode(), QString(c)};
+  };
+  const auto send = [&](QWindow* window, const QString& keys) {
     for (const QChar c : keys) {
-      const int key = c == QLatin1Char('\r') ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+      const auto [key, text] = keyOf(c);
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+        QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, text));
     }
   };
-  QDialog dialog(&owner);
-  QTimer::singleShot(0, &dialog, [&] {
-    send(dialog.windowHandle(), c.toClosingWindow);
-    dialog.done(QDialog::Accepted);
-  });
-  EXPECT_EQ(ExecModal(dialog), QDialog::Accepted);
+  QDialog dialog(&owner);  // kept to the end: its window still holds the keys sent to it
+  if (c.queued) {
+    // Taken from the window system in one go, as after a pause of the program.
+    for (const QChar ch : c.toClosingWindow) {
+      const auto [key, text] = keyOf(ch);
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            owner.windowHandle(), type, key, Qt::NoModifier, text);
+    }
+  } else {
+    QTimer::singleShot(0, &dialog, [&] {
+      send(dialog.windowHandle(), c.toClosingWindow);
+      dialog.done(QDialog::Accepted);
+    });
+    EXPECT_EQ(ExecModal(dialog), QDialog::Accepted);
+  }
   send(owner.windowHandle(), c.duringHandOn);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == c.field && boxes == c.boxes; }, 3000))
-      << "field \"" << field->text().toStdString() << "\", boxes \"" << boxes.join('|').toStdString() << '"';
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == c.field && field->opened == c.opened; }, 8000))
+      << "field \"" << field->text().toStdString() << "\", opened \"" << field->opened.join('|').toStdString() << '"';
+  EXPECT_EQ(shortcuts, 0);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), &owner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, QtModalHandOn,
-    ::testing::Values(HandOnCase{"AfterTheClose", "DL1ABC", "", "DL1ABC", {}},
-                      HandOnCase{"AfterTheCloseAndDuringTheHandOn", "DL1", "ABC", "DL1ABC", {}},
-                      HandOnCase{"AnEnterThatOpensABox", "DL1\r599\rAB", "C", "DL1ABC", {"599"}},
-                      HandOnCase{"TwoBoxesInTurn", "A\rB\rC\rD\rE", "", "ACE", {"B", "D"}}),
+    ::testing::Values(
+        HandOnCase{"AfterTheClose", "DL1ABC", "", "DL1ABC", {}},
+        HandOnCase{"AfterTheCloseAndDuringTheHandOn", "DL1", "ABC", "DL1ABC", {}},
+        HandOnCase{"AnEnterThatOpensABox", "DL1\r599\rAB", "C", "DL1ABC", {"box:599"}},
+        HandOnCase{"TwoBoxesInTurn", "A\rB\rC\rD\rE", "", "ACE", {"box:B", "box:D"}},
+        HandOnCase{"AKeyThatOpensAMenu", QString("DL1") + kF2 + kDown + kDown + "\rAB", "C", "DL1ABC",
+                   {"menu:zwei"}},
+        HandOnCase{"AMenuClosedByEscape", QString("DL1") + kF2 + kEscape + "AB", "", "DL1AB", {"menu:-"}},
+        HandOnCase{"AKeyThatOpensAFileDialog", QString("DL1") + kF3 + "x.txt\rAB", "", "DL1AB", {"file:x.txt"}},
+        HandOnCase{"AFileDialogClosedByEscape", QString("DL1") + kF3 + kEscape + "AB", "", "DL1AB", {"file:-"}},
+        HandOnCase{"QueuedBehindTheKeyThatOpensABox", "DL1\r599\rAB", "", "DL1AB", {"box:599"}, true},
+        HandOnCase{"QueuedEscapeClosesTheBoxAlone", QString("DL1\r59") + kEscape + "AB", "", "DL1AB", {"box:59"},
+                   true}),
     [](const ::testing::TestParamInfo<HandOnCase>& info) { return info.param.name; });
 
 TEST(QtModal, PopupItemsLeaveOutSeparatorsAndDisabledActionsAndTheChoiceRuns) {
