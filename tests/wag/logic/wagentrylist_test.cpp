@@ -84,7 +84,7 @@ TEST(WagListTest, RowsOfQsosAndMarkers) {
   q.Mode = "CW";
   q.SentExchange1 = "599V01";
   q.ReceivedExchange1 = "599B01";
-  q.MultiText1 = "B";
+  q.MultiText1 = 'B';
   q.Points = 3;
   q.QslSent = 'Y';
   q.NameQth = "Otto;Berlin";
