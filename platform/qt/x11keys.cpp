@@ -182,12 +182,6 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
     }
   }
 
-  // A press of a key already down is the server's repeat of it.
-  const std::uint8_t bit = static_cast<std::uint8_t>(1u << (keycode & 7));
-  std::uint8_t& down = down_[(keycode >> 3) & 31];
-  const bool repeat = press && (down & bit);
-  down = press ? down | bit : down & ~bit;
-
   Qt::KeyboardModifiers modifiers;
   if (state & XCB_MOD_MASK_SHIFT) modifiers |= Qt::ShiftModifier;
   if (state & XCB_MOD_MASK_CONTROL) modifiers |= Qt::ControlModifier;
@@ -195,7 +189,7 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
   if (state & XCB_MOD_MASK_4) modifiers |= Qt::MetaModifier;
   if (symbol >= XKB_KEY_KP_Space && symbol <= XKB_KEY_KP_Equal) modifiers |= Qt::KeypadModifier;
   auto key = std::make_unique<QKeyEvent>(press ? QEvent::KeyPress : QEvent::KeyRelease, QtKey(symbol), modifiers,
-                                         keycode, symbol, state, QString::fromUtf8(utf8), repeat);
+                                         keycode, symbol, state, QString::fromUtf8(utf8));
   key->setTimestamp(time);
   return key;
 }

@@ -55,7 +55,6 @@ class KeyTranslator {
   xkb_keymap* keymap_;
   xkb_compose_table* composeTable_;
   xkb_compose_state* compose_ = nullptr;
-  std::uint8_t down_[32] = {};  // the keys pressed and not yet released, a bit each
 };
 
 }  // namespace x11

@@ -57,20 +57,15 @@ TEST(KeyTranslator, EachMapAndGroupGivesItsOwnCharacters) {
   }
 }
 
-TEST(KeyTranslator, ADeadKeyGivesItsCharacterWithTheNextKeyAndARepeatIsMarked) {
+TEST(KeyTranslator, ADeadKeyGivesItsCharacterWithTheNextKey) {
   XkbContext xkb;
   x11::KeyTranslator keys(xkb.Keymap("de"),
                           xkb_compose_table_new_from_locale(xkb.context, "en_US.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS));
   EXPECT_EQ(Typed(keys, kKeyGrave), "");
   EXPECT_EQ(Typed(keys, kKeyE), QString::fromUtf8("ê"));
   EXPECT_EQ(Typed(keys, kKeyE), "e");
-
-  const std::unique_ptr<QKeyEvent> first = keys.Translate(true, kKeyE, 0, 3);
-  const std::unique_ptr<QKeyEvent> repeat = keys.Translate(true, kKeyE, 0, 4);
-  const std::unique_ptr<QKeyEvent> release = keys.Translate(false, kKeyE, 0, 5);
-  EXPECT_FALSE(first->isAutoRepeat());
-  EXPECT_TRUE(repeat->isAutoRepeat());
+  const std::unique_ptr<QKeyEvent> release = keys.Translate(false, kKeyE, 0, 3);
   EXPECT_EQ(release->type(), QEvent::KeyRelease);
-  EXPECT_EQ(first->key(), Qt::Key_E);
+  EXPECT_EQ(release->key(), Qt::Key_E);
 }
 #endif
