@@ -569,7 +569,7 @@ void ContestListFilter(TqvBrow& browser, BrowseTable& contests, char contestCode
 }
 
 void TContestBrow::BrowBuildRow(RowRec& row) {
-  const ContestRecord contest = ContestDoor().Load();
+  const auto contest = Brow->RowRecordAs<ContestRecord>();
   row.Text.resize(std::max<std::size_t>(row.Text.size(), 1));
   row.Text[0] = BuildContestListRow(contest, Brow->GetKeyNr());
 }
