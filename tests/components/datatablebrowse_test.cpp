@@ -216,22 +216,31 @@ TEST_F(RealTable, PagingAndTheScrollBarOverManyRecords) {
   EXPECT_EQ(browser.CurrentKey(), key);
 }
 
-TEST_F(RealTable, BrowserWidgetOverTheTable) {
-  for (const char* name : {"AAZ", "ACA", "BCD", "CDE"}) Add(name);
+// A browser widget in a window, its rows showing the records' names.
+struct NameList {
+  NameList() {
+    window.resize(500, 300);
+    auto* layout = new QVBoxLayout(&window);
+    brow = new TqvBrow(&window);
+    layout->addWidget(brow);
+    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = NameOf(brow->RowRecord().data()); };
+    brow->OnSetHeaderFooter = [this] { brow->SetHeaderFooterText("Name", "", {}, {}); };
+  }
   ScriptedUi ui;
   QWidget window;
-  window.resize(500, 300);
-  auto* layout = new QVBoxLayout(&window);
-  auto* brow = new TqvBrow(&window);
-  layout->addWidget(brow);
-  brow->OnBuildRow = [brow](RowRec& row) { row.Text[0] = NameOf(brow->RowRecord().data()); };
-  brow->OnSetHeaderFooter = [brow] { brow->SetHeaderFooterText("Name", "", {}, {}); };
-  window.show();
+  TqvBrow* brow = nullptr;
+};
+
+TEST_F(RealTable, BrowserWidgetOverTheTable) {
+  for (const char* name : {"AAZ", "ACA", "BCD", "CDE"}) Add(name);
+  NameList list;
+  TqvBrow* brow = list.brow;
+  list.window.show();
   ASSERT_TRUE(brow->Open(table_, 1, 0, 0, "", ""));
   EXPECT_EQ(brow->CellText(0, 3), "CDE");
   brow->SearchEdit->setText("ab");
   EXPECT_EQ(brow->GetCurrentKey(), "AAZ");
-  ui.AnswerYesNo(true);
+  list.ui.AnswerYesNo(true);
   brow->Grid->setFocus();
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(brow->Grid, &del);
@@ -251,24 +260,18 @@ TEST_F(RealTable, TheListLeavesTheCurrentRecordUntilARowIsChosen) {
   DataTableBrowse view(table_);
   const std::string current = view.CurrentRecordImage();
 
-  ScriptedUi ui;
-  QWidget window;
-  window.resize(500, 300);
-  auto* layout = new QVBoxLayout(&window);
-  auto* brow = new TqvBrow(&window);
-  layout->addWidget(brow);
-  brow->OnBuildRow = [brow](RowRec& row) { row.Text[0] = NameOf(brow->RowRecord().data()); };
-  brow->OnSetHeaderFooter = [brow] { brow->SetHeaderFooterText("Name", "", {}, {}); };
+  NameList list;
+  TqvBrow* brow = list.brow;
   brow->OnInitSortList = [brow] {
     brow->AddSortListEntry("Name");
     brow->AddSortListEntry("Nummer");
   };
   brow->OnSortList2Key = [](int index, std::string&, std::string&) { return index + 1; };
-  window.show();
+  list.window.show();
   ASSERT_TRUE(brow->Open(&view, 1, 0, 0, "", ""));
   brow->GotoKey("CDF", 0);
   for (const int step : {60, -60}) {
-    window.resize(window.width(), window.height() + step);
+    list.window.resize(list.window.width(), list.window.height() + step);
     QApplication::processEvents();
   }
   brow->SearchEdit->setText("cd");
