@@ -25,25 +25,21 @@ MemoryTable& TableOf(int entries) {
 
 class Owner : public TKBrowserOwner {
  public:
-  explicit Owner(MemoryTable& table) : table_(table) {}
   int FilterRow(RowRec&, bool& accept) override {
     accept = true;
     return 0;
   }
-  int BuildRow(RowRec& row) override {
-    row.Text[0] = table_.Buffer() + ";x;y";
+  int BuildRow(RowRec& row, std::span<const std::uint8_t> record) override {
+    row.Text[0] = RecordText(record) + ";x;y";
     return 0;
   }
   int BeforeRefreshRows() override { return 0; }
   void RefreshRowsFailed() override {}
-
- private:
-  MemoryTable& table_;
 };
 
 void BM_PageDown(benchmark::State& state) {
   MemoryTable& table = TableOf(static_cast<int>(state.range(0)));
-  Owner owner(table);
+  Owner owner;
   TKBrowser browser(table, 1, 100, 1, "", "");
   browser.PageRows = 20;
   browser.FirstPage(owner);
@@ -57,7 +53,7 @@ BENCHMARK(BM_PageDown)->Arg(1000)->Arg(100000);
 
 void BM_FirstAndLastPage(benchmark::State& state) {
   MemoryTable& table = TableOf(static_cast<int>(state.range(0)));
-  Owner owner(table);
+  Owner owner;
   TKBrowser browser(table, 1, 100, 1, "", "");
   browser.PageRows = 20;
   for (auto _ : state) {
@@ -69,7 +65,7 @@ BENCHMARK(BM_FirstAndLastPage)->Arg(1000)->Arg(100000);
 
 void BM_ScrollBarJump(benchmark::State& state) {
   MemoryTable& table = TableOf(static_cast<int>(state.range(0)));
-  Owner owner(table);
+  Owner owner;
   TKBrowser browser(table, 1, 100, 1, "", "");
   browser.PageRows = 20;
   browser.FirstPage(owner);

@@ -1,22 +1,22 @@
-// What the record browser widget needs of a table beyond paging: the quick
-// search, loading and deleting the current record, the key of the record in
-// the table's record buffer, and the counts for the scroll bar. Results are
-// ShellStatus classes as in BrowseIndex.
+// What the record browser widget needs of a table beyond paging: making a
+// row the current record and deleting it, a row's key in another index, and
+// the counts for the scroll bar. Results are ShellStatus classes as in
+// BrowseIndex.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "browseindex.h"
 
 class BrowseTable : public BrowseIndex {
  public:
-  // Reads the first record whose key in index keyNr is not below the key.
-  virtual int SearchRecord(int keyNr, const std::string& key) = 0;
-  // Reads the record before the current one in the order of index keyNr.
-  virtual int PrevRecord(int keyNr) = 0;
-  // The key of index keyNr built from the record in the record buffer.
-  virtual std::string BuildKey(int keyNr) const = 0;
+  // Reads record `ref` into the table's record buffer as its current record:
+  // the operator's choice of a row (to start, edit or delete it).
+  virtual int LoadRecord(std::int32_t ref) = 0;
+  // The key of index keyNr built from a record read by ReadRecord.
+  virtual std::string BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const = 0;
   // Deletes the current record and makes the next one current.
   virtual int DeleteCurrentRecord() = 0;
   // Reference of the current record; 0 when there is none.

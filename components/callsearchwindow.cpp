@@ -53,7 +53,8 @@ void TSucheQE::btnStartClick() {
   const std::string call = UpperCaseGerman(BaseCall(text, true));
   browser_->SetKeyNr(kQsoCallKey);
   browser_->SetKeyRange(call, call);
-  browser_->GotoKey(browser_->BrowseSetup.Table ? browser_->BrowseSetup.Table->BuildKey(kQsoCallKey) : call, 0);
+  // From the call's first QSO.
+  browser_->GotoKey(call, 0);
   done(mrOk);
 }
 

@@ -58,10 +58,10 @@ int DataTableBrowse::NextKey(int keyNr, std::string& key, std::int32_t& ref) { r
 
 int DataTableBrowse::PrevKey(int keyNr, std::string& key, std::int32_t& ref) { return Step(keyNr, key, ref, -1); }
 
-int DataTableBrowse::ReadRecord(std::int32_t ref, bool ownRetry) {
+int DataTableBrowse::ReadRecord(std::int32_t ref, bool ownRetry, std::vector<std::uint8_t>& record) {
   if (table_->VariableRecords) SetVarReadLimit(table_, kVarReadLimit);
   if (ownRetry) {
-    GetRecord(table_, ref);
+    ReadRecordInto(table_, ref, record);
     return ShellStatus;
   }
   std::uint16_t retries = 0;
@@ -73,11 +73,17 @@ int DataTableBrowse::ReadRecord(std::int32_t ref, bool ownRetry) {
     if (reason == kRetryLocked || reason == kRetryRecordLockFailed || reason == kRetryFileLockFailed) return false;
     return previous ? previous(alias, reason) : false;
   });
-  GetRecord(table_, ref);
+  ReadRecordInto(table_, ref, record);
   const int result = ShellStatus;
   SetRetryHandler(table_, retries, previous);
   RetryBackoffBase = backoff;
   return result;
+}
+
+int DataTableBrowse::LoadRecord(std::int32_t ref) {
+  if (table_->VariableRecords) SetVarReadLimit(table_, kVarReadLimit);
+  GetRecord(table_, ref);
+  return ShellStatus;
 }
 
 int DataTableBrowse::UsedKeys(int keyNr, std::int32_t& count) {
@@ -103,17 +109,11 @@ int DataTableBrowse::KeyAtApproxPosition(int keyNr, std::uint16_t position, std:
   return ShellStatus;
 }
 
-int DataTableBrowse::SearchRecord(int keyNr, const std::string& key) {
-  ::SearchRecord(table_, keyNr, key);
-  return ShellStatus;
+std::string DataTableBrowse::BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const {
+  // The key procedure reads a whole buffer of the table's size.
+  if (record.size() < table_->BufferSize) return {};
+  return ::BuildKeyOf(table_, keyNr, record.data());
 }
-
-int DataTableBrowse::PrevRecord(int keyNr) {
-  ::PrevRecord(table_, keyNr);
-  return ShellStatus;
-}
-
-std::string DataTableBrowse::BuildKey(int keyNr) const { return ::BuildKey(table_, keyNr); }
 
 int DataTableBrowse::DeleteCurrentRecord() {
   ::DeleteRecord(table_, 3);
@@ -131,3 +131,12 @@ int DataTableBrowse::UsedRecords(std::int32_t& count) {
 }
 
 std::string DataTableBrowse::Alias() const { return table_->Alias; }
+
+// Read from the fields themselves: a database operation would reset the
+// status that the caller is about to read.
+std::string DataTableBrowse::CurrentRecordImage() const {
+  if (!IsLiveTable(table_) || !table_->RecordBuffer) return {};
+  std::string image(reinterpret_cast<const char*>(&table_->CurrentRef), sizeof table_->CurrentRef);
+  image.append(reinterpret_cast<const char*>(table_->RecordBuffer), table_->BufferSize);
+  return image;
+}

@@ -1,6 +1,7 @@
 // The record browser's view of a DataTable: index movement, record reads and
 // approximate positions through the table layer's operations, each result
-// being the ShellStatus after the call.
+// being the ShellStatus after the call. Rows are read into the browser's
+// buffer (ReadRecordInto); only LoadRecord reads into the table's own.
 #pragma once
 
 #include "browsetable.h"
@@ -17,15 +18,15 @@ class DataTableBrowse : public BrowseTable {
   int FindKeyAndRef(int keyNr, std::string& key, std::int32_t& ref, int direction) override;
   int NextKey(int keyNr, std::string& key, std::int32_t& ref) override;
   int PrevKey(int keyNr, std::string& key, std::int32_t& ref) override;
-  int ReadRecord(std::int32_t ref, bool ownRetry) override;
+  int ReadRecord(std::int32_t ref, bool ownRetry, std::vector<std::uint8_t>& record) override;
   int UsedKeys(int keyNr, std::int32_t& count) override;
   int ApproxKeyPosition(int keyNr, const std::string& key, std::int32_t ref, std::uint16_t scale,
                         std::uint16_t& position) override;
   int KeyAtApproxPosition(int keyNr, std::uint16_t position, std::uint16_t scale, std::string& key,
                           std::int32_t& ref) override;
-  int SearchRecord(int keyNr, const std::string& key) override;
-  int PrevRecord(int keyNr) override;
-  std::string BuildKey(int keyNr) const override;
+  std::string CurrentRecordImage() const override;
+  int LoadRecord(std::int32_t ref) override;
+  std::string BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const override;
   int DeleteCurrentRecord() override;
   std::int32_t CurrentRecordRef() const override;
   int UsedRecords(std::int32_t& count) override;

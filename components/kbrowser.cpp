@@ -1,7 +1,9 @@
 #include "kbrowser.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 
 #include "constructorerror.h"
@@ -22,6 +24,21 @@ std::string PadHigh(const std::string& key) {
 bool SameEntry(const RowRec& a, const RowRec& b) { return a.Key == b.Key && a.Ref == b.Ref; }
 
 }  // namespace
+
+#ifndef NDEBUG
+KeepsCurrentRecord::KeepsCurrentRecord(const BrowseIndex& table, const char* what)
+    : table_(table), what_(what), before_(table.CurrentRecordImage()) {}
+
+KeepsCurrentRecord::~KeepsCurrentRecord() {
+  if (std::uncaught_exceptions() > 0 || table_.CurrentRecordImage() == before_) return;
+  std::fprintf(stderr, "%s changed the table's current record (a list reads its rows into a buffer of its own)\n",
+               what_);
+  std::abort();
+}
+#else
+KeepsCurrentRecord::KeepsCurrentRecord(const BrowseIndex&, const char*) {}
+KeepsCurrentRecord::~KeepsCurrentRecord() = default;
+#endif
 
 TKBrowser::TKBrowser(BrowseIndex& table, int textLines, int bufferCount, int keyNr,
                      const std::string& lowKey, const std::string& highKey)
@@ -440,6 +457,7 @@ int TKBrowser::PositionOnKey(TKBrowserOwner& owner, int newKeyNr, int newPageRow
 }
 
 int TKBrowser::RefreshRows(TKBrowserOwner& owner, int first, int last) {
+  const KeepsCurrentRecord kept(*table_, "The refresh of a list's rows");
   int result = owner.BeforeRefreshRows();
   if (result == 0) {
     first = std::max(first, 1);
@@ -455,7 +473,7 @@ int TKBrowser::RefreshRows(TKBrowserOwner& owner, int first, int last) {
         }
         row.ReadStatus = read == 0 ? 0 : -1;
         const std::vector<std::string> before = row.Text;
-        result = owner.BuildRow(row);
+        result = owner.BuildRow(row, RowRecord());
         row.Changed = row.Text != before;
         row.Built = true;
       } else if (std::any_of(row.Text.begin(), row.Text.end(), [](const std::string& s) { return !s.empty(); })) {
@@ -472,8 +490,11 @@ int TKBrowser::RefreshRows(TKBrowserOwner& owner, int first, int last) {
 }
 
 int TKBrowser::ReadRowRecord(int row, bool ownRetry) {
+  rowRecord_.clear();
   if (row < 1 || row > BufferCount || Row(row).Ref == 0) return 1;
-  return table_->ReadRecord(Row(row).Ref, ownRetry);
+  const int result = table_->ReadRecord(Row(row).Ref, ownRetry, rowRecord_);
+  if (result != 0) rowRecord_.clear();
+  return result;
 }
 
 // ---- scroll-bar mapping

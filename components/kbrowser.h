@@ -2,8 +2,9 @@
 // taken in the key order of one index between a low and a high key, moved
 // over the index to the first or last page, by rows, around an entry, and to
 // and from a scroll-bar position. While it moves it reads index entries
-// only; a record is read only to build the text of a row to be shown, and
-// the owning browser builds that text.
+// only; a record is read only to build the text of a row to be shown, into
+// the browser's own row buffer (never the table's current record), and the
+// owning browser builds that text from it.
 //
 // Rows are numbered from 1. The filled rows of a page are always rows 1 .. n
 // without gaps; a row is filled when its Ref is not 0. Results are
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,9 @@ class TKBrowserOwner {
   virtual ~TKBrowserOwner() = default;
   // Accept starts true; a non-zero result ends the movement with it.
   virtual int FilterRow(RowRec& row, bool& accept) = 0;
-  // Builds the row's text from the record just read (or, with ReadStatus -1,
-  // from none); a non-zero result ends the refresh pass.
-  virtual int BuildRow(RowRec& row) = 0;
+  // Builds the row's text from its record just read (with ReadStatus -1
+  // from none: the record is empty); a non-zero result ends the refresh pass.
+  virtual int BuildRow(RowRec& row, std::span<const std::uint8_t> record) = 0;
   virtual int BeforeRefreshRows() = 0;
   virtual void RefreshRowsFailed() = 0;
 };
@@ -63,7 +65,10 @@ class TKBrowser {
   std::string CurrentKey() const;
   std::int32_t CurrentRef() const;
   void SetCurrentRow(int n);
+  // Reads the record of a row into the row buffer (RowRecord).
   int ReadRowRecord(int row, bool ownRetry);
+  // The record read last by ReadRowRecord: during BuildRow, the row's.
+  std::span<const std::uint8_t> RowRecord() const { return rowRecord_; }
   bool ReadyForUse() const;
 
   int LastFilledRow() const;
@@ -110,4 +115,5 @@ class TKBrowser {
   BrowseIndex* table_;
   std::vector<RowRec> rows_;
   RowRec scratch_;
+  std::vector<std::uint8_t> rowRecord_;
 };

@@ -402,7 +402,8 @@ std::string TqvBrow::GetCurrentKey() const { return IsReady() ? engine_->Current
 std::int32_t TqvBrow::GetCurrentRef() const { return IsReady() ? engine_->CurrentRef() : 0; }
 
 bool TqvBrow::LoadCurrentRecord() {
-  if (!IsReady() || engine_->ReadRowRecord(engine_->CurrentRow, true) != 0) {
+  const std::int32_t ref = IsReady() ? engine_->CurrentRef() : 0;
+  if (ref == 0 || BrowseSetup.Table->LoadRecord(ref) != 0) {
     ShowErrorNote("Datensatz konnte nicht gelesen werden");
     return false;
   }
@@ -500,7 +501,11 @@ void TqvBrow::Resize() {
   if (visibleRows_ != old) RepaintRows(false);
 }
 
-int TqvBrow::BuildRow(RowRec& row) {
+std::span<const std::uint8_t> TqvBrow::RowRecord() const {
+  return engine_ ? engine_->RowRecord() : std::span<const std::uint8_t>();
+}
+
+int TqvBrow::BuildRow(RowRec& row, std::span<const std::uint8_t>) {
   if (row.ReadStatus != 0) {
     row.Text[0] = kUnreadableRow;
     return 1;
@@ -717,13 +722,15 @@ void TqvBrow::SortChanged() {
   if (k == 0) return;
   BrowseTable& table = *BrowseSetup.Table;
   if (k == engine_->KeyNr && !(k == 9 && table.Alias() == "QZCI")) return;
+  const KeepsCurrentRecord kept(table, "The list's change of sort order");
   SetKeyNr(k);
   SetKeyRange(low, high);
-  // The highlighted record stays highlighted in the new order.
+  // The highlighted record stays highlighted in the new order: its key in
+  // the new index is built from the row's record.
   std::string key;
   std::int32_t ref = 0;
   if (engine_->ReadRowRecord(engine_->CurrentRow, true) == 0) {
-    key = table.BuildKey(k).substr(0, TKBrowser::MaxKeyLength);
+    key = table.BuildKeyOf(k, engine_->RowRecord()).substr(0, TKBrowser::MaxKeyLength);
     ref = GetCurrentRef();
   }
   GotoKey(key, ref);
@@ -755,12 +762,19 @@ void TqvBrow::QuickSearch() {
   const std::string key = SearchFieldToKey();
   if (key.empty()) return;
   BrowseTable& table = *BrowseSetup.Table;
+  const KeepsCurrentRecord kept(table, "The list's quick search");
   const int keyNr = engine_->KeyNr;
-  int result = table.SearchRecord(keyNr, key);
-  if (result == 0 && table.BuildKey(keyNr).compare(0, key.size(), key) != 0) {
-    if (table.PrevRecord(keyNr) != 0) result = table.SearchRecord(keyNr, key);
+  // The first entry whose key begins with the text; without one, the entry
+  // before the place where it would stand (the index alone is read).
+  std::string found = key;
+  std::int32_t ref = 0;
+  if (table.FindKeyAndRef(keyNr, found, ref, +1) != 0) return;
+  if (found.compare(0, key.size(), key) != 0) {
+    std::string before = found;
+    std::int32_t beforeRef = ref;
+    if (table.PrevKey(keyNr, before, beforeRef) == 0) found = before;
   }
-  if (result == 0) GotoKey(table.BuildKey(keyNr), 0);
+  GotoKey(found, 0);
 }
 
 // ---- deletion and double click

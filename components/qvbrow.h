@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,10 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   ~TqvBrow() override;
 
   // ---- events
-  std::function<void(RowRec&)> OnBuildRow;  // fills the row's first text line
+  // Fills the row's first text line from the row's record (RowRecord), never
+  // from the table's record buffer: that is the current record of the
+  // window that works on the table, which the list leaves alone.
+  std::function<void(RowRec&)> OnBuildRow;
   std::function<void()> OnSetHeaderFooter;   // calls SetHeaderFooterText
   std::function<void()> OnBrowDoppelKlick;
   std::function<void(QObject*)> OnBrowCloseBtnKlick;
@@ -124,7 +128,19 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   void RefreshPage();
   std::string GetCurrentKey() const;
   std::int32_t GetCurrentRef() const;
+  // Makes the highlighted row's record the table's current record (read
+  // into the table's record buffer): the operator chose it.
   bool LoadCurrentRecord();
+  // The record of the row being built, in the list's own buffer: what
+  // OnBuildRow reads.
+  std::span<const std::uint8_t> RowRecord() const;
+  // The same decoded as a record of the table (a type with ReadFrom).
+  template <class Record>
+  Record RowRecordAs() const {
+    Record record;
+    if (const auto bytes = RowRecord(); bytes.size() >= Record::Size) record.ReadFrom(bytes.data());
+    return record;
+  }
   void SetHeaderFooterText(const std::string& header, const std::string& footer,
                            const std::array<std::uint8_t, 50>& columnKeys,
                            const std::array<std::uint8_t, 50>& columnExtras);
@@ -163,7 +179,7 @@ class TqvBrow : public QFrame, public TKBrowserOwner {
   virtual bool InitFiles();
   virtual void CloseFiles();
   virtual bool InitFunctionKeys();
-  int BuildRow(RowRec& row) override;
+  int BuildRow(RowRec& row, std::span<const std::uint8_t> record) override;
   virtual void SetHeaderFooter();
   virtual void FurtherCommands();
   virtual bool BeforeDelete();

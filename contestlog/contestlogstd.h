@@ -77,7 +77,7 @@ class TContestLogStd : public QDialog {
 
   // The log list; the list windows show the same rows and widths.
   std::string BuildLogHeader() const;
-  std::string BuildLogRow() const;  // of the record in the QSO file's buffer
+  std::string BuildLogRow(const ContestQsoRecord& qso) const;  // the list's row of a QSO
   int BrowBrowColWidths(int column) const;
   void BrowBrowDoppelKlick();
   bool BrowDatensatz_Loeschen();

@@ -36,7 +36,7 @@ void TContestLogStd::BindLogList() {
   listColumns_ = LogListColumnsOf(RuleSet, code_);
   Brow->OnBuildRow = [this](RowRec& row) {
     row.Text.resize(std::max<std::size_t>(row.Text.size(), 1));
-    row.Text[0] = BuildLogRow();
+    row.Text[0] = BuildLogRow(Brow->RowRecordAs<ContestQsoRecord>());
   };
   Brow->OnSetHeaderFooter = [this] { Brow->SetHeaderFooterText(BuildLogHeader(), std::string(), {}, {}); };
   Brow->OnBrowColWidths = [this](int column) { return BrowBrowColWidths(column); };
@@ -52,8 +52,7 @@ void TContestLogStd::BindLogList() {
 
 std::string TContestLogStd::BuildLogHeader() const { return ::BuildLogHeader(listColumns_); }
 
-// The row the browser has just read into the record buffer.
-std::string TContestLogStd::BuildLogRow() const { return ::BuildLogRow(QsoDoor().Load(), listColumns_); }
+std::string TContestLogStd::BuildLogRow(const ContestQsoRecord& qso) const { return ::BuildLogRow(qso, listColumns_); }
 
 int TContestLogStd::BrowBrowColWidths(int column) const { return StoredColumnWidth(ContestDoor().Load(), column); }
 

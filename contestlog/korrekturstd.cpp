@@ -80,7 +80,7 @@ void TKorrekturstd::FormCreate() {
 
   Brow->OnBuildRow = [this](RowRec& row) {
     row.Text.resize(std::max<std::size_t>(row.Text.size(), 1));
-    row.Text[0] = log_->BuildLogRow();
+    row.Text[0] = log_->BuildLogRow(Brow->RowRecordAs<ContestQsoRecord>());
   };
   Brow->OnSetHeaderFooter = [this] { Brow->SetHeaderFooterText(log_->BuildLogHeader(), std::string(), {}, {}); };
   Brow->OnBrowColWidths = [this](int column) { return log_->BrowBrowColWidths(column); };

@@ -408,16 +408,28 @@ void ClearRecordBuffer(DataTable* table) {
   EndTableOperation(table);
 }
 
-ZKRKeyStr BuildKey(DataTable* table, int keyNr) {
+namespace {
+
+// The key of index keyNr built from `record`, or from the work buffer when
+// it is nullptr (the table is checked before its buffer is looked at).
+ZKRKeyStr KeyOperation(DataTable* table, std::uint16_t code, int keyNr, const std::uint8_t* record) {
   ZKRKeyStr key;
-  if (BeginTableOperation(table, kOpBuildKey)) {
+  if (BeginTableOperation(table, code)) {
     if (keyNr < 1 || keyNr > table->KeyCount)
       PushError(table, -1, 1, 0, static_cast<std::uint16_t>(keyNr), kShellKeyNumberTooHigh);
     else
-      key = table->CallBuildKeyProc(table->RecordBuffer, keyNr);
+      key = table->CallBuildKeyProc(record ? record : table->RecordBuffer, keyNr);
   }
   EndTableOperation(table);
   return key;
+}
+
+}  // namespace
+
+ZKRKeyStr BuildKey(DataTable* table, int keyNr) { return KeyOperation(table, kOpBuildKey, keyNr, nullptr); }
+
+ZKRKeyStr BuildKeyOf(DataTable* table, int keyNr, const std::uint8_t* record) {
+  return KeyOperation(table, kOpBuildKeyOf, keyNr, record);
 }
 
 void AddRecord(DataTable* table) {

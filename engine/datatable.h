@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "keystr.h"
 #include "tableobject.h"
@@ -66,6 +67,9 @@ void SetVarReadLimit(DataTable* table, std::uint16_t limit);
 std::uint8_t* GetRecordBuffer(DataTable* table);
 void ClearRecordBuffer(DataTable* table);
 ZKRKeyStr BuildKey(DataTable* table, int keyNr);
+// The key of index keyNr built from a record the caller holds (the table's
+// buffer size, as ReadRecordInto leaves it).
+ZKRKeyStr BuildKeyOf(DataTable* table, int keyNr, const std::uint8_t* record);
 // The handler that tables constructed afterwards receive.
 void SetDefaultRetryHandler(RetryHandlerProc handler);
 
@@ -119,6 +123,13 @@ std::string UpperAlias(const std::string& alias);
 
 // Reading and navigation.
 void GetRecord(DataTable* table, std::int32_t recordNr);
+// Reads record recordNr into the caller's `record` (resized to the table's
+// buffer size; past a variable record's length the bytes are zero) and
+// leaves the table's current record alone: the work and copy buffers,
+// CurrentRef and CopyRef, the position that the next record step starts
+// from, and a length set for the next write. A reader beside the owner of
+// the current record (the rows of a list) reads through this.
+void ReadRecordInto(DataTable* table, std::int32_t recordNr, std::vector<std::uint8_t>& record);
 void FindRecord(DataTable* table, int keyNr, const ZKRKeyStr& key);
 void SearchRecord(DataTable* table, int keyNr, const ZKRKeyStr& key);
 void FirstRecord(DataTable* table, int keyNr);

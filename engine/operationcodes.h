@@ -27,6 +27,7 @@ enum : std::uint16_t {
   kOpClearRecordBuffer = 0x1034,
   kOpCurrentRef = 0x103E,
   kOpBuildKey = 0x103F,
+  kOpBuildKeyOf = 0x1080,
   kOpSavePosition = 0x1046,
   kOpSetRetryHandler = 0x1049,
   kOpGetRetryHandler = 0x104A,
@@ -62,6 +63,7 @@ enum : std::uint16_t {
   kOpFirstRecord = 0x401B,
   kOpLastRecord = 0x401C,
   kOpRestorePosition = 0x4047,
+  kOpReadRecordInto = 0x4081,
 };
 
 // The first code of each class.

@@ -185,6 +185,23 @@ void GetRecord(DataTable* table, std::int32_t recordNr) {
   EndTableOperation(table);
 }
 
+// The read goes through ReadBuffer alone, which no record step relies on;
+// it moves no index cursor.
+void ReadRecordInto(DataTable* table, std::int32_t recordNr, std::vector<std::uint8_t>& record) {
+  if (BeginTableOperation(table, kOpReadRecordInto)) {
+    const std::uint16_t writeLength = table->VarWriteLength;
+    if (table->ReadRecordAt(recordNr) != 0) {
+      PushError(table, -1, 1, recordNr, 0, EngineError);
+    } else {
+      const std::size_t n = table->VariableRecords ? table->ReadLength : table->RecordLength;
+      record.assign(table->ReadBuffer, table->ReadBuffer + n);
+      record.resize(table->BufferSize, 0);
+    }
+    table->VarWriteLength = writeLength;
+  }
+  EndTableOperation(table);
+}
+
 void FindRecord(DataTable* table, int keyNr, const ZKRKeyStr& key) {
   if (BeginTableOperation(table, kOpFindRecord)) {
     std::int32_t ref = 0;

@@ -1,7 +1,9 @@
 // Opening and closing the contest data files.
 //
 // Each file has one table variable and one record buffer variable; the
-// current record of the file travels between windows in that buffer. A
+// current record of the file travels between windows in that buffer, and
+// only the window working on it reads another record into it: lists read
+// their rows into buffers of their own (see RecordDoor). A
 // second open of an open file (found by its name) reuses its table and
 // buffer and counts one more user in the table's UseCount; each close counts
 // one user off, and the close that finds no further user destroys the table

@@ -7,6 +7,12 @@
 // refers to the file's table and buffer variables, so it follows every open
 // and close of the file. Whoever keeps a decoded record longer (a dialog that
 // edits it) hands it back through Store when its changes are to count.
+//
+// Only the window working on the record moves it to another record. A list
+// of the file (the record browser) reads its rows into a buffer of its own
+// and makes a row the current record only when the operator picks it, so a
+// repaint or resize of a list never changes what a door loads, modifies or
+// writes; debug builds end the program when a list's pass changes it.
 #pragma once
 
 #include <cstdint>

@@ -127,22 +127,21 @@ bool EnsureContestExtraRecord() {
   return ContestExtraDoor().Add(extra);
 }
 
-DeleteOutcome DeleteContestData() {
-  const ContestRecord contest = ContestDoor().Load();
+DeleteOutcome DeleteContestData(std::int32_t contestId) {
   // An id outside 1..9999 names no QSO file: there are no files to delete.
-  if (const auto logName = ContestLogName(contest.RecordId)) {
-    if (!OpenContestLog(contest.RecordId)) return DeleteOutcome::LogNotOpened;
+  if (const auto logName = ContestLogName(contestId)) {
+    if (!OpenContestLog(contestId)) return DeleteOutcome::LogNotOpened;
     if (!DeleteOpenLogFiles(*logName)) return DeleteOutcome::LogFilesKept;
   }
 
-  FindRecord(ContestExtraTable, 1, LongToKeyStr(contest.RecordId));
+  FindRecord(ContestExtraTable, 1, LongToKeyStr(contestId));
   if (ShellStatus == 0) {
     DeleteRecord(ContestExtraTable, 0);
     if (ShellStatus != 0) return DeleteOutcome::RecordsKept;
   } else if (ShellStatus != 1) {
     return DeleteOutcome::RecordsKept;
   }
-  FindRecord(ContestTable, kContestIdKey, LongToKeyStr(contest.RecordId));
+  FindRecord(ContestTable, kContestIdKey, LongToKeyStr(contestId));
   if (ShellStatus != 0) return DeleteOutcome::RecordsKept;
   DeleteRecord(ContestTable, 0);
   return ShellStatus == 0 ? DeleteOutcome::Deleted : DeleteOutcome::RecordsKept;
@@ -161,11 +160,10 @@ bool WorkLogIdTaken() {
 
 }  // namespace
 
-ConvertOutcome ConvertContestLog() {
+ConvertOutcome ConvertContestLog(std::int32_t contestId) {
   if (WorkLogIdTaken()) return ConvertOutcome::WorkLogInUse;
-  const ContestRecord contest = ContestDoor().Load();
-  const auto oldName = OldContestLogName(contest.RecordId);
-  const auto target = ContestLogName(contest.RecordId);
+  const auto oldName = OldContestLogName(contestId);
+  const auto target = ContestLogName(contestId);
   const auto work = ContestLogName(kWorkLogId);
   if (!oldName || !target || !FileThere(ProgramDirectory + *oldName + ".DAT")) return ConvertOutcome::OldLogMissing;
   if (AnyFileThere(*target)) return ConvertOutcome::TargetExists;
@@ -174,7 +172,7 @@ ConvertOutcome ConvertContestLog() {
   if (AnyFileThere(*work) && (!OpenContestLog(kWorkLogId) || !DeleteOpenLogFiles(*work)))
     return ConvertOutcome::WorkFileFailed;
   if (!OpenContestLog(kWorkLogId)) return ConvertOutcome::WorkFileFailed;
-  if (!OpenOldContestLog(contest.RecordId)) {
+  if (!OpenOldContestLog(contestId)) {
     DeleteOpenLogFiles(*work);
     return ConvertOutcome::OldLogMissing;
   }

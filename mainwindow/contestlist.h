@@ -3,8 +3,9 @@
 // record, deleting a contest with its QSO file and converting a contest log
 // of the predecessor product.
 //
-// Everything works on the record buffers of the open contest files
-// (ContestBuffer of QZKK, ContestExtraBuffer of QZKZ).
+// Everything works on the open contest files (ContestBuffer of QZKK,
+// ContestExtraBuffer of QZKZ); deleting and converting name their contest
+// by its id.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +40,11 @@ int ContestListKeyRange(int sortIndex, char contestCode, std::string& lowKey, st
 bool EnsureContestExtraRecord();
 
 enum class DeleteOutcome { Deleted, LogNotOpened, LogFilesKept, RecordsKept };
-// Deletes the QSO file of the contest in the contest buffer (data, index and
+// Deletes the QSO file of the contest with this record id (data, index and
 // journal), then its companion and its contest record; the records are
-// deleted only when the files are gone.
-DeleteOutcome DeleteContestData();
+// deleted only when the files are gone. The caller takes the id when the
+// operator is asked, not from the buffers afterwards.
+DeleteOutcome DeleteContestData(std::int32_t contestId);
 
 enum class ConvertOutcome {
   Converted,
@@ -53,12 +55,12 @@ enum class ConvertOutcome {
   CopyFailed,
   RenameFailed
 };
-// Turns the predecessor's log ZUBK + id of the contest in the contest buffer
+// Turns the predecessor's log ZUBK + id of the contest with this record id
 // into its QSO file QZLK + id, through the work file QZLK9999, which is
 // emptied first. Refused when QZLK + id exists or while a contest with id
 // 9999 (whose QSO file the work file is) exists; the old log is deleted only
 // after the converted file (data and index) is in place.
-ConvertOutcome ConvertContestLog();
+ConvertOutcome ConvertContestLog(std::int32_t contestId);
 
 // The messages of the outcomes that are failures (empty for success).
 std::string DeleteFailureText(DeleteOutcome outcome);

@@ -569,7 +569,7 @@ void ContestListFilter(TqvBrow& browser, BrowseTable& contests, char contestCode
 }
 
 void TContestBrow::BrowBuildRow(RowRec& row) {
-  const ContestRecord contest = ContestDoor().Load();
+  const auto contest = Brow->RowRecordAs<ContestRecord>();
   row.Text.resize(std::max<std::size_t>(row.Text.size(), 1));
   row.Text[0] = BuildContestListRow(contest, Brow->GetKeyNr());
 }
@@ -712,10 +712,12 @@ void TContestBrow::btnLoeschenQz3Click() { DeleteContest(); }
 void TContestBrow::DeleteContest() {
   if (!Brow->LoadCurrentRecord()) return;
   EnsureContestExtraRecord();
+  // The contest named in the question is the one deleted, and the list is
+  // placed by its key, whatever runs while the question is open.
   const ContestRecord contest = BufferedContest();
-  if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + contest.ContestName + " l\xF6schen?", false)) return;
   const ZKRKeyStr key = BuildKey(ContestTable, Brow->GetKeyNr());
-  const DeleteOutcome outcome = DeleteContestData();
+  if (!AskYesNo("Contest", "Sicherheitsabfrage", "Eintrag " + contest.ContestName + " l\xF6schen?", false)) return;
+  const DeleteOutcome outcome = DeleteContestData(contest.RecordId);
   if (outcome != DeleteOutcome::Deleted) ShowErrorNote(DeleteFailureText(outcome));
   Brow->GotoKey(key, 0);
   ShowRebuildLosses();
@@ -724,13 +726,14 @@ void TContestBrow::DeleteContest() {
 void TContestBrow::btnKonvertierenClick() {
   if (!Brow->LoadCurrentRecord()) return;
   EnsureContestExtraRecord();
+  const std::int32_t contestId = BufferedContest().RecordId;
   if (!AskYesNoText(PickLanguageText(
           "QUELD99-Contest in KIV Office-Contest konvertieren? (Diese Funktion ist bei QUELD SAT (QUELD2000) nicht "
           "notwendig und darf auch nicht bei Kontesten angewendet werden, die bereits mit KIV Office erstellt "
           "wurden!",
           "Convert QUELD99-Contest to KIV Office-Contest?")))
     return;
-  const ConvertOutcome outcome = ConvertContestLog();
+  const ConvertOutcome outcome = ConvertContestLog(contestId);
   if (outcome == ConvertOutcome::Converted)
     ShowOutputNote("Contest", PickLanguageText("Konvertierung erfolgreich!", "Conversion ok !"));
   else

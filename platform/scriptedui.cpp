@@ -37,6 +37,13 @@ ScriptedUi& ScriptedUi::AnswerYesNo(bool yes) {
   return *this;
 }
 
+ScriptedUi& ScriptedUi::AnswerYesNo(bool yes, std::function<void()> whileAsked) {
+  Answer& answer = Push(UiEventKind::Question);
+  answer.yes = yes;
+  answer.whileAsked = std::move(whileAsked);
+  return *this;
+}
+
 ScriptedUi& ScriptedUi::AnswerModal(int result) {
   Push(UiEventKind::Modal).number = result;
   return *this;
@@ -96,7 +103,9 @@ void ScriptedUi::ShowInformation(const std::string& text) {
 
 bool ScriptedUi::AskYesNo(const std::string& text) {
   events_.push_back({UiEventKind::Question, text, {}});
-  return Take(UiEventKind::Question, text).yes;
+  Answer answer = Take(UiEventKind::Question, text);
+  if (answer.whileAsked) answer.whileAsked();
+  return answer.yes;
 }
 
 int ScriptedUi::ShowModal(ModalDialog& dialog) {

@@ -5,6 +5,8 @@
 //
 //   ScriptedUi ui;                 // installed for the object's lifetime
 //   ui.AnswerYesNo(false)          // the next Yes/No question gets No
+//     .AnswerYesNo(true, [] {...})  // runs while the question is open (the
+//                                   // message loop may resize windows then)
 //     .AnswerModal(mrOk)           // the next modal dialog returns mrOk
 //     .AnswerModal([](ModalDialog& d) {   // or let a handler fill it in
 //        auto& dialog = dynamic_cast<QtModalDialog&>(d).Dialog();
@@ -66,6 +68,7 @@ class ScriptedUi : public UiService {
   ScriptedUi& operator=(const ScriptedUi&) = delete;
 
   ScriptedUi& AnswerYesNo(bool yes);
+  ScriptedUi& AnswerYesNo(bool yes, std::function<void()> whileAsked);
   ScriptedUi& AnswerModal(int result);
   ScriptedUi& AnswerModal(ModalHandler handler);
   ScriptedUi& AnswerOpenFile(std::optional<std::string> fileName);
@@ -97,6 +100,7 @@ class ScriptedUi : public UiService {
     int number = 0;
     std::optional<std::string> fileName;
     ModalHandler handler;
+    std::function<void()> whileAsked;
   };
   Answer& Push(UiEventKind kind);
   Answer Take(UiEventKind kind, const std::string& what);

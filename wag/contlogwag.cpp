@@ -1089,8 +1089,7 @@ void TContestLogWAG::BrowEnter() {
 }
 
 void TContestLogWAG::BrowBuildRow(RowRec& row) {
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  const auto qso = Brow->RowRecordAs<ContestQsoRecord>();
   if (row.Text.empty()) row.Text.resize(1);
   row.Text[0] = WagListRow(qso, WagCategory);
 }

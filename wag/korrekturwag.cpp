@@ -153,8 +153,7 @@ void TKorrekturwag::FormDestroy() {
 }
 
 void TKorrekturwag::BrowBuildRow(RowRec& row) {
-  ContestQsoRecord qso;
-  qso.ReadFrom(QsoBuffer);
+  const auto qso = Brow->RowRecordAs<ContestQsoRecord>();
   if (row.Text.empty()) row.Text.resize(1);
   row.Text[0] = WagCorrectionRow(qso, log_->WagCategory);
 }

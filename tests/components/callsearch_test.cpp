@@ -52,7 +52,7 @@ struct QsoList {
     auto* layout = new QVBoxLayout(&window);
     brow = new TqvBrow(&window);
     layout->addWidget(brow);
-    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = QsoOf(table.Buffer()).Call; };
+    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = QsoOf(RecordText(brow->RowRecord())).Call; };
     brow->OnSetHeaderFooter = [this] { brow->SetHeaderFooterText("Rufzeichen", "", {}, {}); };
     window.show();
     brow->Open(&table, 1, 0, 0, "", "");

@@ -91,20 +91,16 @@ class RealTable : public ::testing::Test {
 
 class NameOwner : public TKBrowserOwner {
  public:
-  explicit NameOwner(DataTable* table) : table_(table) {}
   int FilterRow(RowRec&, bool& accept) override {
     accept = true;
     return 0;
   }
-  int BuildRow(RowRec& row) override {
-    row.Text[0] = NameOf(table_->RecordBuffer);
+  int BuildRow(RowRec& row, std::span<const std::uint8_t> record) override {
+    row.Text[0] = record.empty() ? std::string() : NameOf(record.data());
     return row.ReadStatus == 0 ? 0 : 1;
   }
   int BeforeRefreshRows() override { return 0; }
   void RefreshRowsFailed() override {}
-
- private:
-  DataTable* table_;
 };
 
 std::vector<std::string> Names(const TKBrowser& browser) {
@@ -119,7 +115,7 @@ std::vector<std::string> Names(const TKBrowser& browser) {
 TEST_F(RealTable, RangeOnTheBoundsOwnLength) {
   for (const char* name : {"X", "W1", "V9", "WXYZ", "W"}) Add(name);
   DataTableBrowse view(table_);
-  NameOwner owner(table_);
+  NameOwner owner;
   TKBrowser browser(view, 1, 100, 1, "W", "W");
   browser.PageRows = 10;
   ASSERT_EQ(browser.FirstPage(owner), 0);
@@ -138,7 +134,7 @@ TEST_F(RealTable, RangeOnTheBoundsOwnLength) {
 TEST_F(RealTable, FiveEntriesInTenRows) {
   for (const char* name : {"E", "C", "A", "D", "B"}) Add(name);
   DataTableBrowse view(table_);
-  NameOwner owner(table_);
+  NameOwner owner;
   TKBrowser browser(view, 1, 100, 1, "", "");
   browser.PageRows = 10;
   ASSERT_EQ(browser.LastPage(owner), 0);
@@ -154,7 +150,7 @@ TEST_F(RealTable, DeletedBehindTheBrowsersBack) {
   std::vector<std::int32_t> refs;
   for (const char* name : {"A1", "A2", "A3", "A4", "B1"}) refs.push_back(Add(name));
   DataTableBrowse view(table_);
-  NameOwner owner(table_);
+  NameOwner owner;
   TKBrowser browser(view, 1, 100, 1, "A", "A");
   browser.PageRows = 10;
   ASSERT_EQ(browser.FirstPage(owner), 0);
@@ -176,7 +172,7 @@ TEST_F(RealTable, RowReadsLeaveTheTablesRetrySettingsAsTheyWere) {
   int asked = 0;
   SetRetryHandler(table_, 32, [&asked](const std::string&, std::uint8_t) { return ++asked > 0; });
   DataTableBrowse view(table_);
-  NameOwner owner(table_);
+  NameOwner owner;
   TKBrowser browser(view, 1, 100, 1, "", "");
   browser.PageRows = 10;
   ASSERT_EQ(browser.FirstPage(owner), 0);
@@ -198,7 +194,7 @@ TEST_F(RealTable, PagingAndTheScrollBarOverManyRecords) {
   for (int i = 0; i < 600; ++i) names.push_back(std::string("N").append(std::to_string(1000 + i)));
   for (const std::string& name : names) Add(name);
   DataTableBrowse view(table_);
-  NameOwner owner(table_);
+  NameOwner owner;
   TKBrowser browser(view, 1, 100, 1, "", "");
   browser.PageRows = 12;
   ASSERT_EQ(browser.FirstPage(owner), 0);
@@ -220,22 +216,31 @@ TEST_F(RealTable, PagingAndTheScrollBarOverManyRecords) {
   EXPECT_EQ(browser.CurrentKey(), key);
 }
 
-TEST_F(RealTable, BrowserWidgetOverTheTable) {
-  for (const char* name : {"AAZ", "ACA", "BCD", "CDE"}) Add(name);
+// A browser widget in a window, its rows showing the records' names.
+struct NameList {
+  NameList() {
+    window.resize(500, 300);
+    auto* layout = new QVBoxLayout(&window);
+    brow = new TqvBrow(&window);
+    layout->addWidget(brow);
+    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = NameOf(brow->RowRecord().data()); };
+    brow->OnSetHeaderFooter = [this] { brow->SetHeaderFooterText("Name", "", {}, {}); };
+  }
   ScriptedUi ui;
   QWidget window;
-  window.resize(500, 300);
-  auto* layout = new QVBoxLayout(&window);
-  auto* brow = new TqvBrow(&window);
-  layout->addWidget(brow);
-  brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = NameOf(table_->RecordBuffer); };
-  brow->OnSetHeaderFooter = [brow] { brow->SetHeaderFooterText("Name", "", {}, {}); };
-  window.show();
+  TqvBrow* brow = nullptr;
+};
+
+TEST_F(RealTable, BrowserWidgetOverTheTable) {
+  for (const char* name : {"AAZ", "ACA", "BCD", "CDE"}) Add(name);
+  NameList list;
+  TqvBrow* brow = list.brow;
+  list.window.show();
   ASSERT_TRUE(brow->Open(table_, 1, 0, 0, "", ""));
   EXPECT_EQ(brow->CellText(0, 3), "CDE");
   brow->SearchEdit->setText("ab");
   EXPECT_EQ(brow->GetCurrentKey(), "AAZ");
-  ui.AnswerYesNo(true);
+  list.ui.AnswerYesNo(true);
   brow->Grid->setFocus();
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(brow->Grid, &del);
@@ -243,5 +248,74 @@ TEST_F(RealTable, BrowserWidgetOverTheTable) {
   EXPECT_EQ(brow->GetCurrentKey(), "ACA");
   EXPECT_EQ(brow->CellText(0, 0), "ACA");
 }
+
+// The list pages, lays itself out, changes its sort order and searches while
+// a window works on the table's current record (a change not yet written):
+// the current record stays as it is until a row is chosen.
+TEST_F(RealTable, TheListLeavesTheCurrentRecordUntilARowIsChosen) {
+  std::vector<std::int32_t> refs;
+  for (const char* name : {"AAZ", "ACA", "BCD", "CDE", "CDF"}) refs.push_back(Add(name));
+  GetRecord(table_, refs[1]);
+  table_->RecordBuffer[30] = 'Q';
+  DataTableBrowse view(table_);
+  const std::string current = view.CurrentRecordImage();
+
+  NameList list;
+  TqvBrow* brow = list.brow;
+  brow->OnInitSortList = [brow] {
+    brow->AddSortListEntry("Name");
+    brow->AddSortListEntry("Nummer");
+  };
+  brow->OnSortList2Key = [](int index, std::string&, std::string&) { return index + 1; };
+  list.window.show();
+  ASSERT_TRUE(brow->Open(&view, 1, 0, 0, "", ""));
+  brow->GotoKey("CDF", 0);
+  for (const int step : {60, -60}) {
+    list.window.resize(list.window.width(), list.window.height() + step);
+    QApplication::processEvents();
+  }
+  brow->SearchEdit->setText("cd");
+  EXPECT_EQ(brow->GetCurrentKey(), "CDE");
+  brow->SetSortlistItemIndex(1);
+  brow->ApplySortList();
+  EXPECT_EQ(brow->GetCurrentRef(), refs[3]);  // the same record in the new order
+  EXPECT_EQ(brow->CellText(0, 0), "AAZ");
+  EXPECT_EQ(view.CurrentRecordImage(), current);
+
+  ASSERT_TRUE(brow->LoadCurrentRecord());
+  EXPECT_EQ(CurrentRef(table_), refs[3]);
+  EXPECT_EQ(NameOf(table_->RecordBuffer), "CDE");
+}
+
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+// A row builder that reads into the table's record buffer would change the
+// current record under the window working on it: debug builds stop there.
+TEST_F(RealTable, ARowBuiltThroughTheTablesBufferEndsTheProgram) {
+  const std::int32_t first = Add("A");
+  Add("B");
+  GetRecord(table_, first);  // the page's last row is another record
+  class SharedBufferOwner : public NameOwner {
+   public:
+    explicit SharedBufferOwner(DataTable* table) : table_(table) {}
+    int BuildRow(RowRec& row, std::span<const std::uint8_t>) override {
+      GetRecord(table_, row.Ref);
+      row.Text[0] = NameOf(table_->RecordBuffer);
+      return 0;
+    }
+
+   private:
+    DataTable* table_;
+  };
+  DataTableBrowse view(table_);
+  SharedBufferOwner owner(table_);
+  TKBrowser browser(view, 1, 100, 1, "", "");
+  browser.PageRows = 10;
+  // The program runs Qt's threads: the child starts afresh instead of forking.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(browser.FirstPage(owner), "changed the table's current record");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+#endif
 
 }  // namespace

@@ -18,17 +18,16 @@ std::string KeyOf(const std::string& record, int keyNr) {
 
 class Owner : public TKBrowserOwner {
  public:
-  explicit Owner(MemoryTable& table) : table_(table) {}
   int FilterRow(RowRec& row, bool& accept) override {
     if (reject) accept = !reject(row.Key);
     return 0;
   }
-  int BuildRow(RowRec& row) override {
+  int BuildRow(RowRec& row, std::span<const std::uint8_t> record) override {
     if (row.ReadStatus != 0) {
       row.Text[0] = "unreadable";
       return 1;
     }
-    row.Text[0] = table_.Buffer();
+    row.Text[0] = RecordText(record);
     return 0;
   }
   int BeforeRefreshRows() override { return 0; }
@@ -36,15 +35,12 @@ class Owner : public TKBrowserOwner {
 
   std::function<bool(const std::string&)> reject;
   int failedRefreshes = 0;
-
- private:
-  MemoryTable& table_;
 };
 
 struct Fixture {
   explicit Fixture(const std::vector<std::string>& records, std::string low = "", std::string high = "",
                    int pageRows = 10)
-      : table(2, KeyOf), owner(table) {
+      : table(2, KeyOf) {
     for (const std::string& r : records) refs.push_back(table.Add(r));
     browser = std::make_unique<TKBrowser>(table, 1, 100, 1, low, high);
     browser->PageRows = pageRows;

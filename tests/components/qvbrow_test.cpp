@@ -81,10 +81,11 @@ struct Form {
     layout->addWidget(brow);
     brow->OnBuildRow = [this, qso](RowRec& row) {
       if (!qso) {
-        row.Text[0] = table.Buffer() + ";" + table.Buffer() + "x;end";
+        const std::string record = RecordText(brow->RowRecord());
+        row.Text[0] = record + ";" + record + "x;end";
         return;
       }
-      const ContestQsoRecord q = QsoOf(table.Buffer());
+      const ContestQsoRecord q = QsoOf(RecordText(brow->RowRecord()));
       row.Text[0] = q.Call + ";" + FormatDatePicture("dd.mm.yyyy", q.QsoDate) + ";" +
                     FormatTimePicture("hh:mm", q.QsoTime) + ";" + std::to_string(q.RecordId);
     };
@@ -737,7 +738,7 @@ struct LoneBrowser {
     window.resize(400, 600);
     brow->setGeometry(0, 0, 400, height);
     brow->NoDrag = true;
-    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = small.table.Buffer(); };
+    brow->OnBuildRow = [this](RowRec& row) { row.Text[0] = RecordText(brow->RowRecord()); };
     brow->OnSetHeaderFooter = [this] { brow->SetHeaderFooterText("Name", "", {}, {}); };
     window.show();
     return b;

@@ -375,7 +375,7 @@ TEST_F(EntryOwnershipTest, EachQsoIsStoredAndListedWithTheFreeModeTypedForIt) {
     EXPECT_EQ(q.Call, call);
     EXPECT_EQ(q.Mode, mode);
     // The list's row: call, band, mode.
-    const std::string row = w->BuildLogRow();
+    const std::string row = w->BuildLogRow(q);
     const std::size_t at = row.find("; " + call + "; ");
     ASSERT_NE(at, std::string::npos) << row;
     EXPECT_NE(row.find("; " + std::string(mode) + "; ", at + call.size()), std::string::npos) << row;

@@ -133,6 +133,73 @@ TEST_F(TableNavTest, KeyOnlyOperationsLeaveTheBuffers) {
   EXPECT_EQ(UsedKeys(t, 2), 5);
 }
 
+// A read into the caller's buffer leaves the current record alone: its work
+// buffer (with a change not yet written), its copy, and the entry that the
+// next step starts from.
+TEST_F(TableNavTest, ReadIntoOwnBufferLeavesTheCurrentRecord) {
+  FindRecord(t, 2, "ANNA");
+  PutInt(t->RecordBuffer, 36, 77);
+  const auto work = Buffer();
+  const std::vector<std::uint8_t> copy(t->CopyBuffer, t->CopyBuffer + 40);
+  std::vector<std::uint8_t> record;
+  ReadRecordInto(t, 4, record);
+  ASSERT_EQ(ShellStatus, 0);
+  ASSERT_EQ(record.size(), 40u);
+  EXPECT_EQ(BuildKeyOf(t, 2, record.data()), "DORA");
+  EXPECT_EQ(Buffer(), work);
+  EXPECT_EQ(std::vector<std::uint8_t>(t->CopyBuffer, t->CopyBuffer + 40), copy);
+  EXPECT_EQ(t->CurrentRef, 3);
+  EXPECT_EQ(t->CopyRef, 3);
+
+  GetRecord(t, 5);
+  DeleteRecord(t, 0);
+  FindRecord(t, 2, "ANNA");
+  ReadRecordInto(t, 5, record);  // deleted: refused, nothing moves
+  EXPECT_EQ(ShellStatus, 1);
+  EXPECT_EQ(GetErrorEntry(1).code, kShellDeletedRecordRead);
+  EXPECT_EQ(BuildKeyOf(t, 2, record.data()), "DORA");
+  NextRecord(t, 2);
+  EXPECT_EQ(Name(t), "BERT");
+  EXPECT_EQ(Id(), 2);
+}
+
+// A short variable record read after a long one: the bytes past its length
+// are zero, as the key procedure expects, and the length set for the
+// owner's next write stays.
+TEST_F(TableNavTest, ReadIntoOwnBufferOfAShortVariableRecord) {
+  DataTable* v = InitDataTable("VAR", "QZVAR", false, false, true, true, 30, 2, nullptr, 200, BuildTestKey, 32);
+  ASSERT_NE(v, nullptr);
+  tables.push_back(v);
+  DefineKey(v, 1, 5, false);
+  DefineKey(v, 2, 20, true);
+  std::int32_t refs[2] = {};
+  const struct {
+    std::int32_t id;
+    const char* name;
+    std::uint16_t length;
+  } records[] = {{1, "LONGNAMEOFMANYBYTES", 120}, {2, "AB", 10}};
+  for (int i = 0; i < 2; ++i) {
+    ClearRecordBuffer(v);
+    PutInt(v->RecordBuffer, 4, records[i].id);
+    std::memcpy(v->RecordBuffer + 8, records[i].name, std::strlen(records[i].name));
+    std::memset(v->RecordBuffer + 28, 'x', 80);
+    v->VarWriteLength = records[i].length;
+    AddRecord(v);
+    ASSERT_EQ(ShellStatus, 0);
+    refs[i] = v->CurrentRef;
+  }
+  GetRecord(v, refs[0]);
+  v->VarWriteLength = 50;
+  std::vector<std::uint8_t> record;
+  ReadRecordInto(v, refs[1], record);
+  ASSERT_EQ(ShellStatus, 0);
+  ASSERT_EQ(record.size(), 200u);
+  EXPECT_EQ(std::count(record.begin() + 10, record.end(), 0), 190);
+  EXPECT_EQ(BuildKeyOf(v, 2, record.data()), "AB");
+  EXPECT_EQ(v->VarWriteLength, 50);
+  EXPECT_EQ(v->CurrentRef, refs[0]);
+}
+
 TEST_F(TableNavTest, SavedPositionsComeBack) {
   FindRecord(t, 2, "BERT");
   NextRecord(t, 2);  // BERT, id 5

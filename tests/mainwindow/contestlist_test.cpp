@@ -103,7 +103,7 @@ TEST_F(ConvertTest, NothingIsConvertedWhileContest9999KeepsItsLogInTheWorkFile) 
   ASSERT_EQ(ShellStatus, 0);
   CloseOldContestLog();
 
-  EXPECT_EQ(ConvertContestLog(), ConvertOutcome::WorkLogInUse);
+  EXPECT_EQ(ConvertContestLog(5), ConvertOutcome::WorkLogInUse);
   EXPECT_EQ(ConvertFailureText(ConvertOutcome::WorkLogInUse),
             "Die Konvertierung ist nicht m\xF6glich, solange ein Contest mit der Nummer 9999 besteht.");
   EXPECT_EQ(Calls(9999), std::vector<std::string>{"DL9999"});
@@ -115,9 +115,7 @@ TEST_F(ConvertTest, NothingIsConvertedWhileContest9999KeepsItsLogInTheWorkFile) 
   ASSERT_EQ(ShellStatus, 0);
   DeleteRecord(ContestTable, 0);
   ASSERT_EQ(ShellStatus, 0);
-  FindRecord(ContestTable, kContestIdKey, LongToKeyStr(5));
-  ASSERT_EQ(ShellStatus, 0);
-  EXPECT_EQ(ConvertContestLog(), ConvertOutcome::Converted);
+  EXPECT_EQ(ConvertContestLog(5), ConvertOutcome::Converted);
   EXPECT_EQ(Calls(5), std::vector<std::string>{"DL1OLD"});
 }
 

@@ -24,11 +24,18 @@ class FakeMenu : public PopupMenuSource {
 
 TEST(ScriptedUi, RecordsWhatWasShownAndAnswersInScriptOrder) {
   ScriptedUi ui;
-  ui.AnswerYesNo(true).AnswerYesNo(false).AnswerSaveFile("DL1ABC.EDI").AnswerOpenFile(std::nullopt).AnswerPrinter(true);
+  int whileAsked = 0;
+  ui.AnswerYesNo(true)
+      .AnswerYesNo(false, [&] { ++whileAsked; })
+      .AnswerSaveFile("DL1ABC.EDI")
+      .AnswerOpenFile(std::nullopt)
+      .AnswerPrinter(true);
 
   Ui().ShowInformation("Datei wurde erstellt.");
   EXPECT_TRUE(Ui().AskYesNo("Noch einmal versuchen?"));
+  EXPECT_EQ(whileAsked, 0);
   EXPECT_FALSE(Ui().AskYesNo("L\xF6schen?"));
+  EXPECT_EQ(whileAsked, 1);
   EXPECT_EQ(Ui().ChooseSaveFile({"", "EDI-Datei (*.EDI)|DL1ABC.EDI", "DL1ABC.EDI", "EDI", ""}), "DL1ABC.EDI");
   EXPECT_EQ(Ui().ChooseOpenFile({}), std::nullopt);
   EXPECT_TRUE(Ui().ChoosePrinter());

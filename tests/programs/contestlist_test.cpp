@@ -103,6 +103,33 @@ TEST_F(ContestListTest, DeleteAsksThenRemovesFilesAndRecords) {
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
 }
 
+// The main window resized while the question is open: the contest named in
+// it goes with its QSO file, the others keep theirs and their records.
+TEST_F(ContestListTest, DeleteRemovesTheAskedContestWhileTheWindowIsResized) {
+  std::vector<std::int32_t> ids;
+  WithDatabase([&] {
+    for (const char* name : {"Alpha", "Mitte", "Zulu"}) ids.push_back(ContestWithLog(*this, 'V', name));
+  });
+  Start(KivBuild::Kivmvp);
+  Highlight(0);
+  const StoredContests before = Stored();
+
+  ui_.AnswerYesNo(true, [this] { ResizeMainWindow(); });
+  Window().btnLoeschenQz3Click();
+  EXPECT_EQ(ui_.Texts(UiEventKind::Question).back(), "Eintrag Alpha l\xF6schen?");
+  EXPECT_FALSE(Exists(*ContestLogName(ids[0]) + ".DAT"));
+  const StoredContests after = Stored();
+  EXPECT_EQ(after.contests.count(ids[0]), 0u);
+  EXPECT_EQ(after.extras.count(ids[0]), 0u);
+  for (const std::int32_t kept : {ids[1], ids[2]}) {
+    EXPECT_TRUE(Exists(*ContestLogName(kept) + ".DAT")) << kept;
+    EXPECT_EQ(after.contests.at(kept), before.contests.at(kept)) << kept;
+    EXPECT_EQ(after.extras.at(kept), before.extras.at(kept)) << kept;
+  }
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(RowText(CurrentRow()).substr(0, 7), " Mitte ");  // on the next contest
+}
+
 TEST_F(ContestListTest, StartingAContestRunsItsLogWindowAndAContestOfWNoWindow) {
   std::int32_t id = 0;
   WithDatabase([&] { id = StoreContest('V', "MVP", DateFromDMY(5, 2, 2013), 0); });

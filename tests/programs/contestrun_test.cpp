@@ -32,25 +32,6 @@
 
 namespace {
 
-// A received value that the field's kind takes; n numbers the QSO.
-std::string ValueOfKind(ExchangeKind kind, int n) {
-  const std::string digit = std::to_string(n % 10);
-  switch (kind) {
-    case ExchangeKind::Dok: return "V0" + digit;
-    case ExchangeKind::LocatorSquare: return "JO6" + digit;
-    case ExchangeKind::Locator: return "JO6" + digit + "AA";
-    case ExchangeKind::QsoNumber:
-    case ExchangeKind::SerialPerMode:
-    case ExchangeKind::SerialPerBand: return "00" + digit;
-    case ExchangeKind::UsState: return "CA";
-    case ExchangeKind::PlzArea: return "1" + digit;
-    case ExchangeKind::MemberNumber: return "123" + digit;
-    case ExchangeKind::MemberCode: return "M1234" + digit;
-    case ExchangeKind::Name: return "OTTO";
-    default: return "A" + digit;
-  }
-}
-
 struct RunFacts {
   std::int32_t contestId = 0;
   std::vector<std::string> typedCalls;
@@ -70,18 +51,9 @@ class ContestRunTest : public ProgramTest, public ::testing::WithParamInterface<
 
   // Types three QSOs, the third a duplicate of the first.
   void TypeQsos(TContestLogStd& log, RunFacts& facts) {
-    TqvEdit* received[] = {log.eRSTr2, log.eRSTr3, log.eRSTr4};
     const char* calls[] = {"DL1AAA", "DK2BBB", "DL1AAA"};
-    for (int q = 0; q < 3; ++q) {
-      TypeAndEnter(log, *log.eCall, calls[q]);
-      if (log.eCall->text().isEmpty()) continue;  // refused
-      for (int n = 0; n < 3; ++n)
-        if (received[n]->isVisibleTo(&log) && received[n]->isEnabled())
-          TypeAndEnter(log, *received[n], QString::fromStdString(ValueOfKind(log.RuleSet.ReceivedKinds[n], q)));
-      if (log.eDatum->text().isEmpty()) TypeAndEnter(log, *log.eDatum, "05.02.2013");
-      TypeAndEnter(log, *log.ezeit, QString::asprintf("09%02d", q));
-      if (log.eCall->text().isEmpty()) facts.typedCalls.push_back(calls[q]);
-    }
+    for (int q = 0; q < 3; ++q)
+      if (TypeQso(log, calls[q], q, QString::asprintf("09%02d", q))) facts.typedCalls.push_back(calls[q]);
   }
 
   std::string ImportFile() const { return (dir_ / "import.adi").string(); }

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <string>
 
 #include "contestconfigdialog.h"
 #include "qtmodal.h"
@@ -11,14 +12,11 @@
 
 inline bool nameRefusedAndColoured = false;
 
-// Clicks "Contest starten" once without a name, then fills the configuration
-// dialog with valid data and clicks it again.
-inline int FillAndStart(ModalDialog& d) {
+// Fills the contest configuration dialog with valid data under the name and
+// clicks "Contest starten".
+inline int FillNamedAndStart(ModalDialog& d, const std::string& name) {
   auto& dialog = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(d).Dialog());
-  dialog.eName->SetValue("");
-  dialog.btnstartClick();
-  nameRefusedAndColoured = dialog.result() == 0 && TEingContestStd::IsMarkedRefused(*dialog.eName);
-  dialog.eName->SetValue("Testcontest");
+  dialog.eName->SetValue(name);
   dialog.eCall->SetValue("DL1ABC");
   dialog.ePLZ->SetValue("12345");
   dialog.eOrt->SetValue("Bad Doberan");
@@ -38,3 +36,12 @@ inline int FillAndStart(ModalDialog& d) {
   return dialog.result();
 }
 
+// Clicks "Contest starten" once without a name, then fills the configuration
+// dialog with valid data and clicks it again.
+inline int FillAndStart(ModalDialog& d) {
+  auto& dialog = dynamic_cast<TEingContestStd&>(dynamic_cast<QtModalDialog&>(d).Dialog());
+  dialog.eName->SetValue("");
+  dialog.btnstartClick();
+  nameRefusedAndColoured = dialog.result() == 0 && TEingContestStd::IsMarkedRefused(*dialog.eName);
+  return FillNamedAndStart(d, "Testcontest");
+}

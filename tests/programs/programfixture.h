@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "buildprofile.h"
 #include "mainwindowform.h"
+#include "contestextrarecord.h"
 #include "contestrecord.h"
 #include "contestwindows.h"
 #include "countrylistfixture.h"
@@ -44,6 +46,28 @@ struct RecordingWindows : ContestWindows {
   }
   void RunStdContestLog(QWidget*, std::int32_t id, const ContestRuleSet&) override { stdLogs.push_back(id); }
   void RunWagLog(QWidget*, std::int32_t id, char) override { wagLogs.push_back(id); }
+};
+
+// The records of both contest files by record id.
+struct StoredContests {
+  using Records = std::map<std::int32_t, std::vector<std::uint8_t>>;
+  Records contests;  // QZKK
+  Records extras;    // QZKZ
+
+  template <class Record>
+  static Record Decoded(const Records& records, std::int32_t id) {
+    Record record;
+    if (const auto it = records.find(id); it != records.end()) record.ReadFrom(it->second.data());
+    return record;
+  }
+  ContestRecord Contest(std::int32_t id) const { return Decoded<ContestRecord>(contests, id); }
+  ContestExtraRecord Extra(std::int32_t id) const { return Decoded<ContestExtraRecord>(extras, id); }
+  // The id of the contest of this name; 0 when there is none.
+  std::int32_t IdOf(const std::string& name) const {
+    for (const auto& [id, bytes] : contests)
+      if (Contest(id).ContestName == name) return id;
+    return 0;
+  }
 };
 
 class ProgramTest : public DataDirTest {
@@ -88,6 +112,14 @@ class ProgramTest : public DataDirTest {
   }
   // Lets the posted work (the automatic "Neu") run.
   void Settle() { QCoreApplication::processEvents(); }
+  // The main window made larger and back, as the operator may do while a
+  // question or dialog of it is open: the list lays itself out again.
+  void ResizeMainWindow() {
+    for (const int step : {40, -40}) {
+      window_->resize(window_->width() + step, window_->height() + step);
+      QCoreApplication::processEvents();
+    }
+  }
   void Stop() { window_.reset(); }
 
   TContestBrow& Window() { return *window_; }
@@ -112,6 +144,24 @@ class ProgramTest : public DataDirTest {
     EXPECT_EQ(ShellStatus, 0);
     contest.ReadFrom(ContestBuffer);
     return contest.RecordId;
+  }
+  // The records of the open contest files, read beside the program's
+  // current records: through the id index and a buffer of the test's own.
+  static StoredContests Stored() {
+    StoredContests stored;
+    const auto read = [](DataTable* table, int idKey, StoredContests::Records& records) {
+      ZKRKeyStr key;
+      std::int32_t ref = 0;
+      for (FindKeyAndRef(table, idKey, ref, 1, key); ShellStatus == 0; NextKey(table, idKey, ref, key)) {
+        std::vector<std::uint8_t> record;
+        ReadRecordInto(table, ref, record);
+        EXPECT_EQ(ShellStatus, 0);
+        records[KeyStrToLong(key)] = record;
+      }
+    };
+    read(ContestTable, 3, stored.contests);
+    read(ContestExtraTable, 1, stored.extras);
+    return stored;
   }
   // Runs a started database in the folder for the duration of `work`.
   template <typename Work>

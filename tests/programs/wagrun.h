@@ -15,6 +15,7 @@
 // The station the dialog is filled with; a negative index keeps the
 // dialog's choice.
 struct WagStation {
+  const char* Name = "WAG 2013";  // the contest's
   const char* Call = "DL1ABC";
   const char* Dok = "V01";
   int Category = -1;           // ekategorie: 1 a participant abroad
@@ -27,7 +28,7 @@ struct WagStation {
 // Fills the dialog "WAG 2013" for the station and clicks "Contest starten".
 inline int FillWagAndStart(ModalDialog& modal, const WagStation& s) {
   auto& d = dynamic_cast<TEingContestWAG&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
-  d.eName->SetValue("WAG 2013");
+  d.eName->SetValue(s.Name);
   d.eCall->SetValue(s.Call);
   if (s.Dok) d.eDOK->SetValue(s.Dok);
   if (s.Category >= 0) d.ekategorie->SetItemIndex(s.Category);

@@ -8,11 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "browsetable.h"
+
+// The bytes of a record read into a browser's row buffer, as a record of
+// the table.
+inline std::string RecordText(std::span<const std::uint8_t> record) { return {record.begin(), record.end()}; }
 
 class MemoryTable : public BrowseTable {
  public:
@@ -42,6 +47,7 @@ class MemoryTable : public BrowseTable {
     if (current_ == ref) current_ = 0;
   }
 
+  // The current record (the one LoadRecord read last).
   const std::string& Buffer() const { return buffer_; }
 
   int reads = 0;            // records read
@@ -87,13 +93,10 @@ class MemoryTable : public BrowseTable {
     ref = it->second;
     return 0;
   }
-  int ReadRecord(std::int32_t ref, bool) override {
-    ++reads;
-    auto it = records_.find(ref);
-    if (it == records_.end()) return 1;
-    if (ref == unreadable) return 2;
-    buffer_ = it->second;
-    current_ = ref;
+  int ReadRecord(std::int32_t ref, bool, std::vector<std::uint8_t>& record) override {
+    const std::string* found = Read(ref);
+    if (!found) return ref == unreadable ? 2 : 1;
+    record.assign(found->begin(), found->end());
     return 0;
   }
   int UsedKeys(int keyNr, std::int32_t& count) override {
@@ -123,27 +126,24 @@ class MemoryTable : public BrowseTable {
     return 0;
   }
 
-  int SearchRecord(int keyNr, const std::string& key) override {
-    auto& index = Index(keyNr);
-    auto it = std::lower_bound(index.begin(), index.end(), Entry(key, 0));
-    if (it == index.end()) return 1;
-    return ReadRecord(it->second, true);
+  int LoadRecord(std::int32_t ref) override {
+    const std::string* found = Read(ref);
+    if (!found) return ref == unreadable ? 2 : 1;
+    buffer_ = *found;
+    current_ = ref;
+    return 0;
   }
-  int PrevRecord(int keyNr) override {
-    if (current_ == 0) return 2;
-    std::string key = KeyOf(records_.at(current_), keyNr);
-    std::int32_t ref = current_;
-    if (PrevKey(keyNr, key, ref) != 0) return 1;
-    return ReadRecord(ref, true);
+  std::string BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const override {
+    return KeyOf(std::string(record.begin(), record.end()), keyNr);
   }
-  std::string BuildKey(int keyNr) const override { return KeyOf(buffer_, keyNr); }
+  std::string CurrentRecordImage() const override { return std::to_string(current_) + ":" + buffer_; }
   int DeleteCurrentRecord() override {
     if (current_ == 0) return 2;
     std::string key = KeyOf(records_.at(current_), 1);
     std::int32_t ref = current_;
     const bool hasNext = NextKey(1, key, ref) == 0;
     Remove(current_);
-    if (hasNext) ReadRecord(ref, true);
+    if (hasNext) LoadRecord(ref);
     return 0;
   }
   std::int32_t CurrentRecordRef() const override { return current_; }
@@ -155,6 +155,15 @@ class MemoryTable : public BrowseTable {
 
  private:
   using Entry = std::pair<std::string, std::int32_t>;
+
+  // A record read (counted), or nullptr when it is not there or cannot be
+  // read.
+  const std::string* Read(std::int32_t ref) {
+    ++reads;
+    auto it = records_.find(ref);
+    if (it == records_.end() || ref == unreadable) return nullptr;
+    return &it->second;
+  }
 
   std::string KeyOf(const std::string& record, int keyNr) const { return keyOf_(record, keyNr).substr(0, 50); }
 
