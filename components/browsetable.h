@@ -17,6 +17,9 @@ class BrowseTable : public BrowseIndex {
   virtual int LoadRecord(std::int32_t ref) = 0;
   // The key of index keyNr built from a record read by ReadRecord.
   virtual std::string BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const = 0;
+  // The key of index keyNr built from the table's current record as it
+  // stands in the record buffer; nothing is read.
+  virtual std::string CurrentRecordKey(int keyNr) const = 0;
   // Deletes the current record and makes the next one current.
   virtual int DeleteCurrentRecord() = 0;
   // Reference of the current record; 0 when there is none.

@@ -53,8 +53,10 @@ void TSucheQE::btnStartClick() {
   const std::string call = UpperCaseGerman(BaseCall(text, true));
   browser_->SetKeyNr(kQsoCallKey);
   browser_->SetKeyRange(call, call);
-  // From the call's first QSO.
-  browser_->GotoKey(call, 0);
+  // At the QSO in the QSO record buffer when it is one of that call's, else
+  // at the nearest end of the range.
+  BrowseTable* table = browser_->BrowseSetup.Table;
+  browser_->GotoKey(table ? table->CurrentRecordKey(kQsoCallKey) : call, 0);
   done(mrOk);
 }
 

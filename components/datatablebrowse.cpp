@@ -115,6 +115,8 @@ std::string DataTableBrowse::BuildKeyOf(int keyNr, std::span<const std::uint8_t>
   return ::BuildKeyOf(table_, keyNr, record.data());
 }
 
+std::string DataTableBrowse::CurrentRecordKey(int keyNr) const { return ::BuildKey(table_, keyNr); }
+
 int DataTableBrowse::DeleteCurrentRecord() {
   ::DeleteRecord(table_, 3);
   return ShellStatus;

@@ -27,6 +27,7 @@ class DataTableBrowse : public BrowseTable {
   std::string CurrentRecordImage() const override;
   int LoadRecord(std::int32_t ref) override;
   std::string BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const override;
+  std::string CurrentRecordKey(int keyNr) const override;
   int DeleteCurrentRecord() override;
   std::int32_t CurrentRecordRef() const override;
   int UsedRecords(std::int32_t& count) override;

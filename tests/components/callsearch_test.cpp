@@ -89,6 +89,29 @@ TEST(CallSearch, NarrowsTheListToTheBaseCall) {
   EXPECT_EQ(list.Calls(), (std::vector<std::string>{"DL1ABC", "DL1ABC/P", "DL1ABCD"}));
 }
 
+// The list stands at the QSO in the record buffer when it is one of the
+// searched call's; with none there, at the call's first QSO.
+TEST(CallSearch, StandsAtTheQsoInTheRecordBuffer) {
+  struct Row {
+    std::int32_t current;  // the record in the table's buffer; 0 for none
+    std::int32_t highlighted;
+  };
+  for (const Row row : {Row{5, 5}, Row{2, 2}, Row{0, 2}}) {
+    QsoList list;
+    if (row.current) list.table.LoadRecord(row.current);
+    list.ui.AnswerModal([](ModalDialog& modal) {
+      TSucheQE& search = SearchOf(modal);
+      search.eSuche->setText("DL1ABC");
+      search.btnStart->Click();
+      return search.result();
+    });
+    TSucheQE search(list.brow);
+    EXPECT_EQ(ShowModal(search), mrOk);
+    EXPECT_EQ(list.brow->GetCurrentRef(), row.highlighted) << "buffer " << row.current;
+    EXPECT_EQ(list.table.CurrentRecordRef(), row.current) << "the search reads no record into the buffer";
+  }
+}
+
 TEST(CallSearch, EscAndAbbruchLeaveTheBrowser) {
   for (bool esc : {true, false}) {
     QsoList list;

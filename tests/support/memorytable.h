@@ -136,6 +136,7 @@ class MemoryTable : public BrowseTable {
   std::string BuildKeyOf(int keyNr, std::span<const std::uint8_t> record) const override {
     return KeyOf(std::string(record.begin(), record.end()), keyNr);
   }
+  std::string CurrentRecordKey(int keyNr) const override { return current_ ? KeyOf(buffer_, keyNr) : std::string(); }
   std::string CurrentRecordImage() const override { return std::to_string(current_) + ":" + buffer_; }
   int DeleteCurrentRecord() override {
     if (current_ == 0) return 2;
