@@ -8,6 +8,7 @@
 #include "language.h"
 #include "mainwindowform.h"
 #include "programdirectory.h"
+#include "qtmodal.h"
 #include "qtuiservice.h"
 #include "qttranslations.h"
 #include "screentext.h"
@@ -29,9 +30,9 @@ int RunProgram(KivBuild build) {
   DxccChooser* chooserBefore = SetDxccChooser(&chooser);
   int result = 0;
   {
+    // Closing the main window, whichever way, ends the program.
     TContestBrow window;
-    window.show();
-    result = QApplication::exec();
+    result = RunMainWindow(window);
   }
   SetDxccChooser(chooserBefore);
   SetUiService(before);

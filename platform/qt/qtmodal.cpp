@@ -23,26 +23,47 @@
 
 namespace {
 
-// Holds every key that reaches the program while a window of ours opens or
-// closes (a modal dialog, a box, a file or printer dialog, a popup menu), and
-// hands the keys in order to the focused field of the window that takes the
-// input next, once that window has the focus.
+// A window whose coming and going the relay watches: a modal window or a
+// popup of ours (a dialog, a box, a menu, a combo box's or completer's list),
+// whoever opened it: the program or Qt inside one of its windows.
+bool IsWatched(const QWidget& w) { return w.isWindow() && (w.windowType() == Qt::Popup || w.isModal()); }
+
+// The widget a key sent to the taker reaches, chosen as Qt chooses it for a
+// key of the window system: a keyboard grabber, a popup's focused child (the
+// popup itself without one), else the focused widget of the window.
+QWidget* KeyTarget(QWidget& taker) {
+  if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+  QWidget* focus = taker.windowType() == Qt::Popup ? nullptr : QApplication::focusWidget();
+  if (focus && focus->window() == &taker) return focus;
+  return taker.focusWidget() ? taker.focusWidget() : &taker;
+}
+
+// Holds every key that reaches the program while a modal window or popup of
+// ours opens or closes, and hands the keys in order to the focused field of
+// the window that takes the input next, once that window has the focus.
 //
-// That window is the one opened last while it is shown; with none open, the
-// active window once the program is idle again (its event loop is about to
-// wait): until then the caller may still open the next window, however long
-// its work takes. A window that is shown and has the focus takes the keys at
-// once, and the hold ends with them.
+// A hold begins when a window is announced (ExecModal, ExecMenu) and when a
+// modal window or popup shows, hides or closes, Qt's own boxes and lists
+// included. The keys go to the active popup; else to the window opened last
+// while it is shown: an announced one, or a box Qt opened inside it. While
+// an announced window is still coming up the keys wait for it; with none
+// open, the active modal or other window takes them once the program is idle
+// again (its event loop is about to wait): until then the caller may still
+// open the next window, however long its work takes. The hold ends once the
+// keys are handed on and the taker has kept the focus for a moment.
 //
 // The keys come three ways: as Qt key events to a window of ours; on X
 // straight from the event stream, before Qt drops the keys the server still
 // sends to a window it has just destroyed, hidden or blocked by a modal one;
-// and, when a key opens a window, the keys Qt has already taken from the
-// window system behind it, which are delivered before the new window blocks
-// the one they were sent to. A key handed on that opens or closes a window
-// (an Enter that brings up a box, a space that opens a menu) leaves the keys
-// behind it waiting for the next window in turn; the window it opens takes
-// them while its own loop runs.
+// and, when a modal window opens, the keys Qt has already taken from the
+// window system behind the key that opened it, which are delivered before the
+// new window blocks the one they were sent to. A key handed on that opens or
+// closes a window (an Enter that brings up a box, Alt+Down that opens a list)
+// leaves the keys behind it waiting for the next window in turn; a window
+// with a loop of its own takes them while its loop runs.
+//
+// Ending the program is no business of the relay: the main window's close
+// ends the loop (RunMainWindow).
 class KeyRelay : public QObject, public QAbstractNativeEventFilter {
  public:
   static KeyRelay& Get() {
@@ -57,18 +78,14 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     return *relay;
   }
 
+  bool Holding() const { return holding_; }
+
   // A window opens: it takes the keys once it has the focus.
   void Opening(QWidget& window) {
     QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
-    open_.push_back({&window, owner != &window ? owner : nullptr});
+    open_.push_back({&window, owner != &window ? owner : nullptr, true});
     Hold();
-    // The keys Qt has queued behind the key that opens the window were typed
-    // for it: they reach the hold now, while the window they were sent to
-    // still takes events. Clicks queued with them are dropped, as the
-    // window's block would drop them.
-    const bool wasFlushing = std::exchange(flushing_, true);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    flushing_ = wasFlushing;
+    TakeQueuedKeys();
   }
 
   // The window's loop has ended; the window may still be shown.
@@ -84,11 +101,10 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       Closing(*static_cast<QWindow*>(watched));
       return false;
     }
-    if (type == QEvent::Quit && holding_ && watched == qApp) {
-      // The close of the last shown window asks to quit while the caller
-      // may still show the next one: judged once the keys are handed on.
-      quitHeld_ = true;
-      return true;
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (IsWatched(*widget)) ShownOrHidden(*widget, type == QEvent::Show);
+      return false;
     }
     if (!holding_) return false;
     // A key the window system delivers is first offered as a shortcut: held
@@ -120,9 +136,12 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
  private:
   using QObject::QObject;
 
+  // A window open above the others, in the order they came: announced
+  // ones from their announcement, boxes Qt opens inside them from their show.
   struct Open {
     QPointer<QWidget> window;
     QPointer<QWidget> owner;
+    bool announced;
   };
 
   static constexpr int kTick = 5;          // ms between two looks
@@ -130,6 +149,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   static constexpr int kSettleTicks = 3;   // the focus holds this long before the relay lets go
 
   void Hold() {
+    // A dead key or compose sequence typed before the hold ends with it.
+    if (!holding_) x11::EndKeySequence();
     holding_ = true;
     idle_ = false;
     ++turn_;
@@ -138,22 +159,57 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     Schedule(0);
   }
 
+  // The keys Qt has queued behind the key that opens a window were typed for
+  // it: they reach the hold now, while the window they were sent to still
+  // takes events. Clicks queued with them are dropped, as the window's block
+  // would drop them.
+  void TakeQueuedKeys() {
+    const bool wasFlushing = std::exchange(flushing_, true);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    flushing_ = wasFlushing;
+  }
+
+  std::vector<Open>::iterator Find(const QWidget& window) {
+    return std::find_if(open_.begin(), open_.end(), [&window](const Open& open) { return open.window == &window; });
+  }
+
+  // A modal window or popup comes or goes. A modal one that nobody announced
+  // (a box Qt opens inside a window of ours) is seen first here: it joins the
+  // open windows above the one it was opened in, and since it is about to
+  // block the window below, the keys queued for that one are taken now, as
+  // at an announced window's opening. A popup takes the keys while it is
+  // shown (NextWindow).
+  void ShownOrHidden(QWidget& window, bool shown) {
+    Hold();
+    const auto open = Find(window);
+    if (window.windowType() == Qt::Popup || (open != open_.end() && open->announced)) return;
+    if (!shown) {
+      if (open != open_.end()) open_.erase(open);
+      return;
+    }
+    if (open == open_.end() && !open_.empty()) {
+      QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+      open_.push_back({&window, owner, false});
+    }
+    TakeQueuedKeys();
+  }
+
   void Idle() {
     if (!holding_ || idle_) return;
     idle_ = true;
     Schedule(0);
   }
 
-  // A window of ours is about to go: before it is taken away the focus moves
-  // to the window below it, so that no key typed meanwhile falls to the root
-  // window.
-  void Closing(QWindow& window) {
-    for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
-      if (!open->window || open->window->windowHandle() != &window) continue;
-      Hold();
-      if (QWidget* below = WindowBelow(open)) x11::FocusAtOnce(*below);
-      return;
-    }
+  // A modal window or popup of ours is about to go: before it is taken away
+  // the focus moves to the window below it, so that no key typed meanwhile
+  // falls to the root window.
+  void Closing(QWindow& handle) {
+    QWidget* going = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowHandle() == &handle) going = w;
+    if (!going || !(IsWatched(*going) || Find(*going) != open_.end())) return;
+    Hold();
+    if (QWidget* below = WindowBelow(*going)) x11::FocusAtOnce(*below);
   }
 
   static bool TakesFocus(const QWidget* w) {
@@ -161,13 +217,18 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
            w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
   }
 
-  // The shown window that gets the input after the window that goes: the
-  // window opened before it, its owner, or another shown window of ours.
-  QWidget* WindowBelow(std::vector<Open>::reverse_iterator open) {
-    const auto takes = [&open](const QWidget* w) { return w != open->window && TakesFocus(w); };
-    for (auto earlier = std::next(open); earlier != open_.rend(); ++earlier)
+  // The shown window that gets the input after the window that goes: an
+  // announced window opened before it, its owner, or another shown window of
+  // ours.
+  QWidget* WindowBelow(const QWidget& going) const {
+    const auto takes = [&going](const QWidget* w) { return w != &going && TakesFocus(w); };
+    auto open = std::find_if(open_.rbegin(), open_.rend(), [&going](const Open& o) { return o.window == &going; });
+    const QWidget* owner = open != open_.rend() ? open->owner.data()
+                           : going.parentWidget()  ? going.parentWidget()->window()
+                                                   : nullptr;
+    for (auto earlier = open == open_.rend() ? open_.rbegin() : std::next(open); earlier != open_.rend(); ++earlier)
       if (takes(earlier->window)) return earlier->window;
-    if (takes(open->owner)) return open->owner;
+    if (takes(owner)) return const_cast<QWidget*>(owner);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (takes(w)) return w;
     return nullptr;
@@ -182,24 +243,26 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     });
   }
 
-  // The window that takes the keys: the one opened last while it is shown
-  // (still coming up, the keys wait for it); with none open, once the
-  // program is idle, the active popup, modal or other window.
+  // The window that takes the keys: the active popup; else the window
+  // opened last while it is shown (an announced one still coming up makes
+  // the keys wait for it); with none open, once the program is idle, the
+  // active modal or other window.
   QWidget* NextWindow() const {
-    if (!open_.empty() && open_.back().window) {
-      QWidget* opened = open_.back().window;
-      return opened->isVisible() ? opened : nullptr;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
+      if (!open->window) continue;
+      if (open->window->isVisible()) return open->window;
+      if (open->announced) return nullptr;
     }
     if (!idle_) return nullptr;
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return QApplication::activeWindow();
   }
 
   // The next window once it has the focus: on X the focus follows the
   // server's, a moment after the window shows; elsewhere a shown window has
-  // it. A popup menu takes the keys while it is shown. A window that never
-  // gets the focus takes them at last.
+  // it. A popup takes the keys while it is shown. A window that never gets
+  // the focus takes them at last.
   QWidget* Taker() {
     QWidget* taker = NextWindow();
     if (!taker) return nullptr;
@@ -220,7 +283,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
 
   void HandOn() {
     if (!holding_) return;
-    QWidget* taker = Taker();
+    const QPointer<QWidget> taker = Taker();
     if (!taker) {
       // Looked at again as the focus moves; an idle program with no window
       // at all to take the keys lets them go.
@@ -236,11 +299,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     while (!keys_.empty()) {
       const std::unique_ptr<QKeyEvent> key = std::move(keys_.front());
       keys_.pop_front();
-      QWidget* target = QApplication::focusWidget();
-      if (!target || target->window() != taker) target = taker->focusWidget() ? taker->focusWidget() : taker;
-      if (taker->windowType() == Qt::Popup) target = taker;
-      QApplication::sendEvent(target, key.get());
-      if (turn_ != turn || !taker->isVisible()) {
+      QApplication::sendEvent(KeyTarget(*taker), key.get());
+      if (turn_ != turn || !taker || !taker->isVisible()) {
         // The key opened or closed a window: the rest waits for its taker.
         Schedule(0);
         return;
@@ -259,18 +319,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     holding_ = false;
     idleWithoutWindow_ = 0;
     keys_.clear();
-    // A quit asked for during the hold stands only while no window is shown
-    // any more: a window shown since keeps the program running.
-    if (std::exchange(quitHeld_, false) && !AnyWindowShown())
-      QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
-  }
-
-  static bool AnyWindowShown() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
-      return w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && w->windowType() != Qt::Popup &&
-             w->windowType() != Qt::ToolTip && w->windowType() != Qt::Tool;
-    });
+    x11::EndKeySequence();
   }
 
   std::deque<std::unique_ptr<QKeyEvent>> keys_;
@@ -279,8 +328,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   bool flushing_ = false;  // the keys queued behind an opening key are delivered
   bool idle_ = false;      // the event loop waited since the last open or close
   bool pending_ = false;
-  bool quitHeld_ = false;
-  int turn_ = 0;  // counts the opens and closes
+  int turn_ = 0;  // counts the windows' comings and goings
   int waits_ = 0;
   int focusedTicks_ = 0;
   int idleWithoutWindow_ = 0;
@@ -314,7 +362,40 @@ class HideOnActivation : public QObject {
   bool done_ = false;
 };
 
+// Ends the application's loop once the main window has closed, whichever way
+// it was closed; looked at once the close event has been dealt with, since a
+// window may refuse it.
+class EndOnClose : public QObject {
+ public:
+  explicit EndOnClose(QWidget& window) : window_(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close)
+      QTimer::singleShot(0, this, [this] {
+        if (window_ && window_->isHidden()) QCoreApplication::exit(0);
+      });
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
+
+int RunMainWindow(QWidget& window) {
+  KeyRelay::Get();
+  const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  EndOnClose end(window);
+  window.show();
+  const int result = QApplication::exec();
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+  return result;
+}
+
+bool KeysHeld() { return KeyRelay::Get().Holding(); }
 
 int ExecModal(QDialog& dialog) {
   KeyRelay& relay = KeyRelay::Get();

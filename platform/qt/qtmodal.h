@@ -39,6 +39,12 @@ class QtPopupMenu : public PopupMenuSource {
   QMenu& menu_;
 };
 
+// Shows the program's main window and runs the application's event loop
+// until that window closes, whichever way it is closed; the loop's result.
+// No other window's close ends the program, not even the last one shown: the
+// main window is hidden while a log window runs.
+int RunMainWindow(QWidget& window);
+
 // Runs the dialog's own modal loop (exec) and keeps the keys typed while it
 // opens and closes: from its open until it has the focus, and from its close
 // until the next window has it (the window the caller opens next, else the
@@ -46,7 +52,9 @@ class QtPopupMenu : public PopupMenuSource {
 // is held, then handed in order to that window's focused widget. Keys already
 // queued behind the key that opened the dialog are kept for it. Every window
 // of the program opens this way: dialogs, boxes, file and printer dialogs,
-// and popup menus through ExecMenu.
+// and popup menus through ExecMenu. The boxes and lists that Qt opens inside
+// them (a print dialog's question, a combo box's list) are held for alike as
+// they show and hide.
 int ExecModal(QDialog& dialog);
 // Pops the menu up at the screen point the same way; the chosen action (it
 // has been carried out), or nullptr.
@@ -58,6 +66,9 @@ QAction* ExecMenu(QMenu& menu, QPoint screenPoint);
 // window manager hands the focus on; while `window` is still coming up, they
 // go to `other` and are held for `window`.
 void HideOnceActive(QWidget& window, QWidget& other);
+
+// True while keys typed are held for the window that takes the input next.
+bool KeysHeld();
 
 // Runs the dialog modally through the service; its modal result.
 int ShowModal(QDialog& dialog);

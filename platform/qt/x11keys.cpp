@@ -127,6 +127,12 @@ void WatchKeyboard(const QByteArray& eventType, void* message) {
     keyboard.translator.reset();
 }
 
+void EndKeySequence() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  if (KeyTranslator* translator = Keyboard(connection).translator.get()) translator->EndSequence();
+}
+
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message) {
   if (eventType != "xcb_generic_event_t") return nullptr;
   const auto* event = static_cast<const xcb_key_press_event_t*>(message);
@@ -147,6 +153,10 @@ KeyTranslator::~KeyTranslator() {
   if (compose_) xkb_compose_state_unref(compose_);
   if (composeTable_) xkb_compose_table_unref(composeTable_);
   if (keymap_) xkb_keymap_unref(keymap_);
+}
+
+void KeyTranslator::EndSequence() {
+  if (compose_) xkb_compose_state_reset(compose_);
 }
 
 std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t keycode, std::uint16_t state,
@@ -210,10 +220,12 @@ void FocusAtOnce(QWidget& window) {
 bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
+void EndKeySequence() {}
 void FocusAtOnce(QWidget&) {}
 KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}
 KeyTranslator::~KeyTranslator() = default;
 std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool, std::uint32_t, std::uint16_t, std::uint32_t) { return nullptr; }
+void KeyTranslator::EndSequence() {}
 
 #endif
 

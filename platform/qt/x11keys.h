@@ -31,6 +31,11 @@ void WatchKeyboard(const QByteArray& eventType, void* message);
 // no key press or release of the X server.
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message);
 
+// Ends a dead key or compose sequence begun in the keys taken from the event
+// stream: the keys after it are composed afresh. The relay calls it as a hold
+// begins and ends, since between holds Qt's own input method composes.
+void EndKeySequence();
+
 // Gives the X input focus to the shown window at once, before the window that
 // has it goes away: otherwise the focus falls back to the root until the window
 // manager moves it, and keys typed meanwhile reach no window of ours.
@@ -50,6 +55,8 @@ class KeyTranslator {
 
   // keycode and state as in the X key event; time its time stamp.
   std::unique_ptr<QKeyEvent> Translate(bool press, std::uint32_t keycode, std::uint16_t state, std::uint32_t time);
+  // Drops a dead key or compose sequence not yet ended.
+  void EndSequence();
 
  private:
   xkb_keymap* keymap_;

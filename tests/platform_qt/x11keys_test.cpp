@@ -15,6 +15,7 @@ constexpr std::uint32_t kKeyZ = 52;
 constexpr std::uint32_t kKeySemicolon = 47;
 constexpr std::uint32_t kKeyGrave = 49;  // the dead circumflex on a German keyboard
 constexpr std::uint32_t kKeyE = 26;
+constexpr std::uint32_t kKeyD = 40;
 constexpr std::uint16_t kShift = 1;
 constexpr std::uint16_t kSecondGroup = 1 << 13;
 
@@ -67,5 +68,11 @@ TEST(KeyTranslator, ADeadKeyGivesItsCharacterWithTheNextKey) {
   const std::unique_ptr<QKeyEvent> release = keys.Translate(false, kKeyE, 0, 3);
   EXPECT_EQ(release->type(), QEvent::KeyRelease);
   EXPECT_EQ(release->key(), Qt::Key_E);
+  // A dead key left pending as a hold ends composes nothing with the keys of
+  // the next one.
+  EXPECT_EQ(Typed(keys, kKeyGrave), "");
+  keys.EndSequence();
+  EXPECT_EQ(Typed(keys, kKeyD, kShift), "D");
+  EXPECT_EQ(Typed(keys, kKeyE), "e");
 }
 #endif
