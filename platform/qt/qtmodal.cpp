@@ -223,12 +223,12 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   QWidget* WindowBelow(const QWidget& going) const {
     const auto takes = [&going](const QWidget* w) { return w != &going && TakesFocus(w); };
     auto open = std::find_if(open_.rbegin(), open_.rend(), [&going](const Open& o) { return o.window == &going; });
-    const QWidget* owner = open != open_.rend() ? open->owner.data()
+    QWidget* owner = open != open_.rend() ? open->owner.data()
                            : going.parentWidget()  ? going.parentWidget()->window()
                                                    : nullptr;
     for (auto earlier = open == open_.rend() ? open_.rbegin() : std::next(open); earlier != open_.rend(); ++earlier)
       if (takes(earlier->window)) return earlier->window;
-    if (takes(owner)) return const_cast<QWidget*>(owner);
+    if (takes(owner)) return owner;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (takes(w)) return w;
     return nullptr;
