@@ -224,8 +224,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     const auto takes = [&going](const QWidget* w) { return w != &going && TakesFocus(w); };
     auto open = std::find_if(open_.rbegin(), open_.rend(), [&going](const Open& o) { return o.window == &going; });
     QWidget* owner = open != open_.rend() ? open->owner.data()
-                           : going.parentWidget()  ? going.parentWidget()->window()
-                                                   : nullptr;
+                     : going.parentWidget()  ? going.parentWidget()->window()
+                                             : nullptr;
     for (auto earlier = open == open_.rend() ? open_.rbegin() : std::next(open); earlier != open_.rend(); ++earlier)
       if (takes(earlier->window)) return earlier->window;
     if (takes(owner)) return owner;
