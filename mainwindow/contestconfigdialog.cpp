@@ -40,6 +40,14 @@ namespace {
 
 constexpr std::uint8_t kYes = 0xFF;
 
+// Qt refuses to uncheck the checked button of an auto-exclusive group, so
+// the exclusivity is lifted for the moment of the uncheck.
+void Uncheck(QRadioButton& radio) {
+  radio.setAutoExclusive(false);
+  radio.setChecked(false);
+  radio.setAutoExclusive(true);
+}
+
 }  // namespace
 
 TEingContestStd::TEingContestStd(ContestConfigBinding& binding, std::uint8_t mode, bool afterLog, char contestCode,
@@ -562,7 +570,7 @@ void TEingContestStd::eteilnahmeartClick() {
   }
   FillPeriodOfCategory();
   for (QRadioButton* radio : {rcw, rssb, rFM, rPR})
-    if (!radio->isEnabled()) radio->setChecked(false);
+    if (!radio->isEnabled()) Uncheck(*radio);
 }
 
 void TEingContestStd::Refuse(QWidget& coloured, QWidget& focused, const std::string& text) {

@@ -128,6 +128,52 @@ TEST_F(ConfigDialogTest, CategoryClickStoresSoCancelKeepsTheRecords) {
   EXPECT_EQ(binding.extras.size(), 1u);
 }
 
+// A start mode chosen before the category that rules it out is dropped: the
+// radio is unchecked, and "Contest starten" stores the modes as shown.
+TEST_F(ConfigDialogTest, CategoryUnchecksTheModesItDisables) {
+  struct Case {
+    char code;
+    QRadioButton* TEingContestStd::*radio;
+    int category;  // item index
+  };
+  const Case cases[] = {
+      // AGCW: CW only.
+      {'8', &TEingContestStd::rssb, 2},
+      {'8', &TEingContestStd::rFM, 2},
+      {'8', &TEingContestStd::rPR, 2},
+      // MVP: A CW, B SSB, D SSB, CW and DIGI.
+      {'V', &TEingContestStd::rcw, 1},
+      {'V', &TEingContestStd::rssb, 0},
+      {'V', &TEingContestStd::rFM, 3},
+      {'V', &TEingContestStd::rPR, 0},
+  };
+  for (const Case& c : cases) {
+    binding.code = c.code;
+    binding.contest = {};
+    binding.contests.clear();
+    binding.extras.clear();
+    binding.RefreshRules();
+    TEingContestStd d(binding, TEingContestStd::NewContest, false, c.code);
+    QRadioButton* chosen = d.*c.radio;
+    SCOPED_TRACE(std::string(1, c.code) + " " + chosen->text().toStdString());
+    FillRequired(d);
+    d.eDatumvon->SetValue("15.06.2013");  // AGCW has no dates of its own
+    d.eDatumbis->SetValue("15.06.2013");
+    chosen->click();
+    ASSERT_TRUE(chosen->isChecked());
+    d.eteilnahmeart->Item(c.category)->click();
+    EXPECT_FALSE(chosen->isEnabled());
+    for (QRadioButton* radio : {d.rcw, d.rssb, d.rFM, d.rPR})
+      EXPECT_FALSE(radio->isChecked() && !radio->isEnabled()) << radio->text().toStdString();
+    d.btnstart->click();
+    ASSERT_EQ(d.result(), mrOk);
+    const ContestRecord& stored = binding.contests.begin()->second;
+    EXPECT_EQ(stored.StartSsb, d.rssb->isChecked() ? 0xFF : 0);
+    EXPECT_EQ(stored.StartFm, d.rFM->isChecked() ? 0xFF : 0);
+    EXPECT_EQ(stored.StartPr, d.rPR->isChecked() ? 0xFF : 0);
+  }
+}
+
 TEST_F(ConfigDialogTest, EscapeAsksWhetherToStore) {
   for (const bool yes : {false, true}) {
     binding.contests.clear();
