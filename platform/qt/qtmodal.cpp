@@ -3,13 +3,17 @@
 #include "screentext.h"
 #include "x11keys.h"
 
-#include <qpa/qwindowsysteminterface.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -23,47 +27,71 @@
 
 namespace {
 
-// A window whose coming and going the relay watches: a modal window or a
-// popup of ours (a dialog, a box, a menu, a combo box's or completer's list),
-// whoever opened it: the program or Qt inside one of its windows.
-bool IsWatched(const QWidget& w) { return w.isWindow() && (w.windowType() == Qt::Popup || w.isModal()); }
+// A key the relay hands to a window carries this bit in its native modifiers,
+// which no window system uses: the relay lets it pass where it takes every
+// other key.
+constexpr quint32 kHanded = 1u << 31;
 
-// The widget a key sent to the taker reaches, chosen as Qt chooses it for a
-// key of the window system: a keyboard grabber, a popup's focused child (the
-// popup itself without one), else the focused widget of the window.
-QWidget* KeyTarget(QWidget& taker) {
-  if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
-  QWidget* focus = taker.windowType() == Qt::Popup ? nullptr : QApplication::focusWidget();
-  if (focus && focus->window() == &taker) return focus;
-  return taker.focusWidget() ? taker.focusWidget() : &taker;
+// How long a window of ours that comes up may take to get the focus, and a
+// button to carry out the click a key has begun, before the keys go on.
+constexpr int kWaitMs = 1000;
+
+bool TakesFocus(const QWidget* w) {
+  return w && w->isVisible() && !w->isMinimized() && !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus) &&
+         w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
 }
 
-// Holds every key that reaches the program while a modal window or popup of
-// ours opens or closes, and hands the keys in order to the focused field of
-// the window that takes the input next, once that window has the focus.
+// A modal window or popup of ours (a dialog, a box, a menu, a combo box's or
+// completer's list), whoever opened it: the program or Qt inside one of its
+// windows.
+bool IsModalOrPopup(const QWidget& w) { return w.isWindow() && (w.windowType() == Qt::Popup || w.isModal()); }
+
+// The window has the input focus: on X once the server's focus has reached
+// it, a moment after it shows; elsewhere once it is exposed.
+bool HasFocus(const QWidget& w) {
+  const QWindow* handle = w.windowHandle();
+  return handle && handle->isExposed() && (!x11::Present() || QGuiApplication::focusWindow() == handle);
+}
+
+// A window of this program has the input focus, not another program's.
+bool ProgramHasFocus() { return x11::Present() ? x11::ProgramHasFocus() : QGuiApplication::focusWindow() != nullptr; }
+
+void FocusAtOnce(QWidget& window) {
+  if (x11::Present())
+    x11::FocusAtOnce(window);
+  else
+    window.activateWindow();
+}
+
+// The buttons of the window shown pressed.
+std::vector<QAbstractButton*> DownButtons(const QWidget& window) {
+  std::vector<QAbstractButton*> down;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    if (button->isDown()) down.push_back(button);
+  return down;
+}
+
+// Every key the program gets from the window system takes one path: the
+// relay takes it first (on X from the raw event stream, before Qt sees it,
+// with the one compose state of the keyboard map in force; elsewhere as the
+// window system hands it to a window), keeps it in one queue in the order
+// typed, and hands it on when the program's event loop gets to it, one key a
+// turn of the loop (never from a busy caller's processEvents): to the active
+// popup, else the active window unless a modal window blocks it, else the
+// topmost modal window shown (the window last active while another program
+// has the focus and no modal window is shown). The key is fed
+// to that window as a window-system key, so that its shortcuts, mnemonics and
+// focused widget take it as a key typed slowly, and whatever the key opens
+// or closes is there before the next key is handed on.
 //
-// A hold begins when a window is announced (ExecModal, ExecMenu) and when a
-// modal window or popup shows, hides or closes, Qt's own boxes and lists
-// included. The keys go to the active popup; else to the window opened last
-// while it is shown: an announced one, or a box Qt opened inside it. While
-// an announced window is still coming up the keys wait for it; with none
-// open, the active modal or other window takes them once the program is idle
-// again (its event loop is about to wait): until then the caller may still
-// open the next window, however long its work takes. The hold ends once the
-// keys are handed on and the taker has kept the focus for a moment.
+// Two things make the keys wait, each at most a second: a window of ours that
+// has come up and has not yet got the focus while the program has it (its
+// shortcuts act only once it is the active window), and a button whose click
+// a key has begun (a box answered by its letter is gone before the next key).
 //
-// The keys come three ways: as Qt key events to a window of ours; on X
-// straight from the event stream, before Qt drops the keys the server still
-// sends to a window it has just destroyed, hidden or blocked by a modal one;
-// and, when a modal window opens, the keys Qt has already taken from the
-// window system behind the key that opened it, which are delivered before the
-// new window blocks the one they were sent to. A key handed on that opens or
-// closes a window (an Enter that brings up a box, Alt+Down that opens a list)
-// leaves the keys behind it waiting for the next window in turn; a window
-// with a loop of its own takes them while its loop runs.
-//
-// Ending the program is no business of the relay: the main window's close
-// ends the loop (RunMainWindow).
+// The program moves the focus to one of its windows only while it has the
+// focus itself: a modal window or popup about to close hands it to the window
+// below, so that no key typed meanwhile falls to the root window.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter {
  public:
   static KeyRelay& Get() {
@@ -73,265 +101,168 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       qApp->installEventFilter(relay);
       qApp->installNativeEventFilter(relay);
       if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, relay, [r = relay.data()] { r->Idle(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, relay, [r = relay.data()] { r->Turn(); });
     }
     return *relay;
   }
 
-  bool Holding() const { return holding_; }
-
-  // A window opens: it takes the keys once it has the focus.
-  void Opening(QWidget& window) {
-    QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : QApplication::activeWindow();
-    open_.push_back({&window, owner != &window ? owner : nullptr, true});
-    Hold();
-    TakeQueuedKeys();
-  }
-
-  // The window's loop has ended; the window may still be shown.
-  void Closed(QWidget& window) {
-    Hold();
-    std::erase_if(open_, [&window](const Open& open) { return open.window == &window || !open.window; });
-  }
+  bool Waiting() const { return !keys_.empty(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Close && watched->isWindowType()) {
+    if (watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow()) WindowEvent(*widget, type);
+      return false;
+    }
+    if (!watched->isWindowType()) return false;
+    if (type == QEvent::Close) {
       Closing(*static_cast<QWindow*>(watched));
       return false;
     }
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(watched);
-      if (IsWatched(*widget)) ShownOrHidden(*widget, type == QEvent::Show);
-      return false;
-    }
-    if (!holding_) return false;
-    // A key the window system delivers is first offered as a shortcut: held
-    // keys are no shortcut of the window they happen to be sent to.
-    if (type == QEvent::ShortcutOverride && (watched->isWindowType() || event->spontaneous())) {
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->nativeModifiers() & kHanded) return false;
+    // A key the window system hands a window: its shortcut is looked for as
+    // the relay hands it on.
+    if (type == QEvent::ShortcutOverride) {
       event->accept();
       return true;
     }
-    if (flushing_ && watched->isWindowType() &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-         type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
-      return true;
-    // The window system hands its keys to a window; keys sent to a widget
-    // directly are someone's own.
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType()) return false;
-    keys_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+    Queue(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key->clone())), false);
     return true;
   }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     x11::WatchKeyboard(eventType, message);
-    if (!holding_) return false;
     std::unique_ptr<QKeyEvent> key = x11::KeyOfNativeEvent(eventType, message);
     if (!key) return false;
-    keys_.push_back(std::move(key));
+    Queue(std::move(key), true);
     return true;
   }
 
  private:
-  using QObject::QObject;
+  explicit KeyRelay(QObject* parent) : QObject(parent) { wake_.setSingleShot(true); }
 
-  // A window open above the others, in the order they came: announced
-  // ones from their announcement, boxes Qt opens inside them from their show.
-  struct Open {
-    QPointer<QWidget> window;
-    QPointer<QWidget> owner;
-    bool announced;
+  struct Key {
+    std::unique_ptr<QKeyEvent> event;
+    bool fromServer;  // taken from the X event stream: Qt made no context menu of it
   };
 
-  static constexpr int kTick = 5;          // ms between two looks
-  static constexpr int kFocusTicks = 200;  // how long the keys wait for the taker's focus
-  static constexpr int kSettleTicks = 3;   // the focus holds this long before the relay lets go
-
-  void Hold() {
-    // A dead key or compose sequence typed before the hold ends with it.
-    if (!holding_) x11::EndKeySequence();
-    holding_ = true;
-    idle_ = false;
-    ++turn_;
-    waits_ = 0;
-    focusedTicks_ = 0;
-    Schedule(0);
+  void Queue(std::unique_ptr<QKeyEvent> key, bool fromServer) {
+    keys_.push_back({std::move(key), fromServer});
+    WakeIn(0);
   }
 
-  // The keys Qt has queued behind the key that opens a window were typed for
-  // it: they reach the hold now, while the window they were sent to still
-  // takes events. Clicks queued with them are dropped, as the window's block
-  // would drop them.
-  void TakeQueuedKeys() {
-    const bool wasFlushing = std::exchange(flushing_, true);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    flushing_ = wasFlushing;
+  // Makes the event loop go round once more within `ms`.
+  void WakeIn(int ms) {
+    if (!wake_.isActive() || wake_.remainingTime() > ms) wake_.start(ms);
   }
 
-  std::vector<Open>::iterator Find(const QWidget& window) {
-    return std::find_if(open_.begin(), open_.end(), [&window](const Open& open) { return open.window == &window; });
+  void WindowEvent(QWidget& window, QEvent::Type type) {
+    if (type == QEvent::WindowActivate) lastActive_ = &window;
+    if (type != QEvent::Show && type != QEvent::Hide) return;
+    focusWait_.clear();  // a window came or went: the taker is looked at afresh
+    if (!window.isModal() || window.windowType() == Qt::Popup) return;
+    std::erase_if(modals_, [&window](const QPointer<QWidget>& w) { return !w || w == &window; });
+    if (type == QEvent::Show) modals_.push_back(&window);
   }
 
-  // A modal window or popup comes or goes. A modal one that nobody announced
-  // (a box Qt opens inside a window of ours) is seen first here: it joins the
-  // open windows above the one it was opened in, and since it is about to
-  // block the window below, the keys queued for that one are taken now, as
-  // at an announced window's opening. A popup takes the keys while it is
-  // shown (NextWindow).
-  void ShownOrHidden(QWidget& window, bool shown) {
-    Hold();
-    const auto open = Find(window);
-    if (window.windowType() == Qt::Popup || (open != open_.end() && open->announced)) return;
-    if (!shown) {
-      if (open != open_.end()) open_.erase(open);
-      return;
-    }
-    if (open == open_.end() && !open_.empty()) {
-      QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-      open_.push_back({&window, owner, false});
-    }
-    TakeQueuedKeys();
-  }
-
-  void Idle() {
-    if (!holding_ || idle_) return;
-    idle_ = true;
-    Schedule(0);
-  }
-
-  // A modal window or popup of ours is about to go: before it is taken away
-  // the focus moves to the window below it, so that no key typed meanwhile
-  // falls to the root window.
+  // A modal window or popup of ours is about to go: the window below it gets
+  // the focus at once, if the program has it.
   void Closing(QWindow& handle) {
     QWidget* going = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->windowHandle() == &handle) going = w;
-    if (!going || !(IsWatched(*going) || Find(*going) != open_.end())) return;
-    Hold();
-    if (QWidget* below = WindowBelow(*going)) x11::FocusAtOnce(*below);
+    if (!going || !IsModalOrPopup(*going) || !ProgramHasFocus()) return;
+    if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below);
   }
 
-  static bool TakesFocus(const QWidget* w) {
-    return w && w->isVisible() && !w->isMinimized() && !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus) &&
-           w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
-  }
-
-  // The shown window that gets the input after the window that goes: an
-  // announced window opened before it, its owner, or another shown window of
-  // ours.
+  // The shown window that gets the input after the window that goes: the
+  // modal window shown before it, its owner, or another shown window of ours.
   QWidget* WindowBelow(const QWidget& going) const {
     const auto takes = [&going](const QWidget* w) { return w != &going && TakesFocus(w); };
-    auto open = std::find_if(open_.rbegin(), open_.rend(), [&going](const Open& o) { return o.window == &going; });
-    QWidget* owner = open != open_.rend() ? open->owner.data()
-                     : going.parentWidget()  ? going.parentWidget()->window()
-                                             : nullptr;
-    for (auto earlier = open == open_.rend() ? open_.rbegin() : std::next(open); earlier != open_.rend(); ++earlier)
-      if (takes(earlier->window)) return earlier->window;
-    if (takes(owner)) return owner;
+    for (auto modal = modals_.rbegin(); modal != modals_.rend(); ++modal)
+      if (takes(*modal)) return *modal;
+    if (QWidget* owner = going.parentWidget() ? going.parentWidget()->window() : nullptr; takes(owner)) return owner;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (takes(w)) return w;
     return nullptr;
   }
 
-  void Schedule(int delay) {
-    if (pending_) return;
-    pending_ = true;
-    QTimer::singleShot(delay, this, [this] {
-      pending_ = false;
-      HandOn();
-    });
-  }
-
-  // The window that takes the keys: the active popup; else the window
-  // opened last while it is shown (an announced one still coming up makes
-  // the keys wait for it); with none open, once the program is idle, the
-  // active modal or other window.
-  QWidget* NextWindow() const {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-    for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
-      if (!open->window) continue;
-      if (open->window->isVisible()) return open->window;
-      if (open->announced) return nullptr;
-    }
-    if (!idle_) return nullptr;
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
-  }
-
-  // The next window once it has the focus: on X the focus follows the
-  // server's, a moment after the window shows; elsewhere a shown window has
-  // it. A popup takes the keys while it is shown. A window that never gets
-  // the focus takes them at last.
+  // The window the next key goes to, or nullptr while the keys wait.
   QWidget* Taker() {
-    QWidget* taker = NextWindow();
-    if (!taker) return nullptr;
-    ++waits_;
-    const QWindow* handle = taker->windowHandle();
-    const bool focused = taker->windowType() == Qt::Popup ||
-                         (handle && handle->isExposed() &&
-                          (!x11::Present() || QGuiApplication::focusWindow() == handle));
-    if (focused) {
-      ++focusedTicks_;
-      return taker;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    const auto takes = [](const QWidget* w) {
+      return w && w->isVisible() && !QGuiApplicationPrivate::instance()->isWindowBlocked(w->windowHandle());
+    };
+    QWidget* window = QApplication::activeWindow();
+    if (!takes(window)) window = QApplication::activeModalWidget();
+    if (!window && takes(lastActive_)) window = lastActive_;
+    if (!window) return nullptr;  // looked at again as a window shows
+    if (focusWait_ != window) {
+      focusWait_ = window;
+      focusWaitSince_.start();
     }
-    focusedTicks_ = 0;
-    if (waits_ < kFocusTicks) return nullptr;
-    focusedTicks_ = kSettleTicks;
-    return taker;
+    const qint64 waited = focusWaitSince_.elapsed();
+    if (HasFocus(*window) || waited >= kWaitMs || !ProgramHasFocus()) return window;
+    WakeIn(static_cast<int>(kWaitMs - waited));
+    return nullptr;
   }
 
-  void HandOn() {
-    if (!holding_) return;
+  // One key a turn of the event loop, as the loop is about to wait.
+  void Turn() {
+    if (keys_.empty()) return;
+    if (click_ && click_->isDown() && clickSince_.elapsed() < kWaitMs) {
+      WakeIn(static_cast<int>(kWaitMs - clickSince_.elapsed()));
+      return;
+    }
+    click_.clear();
     const QPointer<QWidget> taker = Taker();
-    if (!taker) {
-      // Looked at again as the focus moves; an idle program with no window
-      // at all to take the keys lets them go.
-      if (idle_ && !NextWindow() && open_.empty() && ++idleWithoutWindow_ > kFocusTicks) {
-        Release();
-        return;
-      }
-      Schedule(kTick);
-      return;
-    }
-    idleWithoutWindow_ = 0;
-    const int turn = turn_;
-    while (!keys_.empty()) {
-      const std::unique_ptr<QKeyEvent> key = std::move(keys_.front());
-      keys_.pop_front();
-      QApplication::sendEvent(KeyTarget(*taker), key.get());
-      if (turn_ != turn || !taker || !taker->isVisible()) {
-        // The key opened or closed a window: the rest waits for its taker.
-        Schedule(0);
-        return;
-      }
-    }
-    // Keys the server sent before the focus moved may still be on their
-    // way: the relay lets go once the focus has held for a moment.
-    if (focusedTicks_ < kSettleTicks) {
-      Schedule(kTick);
-      return;
-    }
-    Release();
+    if (!taker) return;
+    const Key key = std::move(keys_.front());
+    keys_.pop_front();
+    const std::vector<QAbstractButton*> down = DownButtons(*taker);
+    Hand(*taker, key);
+    // A button the key has pressed without a click yet (not a Space held
+    // down on it: its release clicks) clicks a moment later, as Qt shows a
+    // box's letter or a mnemonic: the next key waits for the click.
+    const int code = key.event->key();
+    if (taker && key.event->type() == QEvent::KeyPress && code != Qt::Key_Space && code != Qt::Key_Select)
+      for (QAbstractButton* button : DownButtons(*taker))
+        if (std::find(down.begin(), down.end(), button) == down.end()) {
+          click_ = button;
+          clickSince_.start();
+        }
+    if (!keys_.empty()) WakeIn(0);
   }
 
-  void Release() {
-    holding_ = false;
-    idleWithoutWindow_ = 0;
-    keys_.clear();
-    x11::EndKeySequence();
+  // Feeds the key to the window as the window system would.
+  static void Hand(QWidget& taker, const Key& key) {
+    const QPointer<QWindow> window = taker.windowHandle();
+    if (!window) return;
+    const QKeyEvent& e = *key.event;
+    if (key.fromServer && e.type() == QEvent::KeyPress && e.key() == Qt::Key_Menu) {
+      QWindowSystemInterfacePrivate::ContextMenuEvent menu(window, false, QPoint(), QCursor::pos(), e.modifiers());
+      QGuiApplicationPrivate::processWindowSystemEvent(&menu);
+      if (!window) return;
+    }
+    QWindowSystemInterfacePrivate::KeyEvent handed(window, e.timestamp(), e.type(), e.key(), e.modifiers(),
+                                                   e.nativeScanCode(), e.nativeVirtualKey(),
+                                                   e.nativeModifiers() | kHanded, e.text(), e.isAutoRepeat(),
+                                                   static_cast<ushort>(e.count()));
+    QGuiApplicationPrivate::processWindowSystemEvent(&handed);
   }
 
-  std::deque<std::unique_ptr<QKeyEvent>> keys_;
-  std::vector<Open> open_;
-  bool holding_ = false;
-  bool flushing_ = false;  // the keys queued behind an opening key are delivered
-  bool idle_ = false;      // the event loop waited since the last open or close
-  bool pending_ = false;
-  int turn_ = 0;  // counts the windows' comings and goings
-  int waits_ = 0;
-  int focusedTicks_ = 0;
-  int idleWithoutWindow_ = 0;
+  std::deque<Key> keys_;
+  std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
+  QPointer<QWidget> lastActive_;
+  QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
+  QElapsedTimer focusWaitSince_;
+  QPointer<QAbstractButton> click_;  // the button whose click the keys wait for
+  QElapsedTimer clickSince_;
+  QTimer wake_{this};
 };
 
 // Hides a window once another has become the active window; the second window
@@ -395,22 +326,16 @@ int RunMainWindow(QWidget& window) {
   return result;
 }
 
-bool KeysHeld() { return KeyRelay::Get().Holding(); }
+bool KeysWaiting() { return KeyRelay::Get().Waiting(); }
 
 int ExecModal(QDialog& dialog) {
-  KeyRelay& relay = KeyRelay::Get();
-  relay.Opening(dialog);
-  const int result = dialog.exec();
-  relay.Closed(dialog);
-  return result;
+  KeyRelay::Get();
+  return dialog.exec();
 }
 
 QAction* ExecMenu(QMenu& menu, QPoint screenPoint) {
-  KeyRelay& relay = KeyRelay::Get();
-  relay.Opening(menu);
-  QAction* chosen = menu.exec(screenPoint);
-  relay.Closed(menu);
-  return chosen;
+  KeyRelay::Get();
+  return menu.exec(screenPoint);
 }
 
 void HideOnceActive(QWidget& window, QWidget& other) {

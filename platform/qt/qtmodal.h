@@ -45,16 +45,12 @@ class QtPopupMenu : public PopupMenuSource {
 // main window is hidden while a log window runs.
 int RunMainWindow(QWidget& window);
 
-// Runs the dialog's own modal loop (exec) and keeps the keys typed while it
-// opens and closes: from its open until it has the focus, and from its close
-// until the next window has it (the window the caller opens next, else the
-// active window once the program is idle), every key the window system sends
-// is held, then handed in order to that window's focused widget. Keys already
-// queued behind the key that opened the dialog are kept for it. Every window
-// of the program opens this way: dialogs, boxes, file and printer dialogs,
-// and popup menus through ExecMenu. The boxes and lists that Qt opens inside
-// them (a print dialog's question, a combo box's list) are held for alike as
-// they show and hide.
+// Runs the dialog's own modal loop (exec); its result. Every window of the
+// program opens this way: dialogs, boxes, file and printer dialogs, and popup
+// menus through ExecMenu. The keys typed meanwhile take the program's one
+// path for keys (see KeyRelay in qtmodal.cpp): each goes, in the order typed,
+// to the window that has the input when the program gets to it, the boxes and
+// lists that Qt opens inside these windows included.
 int ExecModal(QDialog& dialog);
 // Pops the menu up at the screen point the same way; the chosen action (it
 // has been carried out), or nullptr.
@@ -67,8 +63,8 @@ QAction* ExecMenu(QMenu& menu, QPoint screenPoint);
 // go to `other` and are held for `window`.
 void HideOnceActive(QWidget& window, QWidget& other);
 
-// True while keys typed are held for the window that takes the input next.
-bool KeysHeld();
+// True while keys typed wait to be handed to the window that takes them.
+bool KeysWaiting();
 
 // Runs the dialog modally through the service; its modal result.
 int ShowModal(QDialog& dialog);

@@ -5,6 +5,7 @@
 
 #if KIV_X11_KEYS
 #include <QGuiApplication>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <utility>
@@ -58,7 +59,16 @@ ServerKeyboard& Keyboard(xcb_connection_t* connection) {
   return keyboard;
 }
 
-KeyTranslator* Translator(xcb_connection_t* connection) {
+// A translator a test has put in place of the server's map.
+std::unique_ptr<KeyTranslator>& OwnTranslator() {
+  static std::unique_ptr<KeyTranslator> translator;
+  return translator;
+}
+
+KeyTranslator* Translator() {
+  if (OwnTranslator()) return OwnTranslator().get();
+  xcb_connection_t* connection = Connection();
+  if (!connection) return nullptr;
   ServerKeyboard& keyboard = Keyboard(connection);
   if (!keyboard.hasXkb) return nullptr;
   if (!keyboard.translator) {
@@ -127,21 +137,29 @@ void WatchKeyboard(const QByteArray& eventType, void* message) {
     keyboard.translator.reset();
 }
 
-void EndKeySequence() {
-  xcb_connection_t* connection = Connection();
-  if (!connection) return;
-  if (KeyTranslator* translator = Keyboard(connection).translator.get()) translator->EndSequence();
-}
-
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message) {
   if (eventType != "xcb_generic_event_t") return nullptr;
   const auto* event = static_cast<const xcb_key_press_event_t*>(message);
   const int kind = event->response_type & 0x7F;
   if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return nullptr;
-  xcb_connection_t* connection = Connection();
-  KeyTranslator* translator = connection ? Translator(connection) : nullptr;
+  KeyTranslator* translator = Translator();
   if (!translator) return nullptr;
   return translator->Translate(kind == XCB_KEY_PRESS, event->detail, event->state, event->time);
+}
+
+void UseTranslator(std::unique_ptr<KeyTranslator> translator) { OwnTranslator() = std::move(translator); }
+
+bool ProgramHasFocus() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  if (!reply) return false;
+  const xcb_window_t focus = reply->focus;
+  std::free(reply);
+  if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT) return false;
+  for (QWindow* window : QGuiApplication::allWindows())
+    if (window->handle() && static_cast<xcb_window_t>(window->winId()) == focus) return true;
+  return false;
 }
 
 KeyTranslator::KeyTranslator(xkb_keymap* keymap, xkb_compose_table* compose)
@@ -153,10 +171,6 @@ KeyTranslator::~KeyTranslator() {
   if (compose_) xkb_compose_state_unref(compose_);
   if (composeTable_) xkb_compose_table_unref(composeTable_);
   if (keymap_) xkb_keymap_unref(keymap_);
-}
-
-void KeyTranslator::EndSequence() {
-  if (compose_) xkb_compose_state_reset(compose_);
 }
 
 std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t keycode, std::uint16_t state,
@@ -184,7 +198,7 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
         xkb_compose_state_reset(compose_);
         break;
       case XKB_COMPOSE_CANCELLED:
-        utf8[0] = 0;
+        // The sequence is dropped; the key that broke it off keeps its own text.
         xkb_compose_state_reset(compose_);
         break;
       case XKB_COMPOSE_NOTHING:
@@ -220,12 +234,12 @@ void FocusAtOnce(QWidget& window) {
 bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
-void EndKeySequence() {}
+bool ProgramHasFocus() { return false; }
 void FocusAtOnce(QWidget&) {}
+void UseTranslator(std::unique_ptr<KeyTranslator>) {}
 KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}
 KeyTranslator::~KeyTranslator() = default;
 std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool, std::uint32_t, std::uint16_t, std::uint32_t) { return nullptr; }
-void KeyTranslator::EndSequence() {}
 
 #endif
 

@@ -1,11 +1,11 @@
 // Keys and focus on the X window system, below Qt.
 //
-// Qt drops a key the X server sends to a window it has destroyed, hidden or
-// blocked by a modal window; the key relay of the modal windows takes such
-// keys from the raw event stream first and turns them into the key events Qt
-// would have made, with the keyboard map (and group) in force when each key
-// was typed. Elsewhere (another window system, the offscreen platform of the
-// tests) these do nothing.
+// The program's key relay takes every key from the raw event stream, before
+// Qt sees it, and turns it into the key event Qt would have made, with the
+// keyboard map (and group) in force when the key was typed and one compose
+// state for dead keys and compose sequences. Elsewhere (another window
+// system, the offscreen platform of the tests) these do nothing, unless a
+// test puts in a translator of its own.
 #pragma once
 
 #include <QByteArray>
@@ -31,20 +31,26 @@ void WatchKeyboard(const QByteArray& eventType, void* message);
 // no key press or release of the X server.
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message);
 
-// Ends a dead key or compose sequence begun in the keys taken from the event
-// stream: the keys after it are composed afresh. The relay calls it as a hold
-// begins and ends, since between holds Qt's own input method composes.
-void EndKeySequence();
+// True while a window of this program has the X input focus (the server is
+// asked); false without an X server.
+bool ProgramHasFocus();
 
 // Gives the X input focus to the shown window at once, before the window that
 // has it goes away: otherwise the focus falls back to the root until the window
 // manager moves it, and keys typed meanwhile reach no window of ours.
 void FocusAtOnce(QWidget& window);
 
+class KeyTranslator;
+// Puts a translator in place of the server's keyboard map, or takes it away
+// again (nullptr): a test types raw key codes through it without an X server.
+void UseTranslator(std::unique_ptr<KeyTranslator> translator);
+
 // Turns X key codes into Qt key events by one keyboard map: the modifiers and
 // the group come from each key's own state, and a dead key or a compose
 // sequence gives its character with the key that ends it (the keys before
-// give events without text). Built without xkbcommon it makes no events.
+// give events without text; a key that breaks the sequence off keeps its own).
+// The compose state lives as long as the map: a dead key composes with the
+// next key whenever it comes. Built without xkbcommon it makes no events.
 class KeyTranslator {
  public:
   // Takes the map (and the compose table, which may be null) over.
@@ -55,8 +61,6 @@ class KeyTranslator {
 
   // keycode and state as in the X key event; time its time stamp.
   std::unique_ptr<QKeyEvent> Translate(bool press, std::uint32_t keycode, std::uint16_t state, std::uint32_t time);
-  // Drops a dead key or compose sequence not yet ended.
-  void EndSequence();
 
  private:
   xkb_keymap* keymap_;

@@ -6,6 +6,7 @@
 
 #include <qpa/qwindowsysteminterface.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include "x11keys.h"
+
+#if KIV_X11_KEYS
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
+#endif
 
 TEST(QtModal, ScriptReachesTheQtDialog) {
   ScriptedUi ui;
@@ -75,49 +84,75 @@ TEST(QtModal, AClosingWindowHandsItsKeysOnAndOnlyTheMainWindowsCloseEndsTheLoop)
       dialog.close();
     });
     EXPECT_EQ(ExecModal(dialog), QDialog::Rejected);
+    // No window shown for a moment, as between a log window and the main
+    // window: the program runs on.
+    RunLoopUntil([] { return false; }, 100);
     owner.show();
     field->clear();
     closeOnceTyped.start(5);
   });
   const LoopGuard guard(5000);
+  // Qt quits at the close of the last window shown when it is told to: the
+  // program never tells it while its main window runs.
+  int quitAsked = 0;
+  const QMetaObject::Connection lastClosed = QObject::connect(
+      qApp, &QGuiApplication::lastWindowClosed, [&] { quitAsked += QGuiApplication::quitOnLastWindowClosed(); });
   EXPECT_EQ(RunMainWindow(owner), 0);
+  QObject::disconnect(lastClosed);
+  EXPECT_EQ(quitAsked, 0);
   EXPECT_EQ(field->text(), "DL2XYZ");
   EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed()) << "put back";
 }
 
-// The window manager closes the main window while the box that a key opens
-// comes up (its close is queued behind the key), and the box is answered
-// later, its "Ja" closing the main window once more: the loop ends, and the
-// program never runs on without a window.
-TEST(QtModal, TheMainWindowClosedAsABoxComesUpEndsTheLoop) {
+// The window manager's close of the main window comes in behind the key that
+// opens "Programm beenden?": the box blocks the main window by then, so the
+// close is dropped, as for any window a modal one blocks. The box is
+// answered "Ja" a moment later, its answer closes the main window, and the
+// loop ends: the program never runs on without a window.
+TEST(QtModal, TheMainWindowClosedByItsBoxsAnswerEndsTheLoop) {
   QWidget main;
+  bool answered = false;
   QTimer::singleShot(0, [&] {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(main.windowHandle());
     QMessageBox box(QMessageBox::Question, "Best\u00E4tigung", "Programm beenden?",
                     QMessageBox::Yes | QMessageBox::No, &main);
-    QTimer::singleShot(1000, &box, [&box] { box.done(QMessageBox::Yes); });
+    QTimer::singleShot(200, &box, [&] {
+      answered = main.isVisible();
+      box.done(QMessageBox::Yes);
+    });
     if (ExecModal(box) == QMessageBox::Yes) main.close();
   });
   const LoopGuard guard(5000);
   EXPECT_EQ(RunMainWindow(main), 0);
+  EXPECT_TRUE(answered);
   EXPECT_FALSE(main.isVisible());
 }
 
-// Keys the window system sends as a modal window closes, keys that come in
-// while the held ones are handed on, and keys queued behind a key that opens a
-// window reach the window they were typed for whole and in order: an Enter
-// handed on that opens a box hands the keys behind it to the box, a key that
-// opens a popup menu or a file dialog hands them to the menu or the dialog, a
-// box that Qt code opens with its own exec() and a combo box's list take
-// theirs alike, and those behind the window's own closing key come back to the
-// field. None of them is taken as a shortcut of the field's window.
+// Keys reach the window they were typed for whole and in order, at any pace:
+// keys the window system sends as a modal window closes, keys that come in
+// while earlier ones are handed on, and keys queued behind a key that opens a
+// window. An Enter that opens a box hands the keys behind it to the box, a key
+// that opens a popup menu or a file dialog hands them to the menu or the
+// dialog, a box that Qt code opens with its own exec() (inside the owner or
+// inside a dialog of the program) and a combo box's list take theirs alike,
+// an open list takes its own later keys and nothing else does, a box answered
+// by its letter is gone before the next key, dead keys compose in the field
+// they were typed for, and the keys behind the window's own closing key come
+// back to the field. None of them is taken as a shortcut of the field's window.
+enum class Sent {
+  AsTheDialogCloses,  // posted to a dialog's window as it closes
+  Queued,             // queued by the window system for the owner in one go
+  Raw,                // X key codes of a German keyboard, taken from the event stream
+};
+
 struct HandOnCase {
   const char* name;
-  QString toClosingWindow;  // sent to the dialog's window as it closes
-  QString duringHandOn;     // sent to the owner's window once the caller goes on
-  QString field;            // the owner's field at the end
-  QStringList opened;       // what each window the field opened took
-  bool queued = false;      // toClosingWindow is queued by the window system for the owner instead
+  Sent sent;
+  QString keys;          // the first keys, sent as `sent` says
+  QString duringHandOn;  // sent to the owner's window once the caller goes on
+  QString field;         // the owner's field at the end
+  QStringList opened;    // what each window the field opened took
+  QStringList later = {};  // each sent alone to the focus window once all before are taken
 };
 
 // Characters of the case texts that stand for keys without text.
@@ -125,13 +160,20 @@ constexpr QChar kF2 = u'\x02';    // opens a popup menu
 constexpr QChar kF3 = u'\x03';    // opens a save dialog
 constexpr QChar kF4 = u'\x04';    // opens a question box by its own exec()
 constexpr QChar kF5 = u'\x05';    // opens a dialog with a combo box
+constexpr QChar kF6 = u'\x06';    // opens a search dialog
+constexpr QChar kF7 = u'\x07';    // opens the box "Programm beenden?"
+constexpr QChar kF8 = u'\x18';    // opens a dialog whose Enter asks as Qt does
 constexpr QChar kDown = u'\x0e';
 constexpr QChar kAltDown = u'\x0f';  // opens a combo box's list
 constexpr QChar kEscape = u'\x1b';
+constexpr QChar kDeadCircumflex = u'^';
+constexpr QChar kDeadAcute = u'\u00B4';
+constexpr QChar kDeadGrave = u'`';
 
 // The owner's field: Enter opens a box, F2 a popup menu, F3 a save dialog,
-// F4 a question box the way Qt opens its own, F5 a dialog with a combo box;
-// each records what it took.
+// F4 a question box the way Qt opens its own, F5 a dialog with a combo box,
+// F6 a search dialog, F7 a yes/no box answered by its letters, F8 a dialog
+// whose Enter asks as a print dialog does; each records what it took.
 class OpeningField : public QLineEdit {
  public:
   OpeningField(QWidget* parent, QString folder) : QLineEdit(parent), folder_(std::move(folder)) {
@@ -143,8 +185,14 @@ class OpeningField : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_F2) return OpenMenu();
     if (event->key() == Qt::Key_F3) return OpenSaveDialog();
-    if (event->key() == Qt::Key_F4) return AskAsQtDoes();
+    if (event->key() == Qt::Key_F4) {
+      opened << AskAsQtDoes(window());
+      return;
+    }
     if (event->key() == Qt::Key_F5) return OpenComboDialog();
+    if (event->key() == Qt::Key_F6) return OpenSearch();
+    if (event->key() == Qt::Key_F7) return AskToQuit();
+    if (event->key() == Qt::Key_F8) return OpenPrintDialog();
     QLineEdit::keyPressEvent(event);
   }
 
@@ -182,12 +230,12 @@ class OpeningField : public QLineEdit {
     opened << "file:" + (file ? QFileInfo(QString::fromStdString(*file)).fileName() : QString("-"));
   }
   // As a print dialog asks before it overwrites a file: not through ExecModal.
-  void AskAsQtDoes() {
+  static QString AskAsQtDoes(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, "Drucken", "Datei ersetzen?", QMessageBox::Yes | QMessageBox::No,
-                    window());
+                    parent);
     box.setDefaultButton(QMessageBox::Yes);
     QTimer::singleShot(3000, &box, &QDialog::reject);
-    opened << (box.exec() == QMessageBox::Yes ? "question:yes" : "question:no");
+    return box.exec() == QMessageBox::Yes ? "question:yes" : "question:no";
   }
   // The list's Return chooses its item and leaves the dialog open; the
   // dialog's default button would accept it.
@@ -202,17 +250,134 @@ class OpeningField : public QLineEdit {
     layout->addWidget(combo);
     layout->addWidget(ok);
     combo->setFocus();
-    QTimer::singleShot(3000, &dialog, &QDialog::reject);
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
     const int result = ExecModal(dialog);
     opened << "combo:" + combo->currentText() + (result == QDialog::Accepted ? ":ok" : "");
   }
+  void OpenSearch() {
+    QDialog dialog(window());
+    auto* search = new QLineEdit(&dialog);
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    ExecModal(dialog);
+    opened << "search:" + search->text();
+  }
+  // As the main window asks before the program ends: &Ja (the default) and &Nein.
+  void AskToQuit() {
+    QMessageBox box(QMessageBox::Question, "Best\u00E4tigung", "Programm beenden?",
+                    QMessageBox::Yes | QMessageBox::No, window());
+    box.button(QMessageBox::Yes)->setText("&Ja");
+    box.button(QMessageBox::No)->setText("&Nein");
+    box.setDefaultButton(QMessageBox::Yes);
+    QTimer::singleShot(3000, &box, &QDialog::reject);
+    opened << (ExecModal(box) == QMessageBox::Yes ? "quit:ja" : "quit:nein");
+  }
+  // A dialog of the program whose field's Enter brings up Qt's own question;
+  // its "yes" closes the dialog.
+  void OpenPrintDialog() {
+    QDialog dialog(window());
+    auto* name = new QLineEdit(&dialog);
+    QString answer = "-";
+    QObject::connect(name, &QLineEdit::returnPressed, &dialog, [&] {
+      answer = AskAsQtDoes(&dialog);
+      if (answer == "question:yes") dialog.accept();
+    });
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    ExecModal(dialog);
+    opened << "print:" + name->text() + ":" + answer;
+  }
   QString folder_;
 };
+
+struct Key {
+  int key;
+  QString text;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+Key KeyOf(QChar c) {
+  if (c == QLatin1Char('\r')) return {Qt::Key_Return, "\r"};
+  if (c == kF2) return {Qt::Key_F2, {}};
+  if (c == kF3) return {Qt::Key_F3, {}};
+  if (c == kF4) return {Qt::Key_F4, {}};
+  if (c == kF5) return {Qt::Key_F5, {}};
+  if (c == kF6) return {Qt::Key_F6, {}};
+  if (c == kF7) return {Qt::Key_F7, {}};
+  if (c == kF8) return {Qt::Key_F8, {}};
+  if (c == kDown) return {Qt::Key_Down, {}};
+  if (c == kAltDown) return {Qt::Key_Down, {}, Qt::AltModifier};
+  if (c == kEscape) return {Qt::Key_Escape, "\x1b"};
+  return {c.toUpper().unicode(), QString(c)};
+}
+
+void QueueKeys(QWindow* window, const QString& keys) {
+  for (const QChar c : keys) {
+    const Key key = KeyOf(c);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, type, key.key,
+                                                                                            key.modifiers, key.text);
+  }
+}
+
+#if KIV_X11_KEYS
+// The X key code (evdev + 8) and Shift of each character on a German keyboard.
+std::pair<std::uint8_t, bool> GermanKeyOf(QChar c) {
+  static const std::pair<QChar, std::uint8_t> codes[] = {
+      {u'a', 38}, {u'b', 56}, {u'c', 54}, {u'd', 40}, {u'e', 26}, {u'l', 46}, {u'o', 32}, {u'x', 53},
+      {u'1', 10}, {kDeadCircumflex, 49}, {kDeadAcute, 21}, {kF6, 72}, {kEscape, 9}, {u'\r', 36}};
+  if (c == kDeadGrave) return {21, true};
+  for (const auto& [character, code] : codes)
+    if (character == c.toLower()) return {code, c.isUpper()};
+  ADD_FAILURE() << "no key for " << static_cast<int>(c.unicode());
+  return {0, false};
+}
+
+// Hands the keys to the program as the X server sends them.
+void SendRaw(const QString& keys) {
+  static std::uint32_t time = 1;
+  for (const QChar c : keys) {
+    const auto [code, shift] = GermanKeyOf(c);
+    for (const std::uint8_t kind : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+      xcb_key_press_event_t event{};
+      event.response_type = kind;
+      event.detail = code;
+      event.time = ++time;
+      event.state = shift ? XCB_MOD_MASK_SHIFT : 0;
+      qintptr result = 0;
+      EXPECT_TRUE(QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result));
+    }
+  }
+}
+
+// Keys taken from the event stream are read with a German keyboard map and
+// the compose table of the locale while it lives.
+struct GermanKeyboard {
+  GermanKeyboard() {
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    const xkb_rule_names names{"evdev", "pc105", "de", "", ""};
+    x11::UseTranslator(std::make_unique<x11::KeyTranslator>(
+        xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
+        xkb_compose_table_new_from_locale(context, "en_US.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS)));
+    xkb_context_unref(context);
+  }
+  ~GermanKeyboard() { x11::UseTranslator(nullptr); }
+};
+#endif
 
 class QtModalHandOn : public ::testing::TestWithParam<HandOnCase> {};
 
 TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   const HandOnCase& c = GetParam();
+#if KIV_X11_KEYS
+  const GermanKeyboard german;
+#else
+  if (c.sent == Sent::Raw) GTEST_SKIP() << "built without xkbcommon";
+#endif
+  const auto send = [&c](QWindow* window, const QString& keys) {
+#if KIV_X11_KEYS
+    if (c.sent == Sent::Raw) return SendRaw(keys);
+#endif
+    QueueKeys(window, keys);
+  };
   QTemporaryDir folder;
   QWidget owner;
   owner.setWindowModality(Qt::ApplicationModal);  // as a log window runs
@@ -223,77 +388,101 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   owner.show();
   QApplication::setActiveWindow(&owner);
   field->setFocus();
-  // The row starts once the relay has let go: a hold left by the row before
-  // or begun by the owner's show would take the keys of any row.
-  ASSERT_TRUE(RunLoopUntil([] { return !KeysHeld(); }, 5000));
+  ASSERT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
 
-  struct Key {
-    int key;
-    QString text;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-  };
-  const auto keyOf = [](QChar c) -> Key {
-    if (c == QLatin1Char('\r')) return {Qt::Key_Return, "\r"};
-    if (c == kF2) return {Qt::Key_F2, {}};
-    if (c == kF3) return {Qt::Key_F3, {}};
-    if (c == kF4) return {Qt::Key_F4, {}};
-    if (c == kF5) return {Qt::Key_F5, {}};
-    if (c == kDown) return {Qt::Key_Down, {}};
-    if (c == kAltDown) return {Qt::Key_Down, {}, Qt::AltModifier};
-    if (c == kEscape) return {Qt::Key_Escape, "\x1b"};
-    return {c.toUpper().unicode(), QString(c)};
-  };
-  const auto send = [&](QWindow* window, const QString& keys) {
-    for (const QChar c : keys) {
-      const Key key = keyOf(c);
-      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QCoreApplication::postEvent(window, new QKeyEvent(type, key.key, key.modifiers, key.text));
-    }
-  };
   QDialog dialog(&owner);  // kept to the end: its window still holds the keys sent to it
-  if (c.queued) {
-    // Taken from the window system in one go, as after a pause of the program.
-    for (const QChar ch : c.toClosingWindow) {
-      const Key key = keyOf(ch);
-      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            owner.windowHandle(), type, key.key, key.modifiers, key.text);
-    }
-  } else {
+  if (c.sent == Sent::AsTheDialogCloses) {
     QTimer::singleShot(0, &dialog, [&] {
-      send(dialog.windowHandle(), c.toClosingWindow);
+      for (const QChar ch : c.keys) {
+        const Key key = KeyOf(ch);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+          QCoreApplication::postEvent(dialog.windowHandle(), new QKeyEvent(type, key.key, key.modifiers, key.text));
+      }
       dialog.done(QDialog::Accepted);
     });
     EXPECT_EQ(ExecModal(dialog), QDialog::Accepted);
+  } else {
+    send(owner.windowHandle(), c.keys);
   }
-  send(owner.windowHandle(), c.duringHandOn);
+  QueueKeys(owner.windowHandle(), c.duringHandOn);
+  // Typed slowly: each once the program has taken all before and waited a
+  // moment, whichever window's loop runs then.
+  QTimer slowly;
+  int idle = 0;
+  auto later = c.later.begin();
+  QObject::connect(&slowly, &QTimer::timeout, [&] {
+    idle = KeysWaiting() ? 0 : idle + 1;
+    if (idle < 15 || later == c.later.end()) return;
+    idle = 0;
+    send(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : owner.windowHandle(), *later++);
+  });
+  slowly.start(10);
   EXPECT_TRUE(RunLoopUntil([&] { return field->text() == c.field && field->opened == c.opened; }, 8000))
       << "field \"" << field->text().toStdString() << "\", opened \"" << field->opened.join('|').toStdString() << '"';
   EXPECT_EQ(shortcuts, 0);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(QApplication::activeModalWidget(), &owner);
-  EXPECT_TRUE(RunLoopUntil([] { return !KeysHeld(); }, 5000));
+  EXPECT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
 }
+
+const QString kDeadKeys = QString("d") + kDeadCircumflex + "el" + kDeadAcute + "e" + kDeadGrave + "ax";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, QtModalHandOn,
     ::testing::Values(
-        HandOnCase{"AfterTheClose", "DL1ABC", "", "DL1ABC", {}},
-        HandOnCase{"AfterTheCloseAndDuringTheHandOn", "DL1", "ABC", "DL1ABC", {}},
-        HandOnCase{"AnEnterThatOpensABox", "DL1\r599\rAB", "C", "DL1ABC", {"box:599"}},
-        HandOnCase{"TwoBoxesInTurn", "A\rB\rC\rD\rE", "", "ACE", {"box:B", "box:D"}},
-        HandOnCase{"AKeyThatOpensAMenu", QString("DL1") + kF2 + kDown + kDown + "\rAB", "C", "DL1ABC",
-                   {"menu:zwei"}},
-        HandOnCase{"AMenuClosedByEscape", QString("DL1") + kF2 + kEscape + "AB", "", "DL1AB", {"menu:-"}},
-        HandOnCase{"AKeyThatOpensAFileDialog", QString("DL1") + kF3 + "x.txt\rAB", "", "DL1AB", {"file:x.txt"}},
-        HandOnCase{"AFileDialogClosedByEscape", QString("DL1") + kF3 + kEscape + "AB", "", "DL1AB", {"file:-"}},
-        HandOnCase{"ABoxQtOpensByItsOwnExec", QString("DL1") + kF4 + "\rAB", "C", "DL1ABC", {"question:yes"}},
-        HandOnCase{"AComboBoxListOpenedByAHeldKey", QString("DL1") + kF5 + kAltDown + kDown + "\r" + kEscape + "AB",
-                   "", "DL1AB", {"combo:zwei"}},
-        HandOnCase{"QueuedBehindTheKeyThatOpensABox", "DL1\r599\rAB", "", "DL1AB", {"box:599"}, true},
-        HandOnCase{"QueuedEscapeClosesTheBoxAlone", QString("DL1\r59") + kEscape + "AB", "", "DL1AB", {"box:59"},
-                   true}),
+        HandOnCase{"AfterTheClose", Sent::AsTheDialogCloses, "DL1ABC", "", "DL1ABC", {}},
+        HandOnCase{"AfterTheCloseAndDuringTheHandOn", Sent::AsTheDialogCloses, "DL1", "ABC", "DL1ABC", {}},
+        HandOnCase{"AnEnterThatOpensABox", Sent::AsTheDialogCloses, "DL1\r599\rAB", "C", "DL1ABC", {"box:599"}},
+        HandOnCase{"TwoBoxesInTurn", Sent::AsTheDialogCloses, "A\rB\rC\rD\rE", "", "ACE", {"box:B", "box:D"}},
+        HandOnCase{"AKeyThatOpensAMenu", Sent::AsTheDialogCloses, QString("DL1") + kF2 + kDown + kDown + "\rAB", "C",
+                   "DL1ABC", {"menu:zwei"}},
+        HandOnCase{"AMenuClosedByEscape", Sent::AsTheDialogCloses, QString("DL1") + kF2 + kEscape + "AB", "",
+                   "DL1AB", {"menu:-"}},
+        HandOnCase{"AKeyThatOpensAFileDialog", Sent::AsTheDialogCloses, QString("DL1") + kF3 + "x.txt\rAB", "",
+                   "DL1AB", {"file:x.txt"}},
+        HandOnCase{"AFileDialogClosedByEscape", Sent::AsTheDialogCloses, QString("DL1") + kF3 + kEscape + "AB", "",
+                   "DL1AB", {"file:-"}},
+        HandOnCase{"ABoxQtOpensByItsOwnExec", Sent::AsTheDialogCloses, QString("DL1") + kF4 + "\rAB", "C", "DL1ABC",
+                   {"question:yes"}},
+        HandOnCase{"AComboBoxListOpenedByAKeyTypedAhead", Sent::AsTheDialogCloses,
+                   QString("DL1") + kF5 + kAltDown + kDown + "\r" + kEscape + "AB", "", "DL1AB", {"combo:zwei"}},
+        HandOnCase{"QueuedBehindTheKeyThatOpensABox", Sent::Queued, "DL1\r599\rAB", "", "DL1AB", {"box:599"}},
+        HandOnCase{"QueuedEscapeClosesTheBoxAlone", Sent::Queued, QString("DL1\r59") + kEscape + "AB", "", "DL1AB",
+                   {"box:59"}},
+        HandOnCase{"QueuedForABoxQtOpensInsideADialogOfTheProgram", Sent::Queued, QString("DL1") + kF8 + "x\r\rAB",
+                   "", "DL1AB", {"print:x:question:yes"}},
+        HandOnCase{"AnOpenListTakesItsEscapeAlone", Sent::Queued, QString("DL1") + kF5 + kAltDown, "", "DL1",
+                   {"combo:eins"}, {QString(kEscape), QString(kEscape)}},
+        HandOnCase{"AnOpenListTakesItsReturnAlone", Sent::Queued, QString("DL1") + kF5 + kAltDown, "", "DL1",
+                   {"combo:zwei"}, {QString(kDown), "\r", QString(kEscape)}},
+        HandOnCase{"ABoxAnsweredByItsLetterIsGoneBeforeTheNextKey", Sent::Queued,
+                   QString("DL1") + kF7 + "n" + kF7 + "\rAB", "", "DL1AB", {"quit:nein", "quit:ja"}},
+        HandOnCase{"DeadKeysComposeInTheWindowTheyWereTypedFor", Sent::Raw, QString("dl1") + kF6 + kDeadKeys, "",
+                   "dl1", {QString::fromUtf8("search:d\u00EAl\u00E9\u00E0xo")}, {"o", QString(kEscape)}}),
     [](const ::testing::TestParamInfo<HandOnCase>& info) { return info.param.name; });
+
+// The operator switches to another program while a box of ours closes: the
+// focus stays with that program, and the keys typed for ours before the
+// switch still reach the field of the box's owner.
+TEST(QtModal, ABoxClosingWhileAnotherProgramHasTheFocusLeavesTheFocusThere) {
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);
+  auto* field = new QLineEdit(&owner);
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  field->setFocus();
+  ASSERT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+  QDialog box(&owner);
+  QTimer::singleShot(0, &box, [&] {
+    ASSERT_TRUE(RunLoopUntil([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 5000));
+    QueueKeys(box.windowHandle(), "DL2XYZ");
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+    box.done(QDialog::Rejected);
+  });
+  ExecModal(box);
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL2XYZ"; }, 5000)) << field->text().toStdString();
+  EXPECT_EQ(QGuiApplication::focusWindow(), nullptr) << QGuiApplication::focusWindow()->objectName().toStdString();
+}
 
 TEST(QtModal, PopupItemsLeaveOutSeparatorsAndDisabledActionsAndTheChoiceRuns) {
   ScriptedUi ui;

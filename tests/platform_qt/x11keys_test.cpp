@@ -68,10 +68,9 @@ TEST(KeyTranslator, ADeadKeyGivesItsCharacterWithTheNextKey) {
   const std::unique_ptr<QKeyEvent> release = keys.Translate(false, kKeyE, 0, 3);
   EXPECT_EQ(release->type(), QEvent::KeyRelease);
   EXPECT_EQ(release->key(), Qt::Key_E);
-  // A dead key left pending as a hold ends composes nothing with the keys of
-  // the next one.
+  // A key that breaks a sequence off keeps its own text, as Qt's own input
+  // method gives it; the sequence is gone.
   EXPECT_EQ(Typed(keys, kKeyGrave), "");
-  keys.EndSequence();
   EXPECT_EQ(Typed(keys, kKeyD, kShift), "D");
   EXPECT_EQ(Typed(keys, kKeyE), "e");
 }
