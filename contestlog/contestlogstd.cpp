@@ -858,8 +858,5 @@ void RunStdContestLog(QWidget* mainWindow, std::int32_t contestNumber, const Con
     window->setGeometry(mainWindow->geometry());
   }
   window->PrepareNextQso();
-  // The new entry takes the date and time of the clock now, not on its
-  // first tick: keys typed as soon as the window shows make a whole QSO.
-  window->timerzeitTimer();
   ShowModal(*window);
 }

@@ -296,6 +296,7 @@ void TContestLogStd::PrepareNextQso() {
   if (QsoTable) facts.Numbers = ReadNextNumbers(CurrentBand, CurrentMode);
   facts.LastQsoDate = LastQsoDate;
   facts.LastQsoTime = LastQsoTime;
+  facts.Clock = Clock();
   facts.LastFrequency = LastFrequency;
   facts.QslSentDefault = contest.QslSentDefault;
   facts.QslReceivedDefault = contest.QslReceivedDefault;

@@ -75,6 +75,10 @@ NextEntry PrepareNextEntry(const NextEntryFacts& facts) {
   ContestQsoRecord& r = next.Record;
   r.QsoDate = facts.LastQsoDate == 0 ? -1 : facts.LastQsoDate;
   r.QsoTime = facts.LastQsoTime;
+  // The clock's date and time at once, not at its next tick: an entry typed
+  // and stored before that tick is complete.
+  if (facts.Clock.AutoDate) r.QsoDate = facts.Clock.TodayUtc;
+  if (facts.Clock.AutoTime) r.QsoTime = facts.Clock.NowUtc;
   r.Mode = facts.Mode.substr(0, 6);
   r.Band = facts.Band;
   r.QslSent = facts.QslSentDefault;

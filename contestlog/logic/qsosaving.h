@@ -35,6 +35,15 @@ struct QsoNumbers {
 // buffer is left changed.
 QsoNumbers ReadNextNumbers(char band, std::string_view mode);
 
+// What the clock sets: the date and time of the entry, each when its
+// automatic option is on.
+struct ClockFacts {
+  bool AutoDate = false;
+  bool AutoTime = false;
+  std::int32_t TodayUtc = 0;
+  std::int32_t NowUtc = 0;
+};
+
 // What PrepareNextQso needs besides the numbers.
 struct NextEntryFacts {
   const ContestRuleSet* Rules = nullptr;
@@ -44,6 +53,7 @@ struct NextEntryFacts {
   QsoNumbers Numbers;
   std::int32_t LastQsoDate = -1;
   std::int32_t LastQsoTime = -1;
+  ClockFacts Clock;  // its automatic options take the place of the last QSO's
   float LastFrequency = 0;
   char QslSentDefault = 0;
   char QslReceivedDefault = 0;
@@ -59,7 +69,8 @@ struct NextEntry {
   std::string QslCaption;                   // "&QSL senden: ja" / "nein"
 };
 
-// The new entry: date, time, mode, band, QSL flags, numbers, the preset
+// The new entry: date, time (the clock's now, by its automatic options,
+// else the last QSO's), mode, band, QSL flags, numbers, the preset
 // reports ("599" in CW or a free mode, "59 " else, none in contest 'j'),
 // the sent serials of kinds 7, 13 and 11 put into the fixed sent texts
 // ("005"), and the sent exchange joined from them.
@@ -73,15 +84,6 @@ ContestQsoRecord RecordToAdd(const ContestQsoRecord& entry, const QsoNumbers& nu
 // 13 (field 1, else field 2) is filled with zeros to three ("5" -> "005"),
 // in the sent and the received exchange by their own kinds.
 void ZeroFillSerials(ContestQsoRecord& record, const ContestRuleSet& rules);
-
-// What the clock sets: the date and time of the entry, each when its
-// automatic option is on.
-struct ClockFacts {
-  bool AutoDate = false;
-  bool AutoTime = false;
-  std::int32_t TodayUtc = 0;
-  std::int32_t NowUtc = 0;
-};
 
 // One tick of the window's clock: the band of the current contest period
 // (0: no change) and the date and time of the entry by the automatic

@@ -133,6 +133,15 @@ TEST(PrepareNextEntry, PresetsReportsAndTheSentSerials) {
   facts = Facts(rules, 'V', "CW");
   facts.QslSentDefault = 'n';
   EXPECT_EQ(PrepareNextEntry(facts).QslCaption, "&QSL senden: nein");
+
+  // The clock's automatic options give the date and time now, each alone.
+  facts = Facts(rules, 'V', "CW");
+  facts.Clock = {true, false, 5000, 43200};
+  EXPECT_EQ(PrepareNextEntry(facts).Record.QsoDate, 5000);
+  EXPECT_EQ(PrepareNextEntry(facts).Record.QsoTime, 3600);
+  facts.Clock = {false, true, 5000, 43200};
+  EXPECT_EQ(PrepareNextEntry(facts).Record.QsoDate, -1);
+  EXPECT_EQ(PrepareNextEntry(facts).Record.QsoTime, 43200);
 }
 
 TEST(SavedQso, SerialsAreZeroFilledByTheirKinds) {
