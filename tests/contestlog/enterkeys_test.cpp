@@ -1,8 +1,9 @@
 // Enter in a log with dates and times typed by hand: it walks the entry
 // without a box until the Enter that stores, a refusal names the faulty
 // field once and leaves the focus there with its text selected, and what
-// was typed stays. And keys typed as soon as the window shows, or right
-// after a list window closes, land whole in the entry.
+// was typed stays. And keys typed as soon as a new entry starts (the window
+// shown, a list window closed, a duplicate refused) land whole in the entry
+// and, with the clock on, store their QSO.
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 
 #include "runloop.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -180,25 +182,72 @@ TEST_F(EnterKeysTest, EnterWalksTheEntryAndOnlyTheStoringEnterAsks) {
   }
 }
 
-// With the clock on, the first QSO typed the moment the window shows is
-// stored: the entry carries the clock's date and time from the start.
-TEST_F(EnterKeysTest, AQsoTypedAtOnceAfterTheWindowOpensIsStored) {
+// With the clock on and no QSO stored since the window opened, a QSO typed
+// at once behind whatever started its entry is stored with the clock's date
+// and time, no tick of the clock between: the new entry carries them from
+// its start.
+TEST_F(EnterKeysTest, AQsoTypedAtOnceBehindANewEntryIsStoredWithTheClocksDate) {
   contest.AutoDate = contest.AutoTime = 255;
-  StoreContestIfNeeded();
-  int stored = -1;
-  ui_.AnswerModal([&](ModalDialog& modal) {
-    auto& w = dynamic_cast<TContestLogStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    for (const char* typed : {"DL1ABC", "", "579", "V01", "JO62QM", ""}) {
-      QTest::keyClicks(QApplication::focusWidget(), typed);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    stored = Stored();
-    return mrOk;
-  });
-  RunStdContestLog(nullptr, contest.RecordId, rules);
-  EXPECT_EQ(stored, 1) << ::testing::PrintToString(ui_.Texts(UiEventKind::Information));
+  rules.DupeRule = DupeRule::BandAndMode;
+  const struct {
+    const char* name;
+    std::function<void()> cause;  // runs in the shown window, focus in the call
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"the window opened", [] {}, {}},
+      {"the QSO list opened and closed",
+       [this] {
+         ui_.AnswerModal(mrCancel);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+       },
+       {}},
+      {"a duplicate refused",
+       [] {
+         QTest::keyClicks(QApplication::focusWidget(), "DL9ZZ");
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+       },
+       {"Call DL9ZZ bereits auf Band/Mode vorhanden"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    contest.RecordId = 0;  // a contest of its own, with one QSO from before
+    StoreContestIfNeeded();
+    ContestQsoRecord earlier;
+    earlier.Call = "DL9ZZ";
+    earlier.Band = 'b';
+    earlier.Mode = "CW";
+    earlier.QsoNumber = earlier.BandSerial = earlier.BandQsoNumber = earlier.ModeSerial = 1;
+    earlier.QsoDate = DateFromDMY(4, 2, 2013);
+    earlier.QsoTime = 9 * 3600;
+    AddQso(earlier);
+    ui_.ClearEvents();
+    int stored = -1;
+    ContestQsoRecord last;
+    std::string focus;
+    ui_.AnswerModal([&](ModalDialog& modal) {
+      auto& w = dynamic_cast<TContestLogStd&>(dynamic_cast<QtModalDialog&>(modal).Dialog());
+      w.show();
+      QApplication::setActiveWindow(&w);
+      w.timerzeit->stop();
+      c.cause();
+      focus = FocusName(w);
+      for (const char* typed : {"DL1ABC", "", "579", "V01", "JO62QM", ""}) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      }
+      stored = Stored();
+      last = LastStored();
+      return mrOk;
+    });
+    RunStdContestLog(nullptr, contest.RecordId, rules);
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    EXPECT_EQ(focus, "Call");
+    EXPECT_EQ(ui_.Texts(UiEventKind::Information), c.boxes);
+    EXPECT_EQ(stored, 2);
+    EXPECT_EQ(last.Call, "DL1ABC");
+    EXPECT_EQ(FormatDatePicture("dd.mm.yyyy", last.QsoDate), "05.02.2013");
+    EXPECT_EQ(FormatTimePicture("hh:mm:ss", last.QsoTime), "10:07:00");
+  }
 }
 
 // Keys typed at machine speed after Esc: the window system still sends them

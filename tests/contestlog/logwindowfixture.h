@@ -99,12 +99,10 @@ class LogWindowTest : public DatabaseDirTest {
     opened_ = window.get();
     return window;
   }
-  // The window as RunStdContestLog shows it: the first entry prepared and
-  // the clock run once.
+  // The window as RunStdContestLog shows it: the first entry prepared.
   std::unique_ptr<TContestLogStd> OpenForEntry() {
     auto window = Open();
     window->PrepareNextQso();
-    window->timerzeitTimer();
     return window;
   }
   void StoreContestIfNeeded() {
