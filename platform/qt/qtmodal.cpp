@@ -91,7 +91,8 @@ std::vector<QAbstractButton*> DownButtons(const QWidget& window) {
 //
 // The program moves the focus to one of its windows only while it has the
 // focus itself: a modal window or popup about to close hands it to the window
-// below, so that no key typed meanwhile falls to the root window.
+// below, so that no key typed meanwhile falls to the root window; a window
+// that shows while another program has the focus takes none until mapped.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter {
  public:
   static KeyRelay& Get() {
@@ -121,6 +122,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       Closing(*static_cast<QWindow*>(watched));
       return false;
     }
+    if (type == QEvent::Expose) TakesFocusAgain(*static_cast<QWindow*>(watched));
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->nativeModifiers() & kHanded) return false;
@@ -163,10 +165,30 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   void WindowEvent(QWidget& window, QEvent::Type type) {
     if (type == QEvent::WindowActivate) lastActive_ = &window;
     if (type != QEvent::Show && type != QEvent::Hide) return;
+    // A window that shows while another program has the focus leaves the
+    // focus there: Qt asks for it for a modal window as it maps, so the
+    // window takes no focus until it is mapped.
+    if (QWindow* handle = window.windowHandle()) {
+      if (type == QEvent::Hide) TakesFocusAgain(*handle);
+      if (type == QEvent::Show && window.windowType() != Qt::Popup && x11::Present() &&
+          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && !ProgramHasFocus()) {
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus);
+        shownWithoutFocus_.push_back(handle);
+      }
+    }
     focusWait_.clear();  // a window came or went: the taker is looked at afresh
     if (!window.isModal() || window.windowType() == Qt::Popup) return;
     std::erase_if(modals_, [&window](const QPointer<QWidget>& w) { return !w || w == &window; });
     if (type == QEvent::Show) modals_.push_back(&window);
+  }
+
+  // A window shown without the focus is mapped (or hidden again): it takes
+  // the focus again when the operator gives it.
+  void TakesFocusAgain(QWindow& window) {
+    const auto shown = [&window](const QPointer<QWindow>& w) { return w == &window; };
+    if (std::find_if(shownWithoutFocus_.begin(), shownWithoutFocus_.end(), shown) == shownWithoutFocus_.end()) return;
+    std::erase_if(shownWithoutFocus_, [&shown](const QPointer<QWindow>& w) { return !w || shown(w); });
+    window.setFlag(Qt::WindowDoesNotAcceptFocus, false);
   }
 
   // A modal window or popup of ours is about to go: the window below it gets
@@ -258,6 +280,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   std::deque<Key> keys_;
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
+  std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;
   QPointer<QAbstractButton> click_;  // the button whose click the keys wait for
