@@ -92,7 +92,9 @@ std::vector<QAbstractButton*> DownButtons(const QWidget& window) {
 // The program moves the focus to one of its windows only while it has the
 // focus itself: a modal window or popup about to close hands it to the window
 // below, so that no key typed meanwhile falls to the root window; a window
-// that shows while another program has the focus takes none until mapped.
+// that shows while another program has the focus takes none until mapped,
+// and a list closed by a key while another program has the focus hands the
+// focus back to that program.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter {
  public:
   static KeyRelay& Get() {
@@ -165,6 +167,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   void WindowEvent(QWidget& window, QEvent::Type type) {
     if (type == QEvent::WindowActivate) lastActive_ = &window;
     if (type != QEvent::Show && type != QEvent::Hide) return;
+    if (type == QEvent::Show) ++shown_;
     // A window that shows while another program has the focus leaves the
     // focus there: Qt asks for it for a modal window as it maps, so the
     // window takes no focus until it is mapped.
@@ -246,7 +249,15 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     const Key key = std::move(keys_.front());
     keys_.pop_front();
     const std::vector<QAbstractButton*> down = DownButtons(*taker);
+    // A list of ours holds the keyboard while it is open, even after another
+    // program has taken the focus; as a key closes it, Qt gives the focus to
+    // the list's window. It goes back to that program, unless the key has
+    // brought up a window.
+    const std::uint32_t otherProgram =
+        taker->windowType() == Qt::Popup && x11::Present() ? x11::OtherProgramsFocus() : 0;
+    const int shown = shown_;
     Hand(*taker, key);
+    if (otherProgram && shown == shown_ && x11::ProgramHasFocus()) x11::GiveFocusBack(otherProgram);
     // A button the key has pressed without a click yet (not a Space held
     // down on it: its release clicks) clicks a moment later, as Qt shows a
     // box's letter or a mnemonic: the next key waits for the click.
@@ -280,6 +291,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   std::deque<Key> keys_;
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
+  int shown_ = 0;  // counts the windows of ours shown
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;

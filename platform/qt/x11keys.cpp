@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-compose.h>
@@ -149,17 +150,43 @@ std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* m
 
 void UseTranslator(std::unique_ptr<KeyTranslator> translator) { OwnTranslator() = std::move(translator); }
 
-bool ProgramHasFocus() {
+namespace {
+
+// The window that has the X input focus and whether it is one of ours;
+// nothing without a server or with the focus on no window.
+std::optional<std::pair<xcb_window_t, bool>> FocusedWindow() {
   xcb_connection_t* connection = Connection();
-  if (!connection) return false;
+  if (!connection) return std::nullopt;
   xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-  if (!reply) return false;
+  if (!reply) return std::nullopt;
   const xcb_window_t focus = reply->focus;
   std::free(reply);
-  if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT) return false;
+  if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT) return std::nullopt;
   for (QWindow* window : QGuiApplication::allWindows())
-    if (window->handle() && static_cast<xcb_window_t>(window->winId()) == focus) return true;
-  return false;
+    if (window->handle() && static_cast<xcb_window_t>(window->winId()) == focus) return std::pair(focus, true);
+  return std::pair(focus, false);
+}
+
+}  // namespace
+
+bool ProgramHasFocus() {
+  const auto focus = FocusedWindow();
+  return focus && focus->second;
+}
+
+std::uint32_t OtherProgramsFocus() {
+  const auto focus = FocusedWindow();
+  return focus && !focus->second ? focus->first : 0;
+}
+
+void GiveFocusBack(std::uint32_t window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window) return;
+  // Checked and its answer discarded: a window gone meanwhile is no error.
+  const xcb_void_cookie_t cookie =
+      xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+  xcb_discard_reply(connection, cookie.sequence);
+  xcb_flush(connection);
 }
 
 KeyTranslator::KeyTranslator(xkb_keymap* keymap, xkb_compose_table* compose)
@@ -235,6 +262,8 @@ bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
 bool ProgramHasFocus() { return false; }
+std::uint32_t OtherProgramsFocus() { return 0; }
+void GiveFocusBack(std::uint32_t) {}
 void FocusAtOnce(QWidget&) {}
 void UseTranslator(std::unique_ptr<KeyTranslator>) {}
 KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}

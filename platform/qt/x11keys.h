@@ -35,6 +35,12 @@ std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* m
 // asked); false without an X server.
 bool ProgramHasFocus();
 
+// The window of another program that has the X input focus, else 0.
+std::uint32_t OtherProgramsFocus();
+
+// Gives the X input focus back to a window of another program.
+void GiveFocusBack(std::uint32_t window);
+
 // Gives the X input focus to the shown window at once, before the window that
 // has it goes away: otherwise the focus falls back to the root until the window
 // manager moves it, and keys typed meanwhile reach no window of ours.
