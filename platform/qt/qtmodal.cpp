@@ -53,8 +53,11 @@ bool HasFocus(const QWidget& w) {
   return handle && handle->isExposed() && (!x11::Present() || QGuiApplication::focusWindow() == handle);
 }
 
-// A window of this program has the input focus, not another program's.
-bool ProgramHasFocus() { return x11::Present() ? x11::ProgramHasFocus() : QGuiApplication::focusWindow() != nullptr; }
+// A window of another program has the input focus (not one of ours, nor no
+// window at all, as for a moment while the window manager moves it).
+bool OtherProgramHasFocus() {
+  return x11::Present() ? x11::OtherProgramsFocus() != 0 : QGuiApplication::focusWindow() == nullptr;
+}
 
 void FocusAtOnce(QWidget& window) {
   if (x11::Present())
@@ -79,10 +82,10 @@ std::vector<QAbstractButton*> DownButtons(const QWidget& window) {
 // turn of the loop (never from a busy caller's processEvents): to the active
 // popup, else the active window unless a modal window blocks it, else the
 // topmost modal window shown (the window last active while another program
-// has the focus and no modal window is shown). The key is fed
-// to that window as a window-system key, so that its shortcuts, mnemonics and
-// focused widget take it as a key typed slowly, and whatever the key opens
-// or closes is there before the next key is handed on.
+// has the focus and no modal window is shown). The key is fed to that window
+// as a window-system key, so that its shortcuts, mnemonics and focused widget
+// take it as a key typed slowly, and whatever the key opens or closes is
+// there before the next key is handed on.
 //
 // Two things make the keys wait, each at most a second: a window of ours that
 // has come up and has not yet got the focus while the program has it (its
@@ -165,16 +168,20 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   }
 
   void WindowEvent(QWidget& window, QEvent::Type type) {
-    if (type == QEvent::WindowActivate) lastActive_ = &window;
+    if (type == QEvent::WindowActivate) {
+      lastActive_ = &window;
+      wasActive_ = true;
+    }
     if (type != QEvent::Show && type != QEvent::Hide) return;
     if (type == QEvent::Show) ++shown_;
-    // A window that shows while another program has the focus leaves the
-    // focus there: Qt asks for it for a modal window as it maps, so the
-    // window takes no focus until it is mapped.
+    // A window that shows while another program has the focus, taken there
+    // after the program had it, leaves the focus there: Qt asks for it for a
+    // modal window as it maps, so the window takes none until it is mapped.
+    // (The first window of a program just started takes it as usual.)
     if (QWindow* handle = window.windowHandle()) {
       if (type == QEvent::Hide) TakesFocusAgain(*handle);
-      if (type == QEvent::Show && window.windowType() != Qt::Popup && x11::Present() &&
-          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && !ProgramHasFocus()) {
+      if (type == QEvent::Show && wasActive_ && window.windowType() != Qt::Popup && x11::Present() &&
+          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && OtherProgramHasFocus()) {
         handle->setFlag(Qt::WindowDoesNotAcceptFocus);
         shownWithoutFocus_.push_back(handle);
       }
@@ -195,12 +202,12 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   }
 
   // A modal window or popup of ours is about to go: the window below it gets
-  // the focus at once, if the program has it.
+  // the focus at once, unless another program has it.
   void Closing(QWindow& handle) {
     QWidget* going = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->windowHandle() == &handle) going = w;
-    if (!going || !IsModalOrPopup(*going) || !ProgramHasFocus()) return;
+    if (!going || !IsModalOrPopup(*going) || OtherProgramHasFocus()) return;
     if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below);
   }
 
@@ -231,7 +238,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       focusWaitSince_.start();
     }
     const qint64 waited = focusWaitSince_.elapsed();
-    if (HasFocus(*window) || waited >= kWaitMs || !ProgramHasFocus()) return window;
+    if (HasFocus(*window) || waited >= kWaitMs || OtherProgramHasFocus()) return window;
     WakeIn(static_cast<int>(kWaitMs - waited));
     return nullptr;
   }
@@ -291,7 +298,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
   std::deque<Key> keys_;
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
-  int shown_ = 0;  // counts the windows of ours shown
+  int shown_ = 0;           // counts the windows of ours shown
+  bool wasActive_ = false;  // a window of ours has had the focus
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;
