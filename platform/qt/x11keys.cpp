@@ -167,6 +167,17 @@ std::optional<std::pair<xcb_window_t, bool>> FocusedWindow() {
   return std::pair(focus, false);
 }
 
+// Gives the X input focus to the window now. Checked and its answer
+// discarded: a window not yet mapped, or gone meanwhile, leaves the focus
+// where it is, and no error is reported.
+void SetFocus(xcb_window_t window, std::uint8_t revertTo) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(connection, revertTo, window, XCB_CURRENT_TIME);
+  xcb_discard_reply(connection, cookie.sequence);
+  xcb_flush(connection);
+}
+
 }  // namespace
 
 bool ProgramHasFocus() {
@@ -180,13 +191,7 @@ std::uint32_t OtherProgramsFocus() {
 }
 
 void GiveFocusBack(std::uint32_t window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window) return;
-  // Checked and its answer discarded: a window gone meanwhile is no error.
-  const xcb_void_cookie_t cookie =
-      xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-  xcb_discard_reply(connection, cookie.sequence);
-  xcb_flush(connection);
+  if (window) SetFocus(window, XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
 KeyTranslator::KeyTranslator(xkb_keymap* keymap, xkb_compose_table* compose)
@@ -246,14 +251,8 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
 }
 
 void FocusAtOnce(QWidget& window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window.isWindow() || !window.isVisible() || window.isMinimized()) return;
-  // Checked and its answer discarded: a window the server has not yet mapped
-  // keeps the focus where it is, and no error is reported.
-  const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
-                                                               static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
-  xcb_discard_reply(connection, cookie.sequence);
-  xcb_flush(connection);
+  if (!window.isWindow() || !window.isVisible() || window.isMinimized()) return;
+  SetFocus(static_cast<xcb_window_t>(window.winId()), XCB_INPUT_FOCUS_PARENT);
 }
 
 #else
