@@ -46,21 +46,21 @@ bool TakesFocus(const QWidget* w) {
 // windows.
 bool IsModalOrPopup(const QWidget& w) { return w.isWindow() && (w.windowType() == Qt::Popup || w.isModal()); }
 
-// The window has the input focus: on X once the server's focus has reached
+// The window has the input focus: on a desktop once its focus has reached
 // it, a moment after it shows; elsewhere once it is exposed.
 bool HasFocus(const QWidget& w) {
   const QWindow* handle = w.windowHandle();
-  return handle && handle->isExposed() && (!x11::Present() || QGuiApplication::focusWindow() == handle);
+  return handle && handle->isExposed() && (!x11::OnDesktop() || QGuiApplication::focusWindow() == handle);
 }
 
-// A window of another program has the input focus (not one of ours, nor no
-// window at all, as for a moment while the window manager moves it).
+// A window of another program has the input focus: on a desktop the active
+// window is another program's; elsewhere no window of ours has the focus.
 bool OtherProgramHasFocus() {
-  return x11::Present() ? x11::OtherProgramsFocus() != 0 : QGuiApplication::focusWindow() == nullptr;
+  return x11::OnDesktop() ? x11::OtherProgramsWindow() != 0 : QGuiApplication::focusWindow() == nullptr;
 }
 
 void FocusAtOnce(QWidget& window) {
-  if (x11::Present())
+  if (x11::OnDesktop())
     x11::FocusAtOnce(window);
   else
     window.activateWindow();
@@ -74,31 +74,73 @@ std::vector<QAbstractButton*> DownButtons(const QWidget& window) {
   return down;
 }
 
-// Every key the program gets from the window system takes one path: the
-// relay takes it first (on X from the raw event stream, before Qt sees it,
-// with the one compose state of the keyboard map in force; elsewhere as the
-// window system hands it to a window), keeps it in one queue in the order
-// typed, and hands it on when the program's event loop gets to it, one key a
-// turn of the loop (never from a busy caller's processEvents): to the active
-// popup, else the active window unless a modal window blocks it, else the
-// topmost modal window shown (the window last active while another program
-// has the focus and no modal window is shown). The key is fed to that window
-// as a window-system key, so that its shortcuts, mnemonics and focused widget
-// take it as a key typed slowly, and whatever the key opens or closes is
-// there before the next key is handed on.
+// The key as the window system marks a key held down: auto-repeated.
+std::unique_ptr<QKeyEvent> Repeated(const QKeyEvent& e) {
+  auto repeated = std::make_unique<QKeyEvent>(e.type(), e.key(), e.modifiers(), e.nativeScanCode(),
+                                              e.nativeVirtualKey(), e.nativeModifiers(), e.text(), true,
+                                              static_cast<quint16>(e.count()));
+  repeated->setTimestamp(e.timestamp());
+  return repeated;
+}
+
+using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
+
+// A mouse button pressed or released, or a wheel turned.
+bool IsPointerInput(const WindowSystemEvent& e) {
+  if (e.type == QWindowSystemInterfacePrivate::Wheel) return true;
+  if (e.type != QWindowSystemInterfacePrivate::Mouse) return false;
+  const QEvent::Type type = static_cast<const QWindowSystemInterfacePrivate::MouseEvent&>(e).buttonType;
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::NonClientAreaMouseButtonPress || type == QEvent::NonClientAreaMouseButtonRelease;
+}
+
+std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
+  if (e.type == QWindowSystemInterfacePrivate::Wheel)
+    return std::make_unique<QWindowSystemInterfacePrivate::WheelEvent>(
+        static_cast<const QWindowSystemInterfacePrivate::WheelEvent&>(e));
+  return std::make_unique<QWindowSystemInterfacePrivate::MouseEvent>(
+      static_cast<const QWindowSystemInterfacePrivate::MouseEvent&>(e));
+}
+
+// Everything the operator types or clicks takes one path: the relay takes
+// it first and keeps it in one queue in the order it came; the program's
+// event loop gets to it one input a turn, as the loop is about to wait (never
+// from a busy caller's processEvents), so that whatever an input opens or
+// closes is there before the next.
+//
+// Keys: on X taken from the raw event stream, before Qt sees them, with the
+// one compose state of the keyboard map in force (the keys the server repeats
+// while a key is held are marked auto-repeated, as Qt marks them); elsewhere as the
+// window system hands them to a window. A key goes to the active popup, else
+// the active window unless a modal window blocks it, else the topmost modal
+// window shown (the window last active while another program has the focus
+// and no modal window is shown). It is fed to that window as a window-system
+// key, so that its shortcuts, mnemonics and focused widget take it as a key
+// typed slowly.
+//
+// Mouse buttons and the wheel: a press, release or turn that comes while
+// inputs wait, waits behind them and is then delivered as the window system
+// made it, to its window at its place; with nothing waiting it passes at
+// once. On X its place in the queue is taken as the server sends it, since
+// Qt makes the event of it only after the keys that came with it. Motion
+// passes.
 //
 // Two things make the keys wait, each at most a second: a window of ours that
-// has come up and has not yet got the focus while the program has it (its
-// shortcuts act only once it is the active window), and a button whose click
-// a key has begun (a box answered by its letter is gone before the next key).
+// has come up and has not yet got the focus while no other program has it
+// (its shortcuts act only once it is the active window), and a button whose
+// click a key has begun (a box answered by its letter is gone before the next
+// key).
 //
-// The program moves the focus to one of its windows only while it has the
-// focus itself: a modal window or popup about to close hands it to the window
-// below, so that no key typed meanwhile falls to the root window; a window
-// that shows while another program has the focus takes none until mapped,
-// and a list closed by a key while another program has the focus hands the
-// focus back to that program.
-class KeyRelay : public QObject, public QAbstractNativeEventFilter {
+// The program moves the focus to one of its windows only while no other
+// program has the focus: a modal window or popup about to close hands it to
+// the window below, so that no key typed meanwhile falls to the root window.
+// Whether another program has the focus is decided afresh for each key as it
+// is handed on: then Qt is told that the program is no longer active (so that
+// a list closed by the key gives its window no focus), and every window that
+// the key brings up takes none until it is mapped. A window that shows by
+// other means decides for itself as it shows (the first window of a program
+// just started takes the focus as usual).
+class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   static KeyRelay& Get() {
     static QPointer<KeyRelay> relay;
@@ -106,13 +148,14 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       relay = new KeyRelay(qApp);
       qApp->installEventFilter(relay);
       qApp->installNativeEventFilter(relay);
+      QWindowSystemInterfacePrivate::installWindowSystemEventHandler(relay);
       if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, relay, [r = relay.data()] { r->Turn(); });
     }
     return *relay;
   }
 
-  bool Waiting() const { return !keys_.empty(); }
+  bool Waiting() const { return !inputs_.empty(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -137,29 +180,73 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       event->accept();
       return true;
     }
-    Queue(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key->clone())), false);
+    QueueKey(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key->clone())), false);
     return true;
   }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     x11::WatchKeyboard(eventType, message);
+    if (x11::IsButtonEvent(eventType, message)) {
+      inputs_.push_back({});  // the place of the mouse event Qt makes of it
+      WakeIn(0);
+      return false;
+    }
     std::unique_ptr<QKeyEvent> key = x11::KeyOfNativeEvent(eventType, message);
     if (!key) return false;
-    Queue(std::move(key), true);
+    QueueKey(std::move(key), true);
     return true;
+  }
+
+  // Every event of the window system passes here first: a mouse button or
+  // wheel event waits behind the inputs before it.
+  bool sendEvent(WindowSystemEvent* event) override {
+    if (IsPointerInput(*event) && Hold(*event)) return true;
+    return QWindowSystemEventHandler::sendEvent(event);
   }
 
  private:
   explicit KeyRelay(QObject* parent) : QObject(parent) { wake_.setSingleShot(true); }
 
-  struct Key {
-    std::unique_ptr<QKeyEvent> event;
-    bool fromServer;  // taken from the X event stream: Qt made no context menu of it
+  // A key, a mouse button or wheel event, or the place of a mouse event the
+  // X server has sent and Qt has yet to make.
+  struct Input {
+    std::unique_ptr<QKeyEvent> key;
+    bool fromServer = false;  // taken from the X event stream: Qt made no context menu of it
+    std::unique_ptr<WindowSystemEvent> pointer;
+    bool IsPlace() const { return !key && !pointer; }
   };
 
-  void Queue(std::unique_ptr<QKeyEvent> key, bool fromServer) {
-    keys_.push_back({std::move(key), fromServer});
+  void QueueKey(std::unique_ptr<QKeyEvent> key, bool fromServer) {
+    // A key the X server repeats while it is held comes as a release and a
+    // press of the same time: both are marked as Qt marks them.
+    if (fromServer && key->type() == QEvent::KeyPress && !inputs_.empty()) {
+      std::unique_ptr<QKeyEvent>& release = inputs_.back().key;
+      if (release && release->type() == QEvent::KeyRelease && release->nativeScanCode() == key->nativeScanCode() &&
+          release->timestamp() == key->timestamp()) {
+        release = Repeated(*release);
+        key = Repeated(*key);
+      }
+    }
+    inputs_.push_back({std::move(key), fromServer, nullptr});
     WakeIn(0);
+  }
+
+  // Keeps a mouse or wheel event in its place in the queue; false when it
+  // passes at once.
+  bool Hold(const WindowSystemEvent& event) {
+    const auto place = std::find_if(inputs_.begin(), inputs_.end(), [](const Input& i) { return i.IsPlace(); });
+    if (place == inputs_.begin() && place != inputs_.end()) {
+      inputs_.pop_front();
+      return false;
+    }
+    if (place != inputs_.end()) {
+      place->pointer = CopyOf(event);
+      return true;
+    }
+    if (inputs_.empty()) return false;
+    inputs_.push_back({nullptr, false, CopyOf(event)});
+    WakeIn(0);
+    return true;
   }
 
   // Makes the event loop go round once more within `ms`.
@@ -173,15 +260,13 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
       wasActive_ = true;
     }
     if (type != QEvent::Show && type != QEvent::Hide) return;
-    if (type == QEvent::Show) ++shown_;
     // A window that shows while another program has the focus, taken there
     // after the program had it, leaves the focus there: Qt asks for it for a
     // modal window as it maps, so the window takes none until it is mapped.
-    // (The first window of a program just started takes it as usual.)
     if (QWindow* handle = window.windowHandle()) {
       if (type == QEvent::Hide) TakesFocusAgain(*handle);
-      if (type == QEvent::Show && wasActive_ && window.windowType() != Qt::Popup && x11::Present() &&
-          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && OtherProgramHasFocus()) {
+      if (type == QEvent::Show && wasActive_ && window.windowType() != Qt::Popup && x11::OnDesktop() &&
+          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && (handing_ ? away_ : OtherProgramHasFocus())) {
         handle->setFlag(Qt::WindowDoesNotAcceptFocus);
         shownWithoutFocus_.push_back(handle);
       }
@@ -207,7 +292,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     QWidget* going = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->windowHandle() == &handle) going = w;
-    if (!going || !IsModalOrPopup(*going) || OtherProgramHasFocus()) return;
+    if (!going || !IsModalOrPopup(*going) || (handing_ ? away_ : OtherProgramHasFocus())) return;
     if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below);
   }
 
@@ -243,46 +328,62 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     return nullptr;
   }
 
-  // One key a turn of the event loop, as the loop is about to wait.
+  // One input a turn of the event loop, as the loop is about to wait.
   void Turn() {
-    if (keys_.empty()) return;
+    // The place of a mouse event Qt has not made: it makes none.
+    while (!inputs_.empty() && inputs_.front().IsPlace()) {
+      if (QWindowSystemInterfacePrivate::windowSystemEventsQueued()) {
+        WakeIn(0);
+        return;
+      }
+      inputs_.pop_front();
+    }
+    if (inputs_.empty()) return;
+    if (inputs_.front().pointer) {
+      const std::unique_ptr<WindowSystemEvent> pointer = std::move(inputs_.front().pointer);
+      inputs_.pop_front();
+      QGuiApplicationPrivate::processWindowSystemEvent(pointer.get());
+    } else if (!HandKey()) {
+      return;
+    }
+    if (!inputs_.empty()) WakeIn(0);
+  }
+
+  // Hands the first key on; false while it waits.
+  bool HandKey() {
     if (click_ && click_->isDown() && clickSince_.elapsed() < kWaitMs) {
       WakeIn(static_cast<int>(kWaitMs - clickSince_.elapsed()));
-      return;
+      return false;
     }
     click_.clear();
     const QPointer<QWidget> taker = Taker();
-    if (!taker) return;
-    const Key key = std::move(keys_.front());
-    keys_.pop_front();
+    if (!taker) return false;
+    const Input key = std::move(inputs_.front());
+    inputs_.pop_front();
     const std::vector<QAbstractButton*> down = DownButtons(*taker);
-    // A list of ours holds the keyboard while it is open, even after another
-    // program has taken the focus; as a key closes it, Qt gives the focus to
-    // the list's window. It goes back to that program, unless the key has
-    // brought up a window.
-    const std::uint32_t otherProgram =
-        taker->windowType() == Qt::Popup && x11::Present() ? x11::OtherProgramsFocus() : 0;
-    const int shown = shown_;
+    // Whether another program has the focus, for everything this key does.
+    away_ = x11::OnDesktop() && wasActive_ && x11::OtherProgramsWindow() != 0;
+    handing_ = true;
     Hand(*taker, key);
-    if (otherProgram && shown == shown_ && x11::ProgramHasFocus()) x11::GiveFocusBack(otherProgram);
+    handing_ = false;
     // A button the key has pressed without a click yet (not a Space held
     // down on it: its release clicks) clicks a moment later, as Qt shows a
     // box's letter or a mnemonic: the next key waits for the click.
-    const int code = key.event->key();
-    if (taker && key.event->type() == QEvent::KeyPress && code != Qt::Key_Space && code != Qt::Key_Select)
+    const int code = key.key->key();
+    if (taker && key.key->type() == QEvent::KeyPress && code != Qt::Key_Space && code != Qt::Key_Select)
       for (QAbstractButton* button : DownButtons(*taker))
         if (std::find(down.begin(), down.end(), button) == down.end()) {
           click_ = button;
           clickSince_.start();
         }
-    if (!keys_.empty()) WakeIn(0);
+    return true;
   }
 
   // Feeds the key to the window as the window system would.
-  static void Hand(QWidget& taker, const Key& key) {
+  static void Hand(QWidget& taker, const Input& key) {
     const QPointer<QWindow> window = taker.windowHandle();
     if (!window) return;
-    const QKeyEvent& e = *key.event;
+    const QKeyEvent& e = *key.key;
     if (key.fromServer && e.type() == QEvent::KeyPress && e.key() == Qt::Key_Menu) {
       QWindowSystemInterfacePrivate::ContextMenuEvent menu(window, false, QPoint(), QCursor::pos(), e.modifiers());
       QGuiApplicationPrivate::processWindowSystemEvent(&menu);
@@ -295,11 +396,12 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter {
     QGuiApplicationPrivate::processWindowSystemEvent(&handed);
   }
 
-  std::deque<Key> keys_;
+  std::deque<Input> inputs_;
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
-  int shown_ = 0;           // counts the windows of ours shown
   bool wasActive_ = false;  // a window of ours has had the focus
+  bool handing_ = false;    // a key is being handed on
+  bool away_ = false;       // another program had the focus as the key being handed on came to it
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;

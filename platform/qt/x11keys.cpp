@@ -1,14 +1,16 @@
 #include "x11keys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #if KIV_X11_KEYS
-#include <QGuiApplication>
-#include <QWindow>
+#include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
+#include <qpa/qplatformnativeinterface.h>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
 #include <utility>
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-compose.h>
@@ -138,6 +140,32 @@ void WatchKeyboard(const QByteArray& eventType, void* message) {
     keyboard.translator.reset();
 }
 
+namespace {
+
+// Qt keeps the time of the server's last event, and of the operator's last
+// key press, for the windows it shows: a window manager gives a new window
+// the focus only when the time it carries is recent. Qt never sees the keys
+// taken here, so their times are set as Qt would set them.
+void NoteKeyTime(bool press, xcb_timestamp_t time) {
+  using SetTime = void (*)(QScreen*, xcb_timestamp_t);
+  static const auto resource = [](const char* name) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    // The resource is handed out as a function of another type (through the
+    // generic function type, as the compiler allows).
+    return native ? reinterpret_cast<SetTime>(
+                        reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen(name)))
+                  : nullptr;
+  };
+  static const SetTime setTime = resource("setapptime");
+  static const SetTime setUserTime = resource("setappusertime");
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  if (setTime) setTime(screen, time);
+  if (press && setUserTime) setUserTime(screen, time);
+}
+
+}  // namespace
+
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message) {
   if (eventType != "xcb_generic_event_t") return nullptr;
   const auto* event = static_cast<const xcb_key_press_event_t*>(message);
@@ -145,54 +173,112 @@ std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* m
   if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return nullptr;
   KeyTranslator* translator = Translator();
   if (!translator) return nullptr;
+  if (Connection()) NoteKeyTime(kind == XCB_KEY_PRESS, event->time);
   return translator->Translate(kind == XCB_KEY_PRESS, event->detail, event->state, event->time);
 }
 
 void UseTranslator(std::unique_ptr<KeyTranslator> translator) { OwnTranslator() = std::move(translator); }
 
-namespace {
-
-// The window that has the X input focus and whether it is one of ours;
-// nothing without a server or with the focus on no window.
-std::optional<std::pair<xcb_window_t, bool>> FocusedWindow() {
-  xcb_connection_t* connection = Connection();
-  if (!connection) return std::nullopt;
-  xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-  if (!reply) return std::nullopt;
-  const xcb_window_t focus = reply->focus;
-  std::free(reply);
-  if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT) return std::nullopt;
-  for (QWindow* window : QGuiApplication::allWindows())
-    if (window->handle() && static_cast<xcb_window_t>(window->winId()) == focus) return std::pair(focus, true);
-  return std::pair(focus, false);
+bool IsButtonEvent(const QByteArray& eventType, void* message) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const std::uint8_t*>(message);
+  const int kind = event[0] & 0x7F;
+  // A wheel's release makes no event (Qt turns the press into the wheel's turn).
+  const auto makesEvent = [](std::uint32_t button, bool release) { return !(release && button >= 4 && button <= 7); };
+  if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE)
+    return makesEvent(event[1], kind == XCB_BUTTON_RELEASE);
+  if (kind != XCB_GE_GENERIC) return false;
+  // An XInput 2 device event: the extension's opcode, its event type (2 bytes
+  // at 8) and the button (4 bytes at 16).
+  static const std::uint8_t inputOpcode = [] {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return std::uint8_t{0};
+    static constexpr char kName[] = "XInputExtension";
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, sizeof kName - 1, kName), nullptr);
+    const std::uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
+    std::free(reply);
+    return opcode;
+  }();
+  constexpr std::uint16_t kButtonPress = 4;
+  constexpr std::uint16_t kButtonRelease = 5;
+  if (!inputOpcode || event[1] != inputOpcode) return false;
+  std::uint16_t type = 0;
+  std::uint32_t button = 0;
+  std::memcpy(&type, event + 8, sizeof type);
+  std::memcpy(&button, event + 16, sizeof button);
+  return (type == kButtonPress || type == kButtonRelease) && makesEvent(button, type == kButtonRelease);
 }
 
-// Gives the X input focus to the window now. Checked and its answer
-// discarded: a window not yet mapped, or gone meanwhile, leaves the focus
-// where it is, and no error is reported.
-void SetFocus(xcb_window_t window, std::uint8_t revertTo) {
-  xcb_connection_t* connection = Connection();
-  if (!connection) return;
-  const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(connection, revertTo, window, XCB_CURRENT_TIME);
-  xcb_discard_reply(connection, cookie.sequence);
-  xcb_flush(connection);
+namespace {
+
+// The X server's answers about the focus.
+class ServerDesktop : public Desktop {
+ public:
+  explicit ServerDesktop(xcb_connection_t* connection) : connection_(connection) {
+    static constexpr char kName[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    activeAtom_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(atom);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    root_ = screens.rem ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
+    idBase_ = xcb_get_setup(connection)->resource_id_base;
+    idMask_ = xcb_get_setup(connection)->resource_id_mask;
+  }
+
+  std::optional<std::uint32_t> ActiveWindow() override {
+    if (activeAtom_ == XCB_ATOM_NONE) return std::nullopt;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, activeAtom_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    std::optional<std::uint32_t> active;
+    if (reply && reply->type == XCB_ATOM_WINDOW) {
+      active = 0;
+      if (xcb_get_property_value_length(reply) >= 4)
+        std::memcpy(&*active, xcb_get_property_value(reply), sizeof(std::uint32_t));
+    }
+    std::free(reply);
+    return active;
+  }
+
+  std::uint32_t FocusWindow() override {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+    const std::uint32_t focus = reply && reply->focus != XCB_INPUT_FOCUS_POINTER_ROOT ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+  }
+
+  std::uint32_t RootWindow() override { return root_; }
+
+  // The server gives each client the ids of one range.
+  bool MadeHere(std::uint32_t window) override { return (window & ~idMask_) == idBase_; }
+
+  // Checked and its answer discarded: a window not yet mapped, or gone
+  // meanwhile, leaves the focus where it is, and no error is reported.
+  void SetFocus(std::uint32_t window) override {
+    const xcb_void_cookie_t cookie =
+        xcb_set_input_focus_checked(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    xcb_discard_reply(connection_, cookie.sequence);
+    xcb_flush(connection_);
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  xcb_atom_t activeAtom_ = XCB_ATOM_NONE;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  std::uint32_t idBase_ = 0;
+  std::uint32_t idMask_ = 0;
+};
+
+Desktop* ServersDesktop() {
+  static std::unique_ptr<Desktop> desktop;
+  if (!desktop)
+    if (xcb_connection_t* connection = Connection()) desktop = std::make_unique<ServerDesktop>(connection);
+  return desktop.get();
 }
 
 }  // namespace
-
-bool ProgramHasFocus() {
-  const auto focus = FocusedWindow();
-  return focus && focus->second;
-}
-
-std::uint32_t OtherProgramsFocus() {
-  const auto focus = FocusedWindow();
-  return focus && !focus->second ? focus->first : 0;
-}
-
-void GiveFocusBack(std::uint32_t window) {
-  if (window) SetFocus(window, XCB_INPUT_FOCUS_POINTER_ROOT);
-}
 
 KeyTranslator::KeyTranslator(xkb_keymap* keymap, xkb_compose_table* compose)
     : keymap_(keymap), composeTable_(compose) {
@@ -250,25 +336,59 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
   return key;
 }
 
-void FocusAtOnce(QWidget& window) {
-  if (!window.isWindow() || !window.isVisible() || window.isMinimized()) return;
-  SetFocus(static_cast<xcb_window_t>(window.winId()), XCB_INPUT_FOCUS_PARENT);
-}
-
 #else
 
 bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
-bool ProgramHasFocus() { return false; }
-std::uint32_t OtherProgramsFocus() { return 0; }
-void GiveFocusBack(std::uint32_t) {}
-void FocusAtOnce(QWidget&) {}
+bool IsButtonEvent(const QByteArray&, void*) { return false; }
 void UseTranslator(std::unique_ptr<KeyTranslator>) {}
 KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}
 KeyTranslator::~KeyTranslator() = default;
 std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool, std::uint32_t, std::uint16_t, std::uint32_t) { return nullptr; }
 
 #endif
+
+namespace {
+
+std::unique_ptr<Desktop>& OwnDesktop() {
+  static std::unique_ptr<Desktop> desktop;
+  return desktop;
+}
+
+Desktop* CurrentDesktop() {
+  if (OwnDesktop()) return OwnDesktop().get();
+#if KIV_X11_KEYS
+  return ServersDesktop();
+#else
+  return nullptr;
+#endif
+}
+
+bool IsOurs(std::uint32_t window) {
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle() && static_cast<std::uint32_t>(w->winId()) == window) return true;
+  return false;
+}
+
+}  // namespace
+
+void UseDesktop(std::unique_ptr<Desktop> desktop) { OwnDesktop() = std::move(desktop); }
+
+bool OnDesktop() { return CurrentDesktop() != nullptr; }
+
+std::uint32_t OtherProgramsWindow() {
+  Desktop* desktop = CurrentDesktop();
+  if (!desktop) return 0;
+  const std::optional<std::uint32_t> active = desktop->ActiveWindow();
+  const std::uint32_t window = active ? *active : desktop->FocusWindow();
+  return window && window != desktop->RootWindow() && !IsOurs(window) && !desktop->MadeHere(window) ? window : 0;
+}
+
+void FocusAtOnce(QWidget& window) {
+  Desktop* desktop = CurrentDesktop();
+  if (!desktop || !window.isWindow() || !window.isVisible() || window.isMinimized()) return;
+  desktop->SetFocus(static_cast<std::uint32_t>(window.winId()));
+}
 
 }  // namespace x11

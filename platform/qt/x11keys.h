@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -31,15 +32,43 @@ void WatchKeyboard(const QByteArray& eventType, void* message);
 // no key press or release of the X server.
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message);
 
-// True while a window of this program has the X input focus (the server is
-// asked); false without an X server.
-bool ProgramHasFocus();
+// True for a mouse button press or release of the X server (core or XInput 2)
+// that Qt turns into a mouse or wheel event a moment later.
+bool IsButtonEvent(const QByteArray& eventType, void* message);
 
-// The window of another program that has the X input focus, else 0.
-std::uint32_t OtherProgramsFocus();
+// What the program asks the window system about the input focus, and the one
+// move it makes: the X server answers, unless a test has put a desktop of its
+// own in place (UseDesktop).
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // The window the window manager calls active, 0 for none (as while it has
+  // given the focus to a window of its own); nothing where no window manager
+  // keeps one.
+  virtual std::optional<std::uint32_t> ActiveWindow() = 0;
+  // The window that has the input focus, 0 for none.
+  virtual std::uint32_t FocusWindow() = 0;
+  virtual std::uint32_t RootWindow() = 0;
+  // True for a window this program has made, though it may be gone (a
+  // window manager may call a window active after it is gone).
+  virtual bool MadeHere(std::uint32_t window) = 0;
+  // Gives the input focus to the window now; where it goes, the focus falls
+  // back to the window's parent.
+  virtual void SetFocus(std::uint32_t window) = 0;
+};
 
-// Gives the X input focus back to a window of another program.
-void GiveFocusBack(std::uint32_t window);
+// Puts a desktop in place of the X server's, or takes it away again (nullptr).
+void UseDesktop(std::unique_ptr<Desktop> desktop);
+
+// True while the focus is a desktop's: the X server's or a test's.
+bool OnDesktop();
+
+// The window of another program that is the active one, else 0. The active
+// one is the window the window manager calls active; without a window
+// manager that keeps one, the window with the input focus. The root window
+// or none is no other program's, nor is a window of the window manager's
+// own, which it never calls active.
+std::uint32_t OtherProgramsWindow();
 
 // Gives the X input focus to the shown window at once, before the window that
 // has it goes away: otherwise the focus falls back to the root until the window

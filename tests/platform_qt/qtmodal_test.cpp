@@ -145,6 +145,14 @@ enum class Sent {
   Raw,                // X key codes of a German keyboard, taken from the event stream
 };
 
+// Which window the desktop calls active while the keys are handed on.
+enum class Active {
+  NoDesktop,     // no desktop: the focus is Qt's alone
+  NoProgram,     // none of another program: the window manager has given the focus to a window of its own
+                 // and still calls a window of ours active that is gone
+  OtherProgram,  // another program's window
+};
+
 struct HandOnCase {
   const char* name;
   Sent sent;
@@ -153,6 +161,8 @@ struct HandOnCase {
   QString field;         // the owner's field at the end
   QStringList opened;    // what each window the field opened took
   QStringList later = {};  // each sent alone to the focus window once all before are taken
+  QString other = {};      // the owner's second field at the end
+  Active active = Active::NoDesktop;
 };
 
 // Characters of the case texts that stand for keys without text.
@@ -163,6 +173,10 @@ constexpr QChar kF5 = u'\x05';    // opens a dialog with a combo box
 constexpr QChar kF6 = u'\x06';    // opens a search dialog
 constexpr QChar kF7 = u'\x07';    // opens the box "Programm beenden?"
 constexpr QChar kF8 = u'\x18';    // opens a dialog whose Enter asks as Qt does
+constexpr QChar kF9 = u'\x19';    // opens a dialog that gets the focus a moment after it shows
+constexpr QChar kF10 = u'\x1a';   // the shortcut that accepts that dialog
+constexpr QChar kClickOther = u'\x01';   // a mouse click on the owner's second field
+constexpr QChar kClickButton = u'\x10';  // a mouse click on the owner's button
 constexpr QChar kDown = u'\x0e';
 constexpr QChar kAltDown = u'\x0f';  // opens a combo box's list
 constexpr QChar kEscape = u'\x1b';
@@ -193,23 +207,57 @@ class OpeningField : public QLineEdit {
     if (event->key() == Qt::Key_F6) return OpenSearch();
     if (event->key() == Qt::Key_F7) return AskToQuit();
     if (event->key() == Qt::Key_F8) return OpenPrintDialog();
+    if (event->key() == Qt::Key_F9) return OpenLateDialog();
     QLineEdit::keyPressEvent(event);
   }
 
  private:
+  // The box says when it showed as a window that takes no focus.
   void OpenBox() {
     QDialog box(window());
     auto* boxField = new QLineEdit(&box);
     QObject::connect(boxField, &QLineEdit::returnPressed, &box, &QDialog::accept);
     QTimer::singleShot(3000, &box, &QDialog::reject);  // a box whose Enter never comes
+    ShowFilter takesNoFocus(box);
     ExecModal(box);
-    opened << "box:" + boxField->text();
+    opened << "box:" + boxField->text() + (takesNoFocus.shownWithout ? ":nofocus" : "");
+  }
+  // Looks at the window's focus as it shows.
+  struct ShowFilter : QObject {
+    explicit ShowFilter(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show)
+        shownWithout = static_cast<QWidget*>(watched)->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus;
+      return false;
+    }
+    bool shownWithout = false;
+  };
+  // The window manager gives this dialog the focus 0.2 s after it shows; F10
+  // accepts it, once it is the active window.
+  void OpenLateDialog() {
+    QDialog dialog(window());
+    new QLineEdit(&dialog);
+    auto* accept = new QShortcut(QKeySequence(Qt::Key_F10), &dialog);
+    QObject::connect(accept, &QShortcut::activated, &dialog, &QDialog::accept);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+      QTimer::singleShot(200, &dialog, [&dialog] {
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            dialog.windowHandle());
+      });
+    });
+    QTimer::singleShot(3000, &dialog, &QDialog::reject);
+    opened << (ExecModal(dialog) == QDialog::Accepted ? "late:ok" : "late:-");
   }
   void OpenMenu() {
     QMenu menu(this);
     QString chosen = "-";
     menu.addAction("eins", [&] { chosen = "eins"; });
     menu.addAction("zwei", [&] { chosen = "zwei"; });
+    menu.addAction("drei", [&] {
+      chosen = "drei";
+      OpenBox();
+    });
     QTimer::singleShot(3000, &menu, &QMenu::close);
     ExecMenu(menu, mapToGlobal(QPoint(0, height())));
     opened << "menu:" + chosen;
@@ -303,14 +351,33 @@ Key KeyOf(QChar c) {
   if (c == kF6) return {Qt::Key_F6, {}};
   if (c == kF7) return {Qt::Key_F7, {}};
   if (c == kF8) return {Qt::Key_F8, {}};
+  if (c == kF9) return {Qt::Key_F9, {}};
+  if (c == kF10) return {Qt::Key_F10, {}};
   if (c == kDown) return {Qt::Key_Down, {}};
   if (c == kAltDown) return {Qt::Key_Down, {}, Qt::AltModifier};
   if (c == kEscape) return {Qt::Key_Escape, "\x1b"};
   return {c.toUpper().unicode(), QString(c)};
 }
 
-void QueueKeys(QWindow* window, const QString& keys) {
+bool IsClick(QChar c) { return c == kClickOther || c == kClickButton; }
+
+// A press and a release of the left mouse button at the window's point.
+void QueueClick(QWindow* window, QPoint point) {
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, point, window->mapToGlobal(point), type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+        Qt::LeftButton, type);
+}
+
+// Where each click of the keys goes in the window.
+using ClickPlaces = std::function<QPoint(QChar)>;
+
+void QueueKeys(QWindow* window, const QString& keys, const ClickPlaces& placeOf = {}) {
   for (const QChar c : keys) {
+    if (IsClick(c)) {
+      QueueClick(window, placeOf(c));
+      continue;
+    }
     const Key key = KeyOf(c);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
       QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, type, key.key,
@@ -323,7 +390,7 @@ void QueueKeys(QWindow* window, const QString& keys) {
 std::pair<std::uint8_t, bool> GermanKeyOf(QChar c) {
   static const std::pair<QChar, std::uint8_t> codes[] = {
       {u'a', 38}, {u'b', 56}, {u'c', 54}, {u'd', 40}, {u'e', 26}, {u'l', 46}, {u'o', 32}, {u'x', 53},
-      {u'1', 10}, {kDeadCircumflex, 49}, {kDeadAcute, 21}, {kF6, 72}, {kEscape, 9}, {u'\r', 36}};
+      {u'1', 10}, {u' ', 65}, {kDeadCircumflex, 49}, {kDeadAcute, 21}, {kF6, 72}, {kEscape, 9}, {u'\r', 36}};
   if (c == kDeadGrave) return {21, true};
   for (const auto& [character, code] : codes)
     if (character == c.toLower()) return {code, c.isUpper()};
@@ -331,10 +398,30 @@ std::pair<std::uint8_t, bool> GermanKeyOf(QChar c) {
   return {0, false};
 }
 
-// Hands the keys to the program as the X server sends them.
-void SendRaw(const QString& keys) {
+bool SendNative(const void* event) {
+  qintptr result = 0;
+  return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", const_cast<void*>(event),
+                                                                 &result);
+}
+
+// Hands the keys to the program as the X server sends them. A click's button
+// events come in their place; Qt makes the mouse events of them once it has
+// read all that came with them.
+void SendRaw(const QString& keys, QWindow* window = nullptr, const ClickPlaces& placeOf = {}) {
   static std::uint32_t time = 1;
+  std::vector<QPoint> clicks;
   for (const QChar c : keys) {
+    if (IsClick(c)) {
+      for (const std::uint8_t kind : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+        xcb_button_press_event_t event{};
+        event.response_type = kind;
+        event.detail = 1;
+        event.time = ++time;
+        EXPECT_FALSE(SendNative(&event)) << "Qt makes the mouse event";
+      }
+      clicks.push_back(placeOf(c));
+      continue;
+    }
     const auto [code, shift] = GermanKeyOf(c);
     for (const std::uint8_t kind : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
       xcb_key_press_event_t event{};
@@ -342,10 +429,10 @@ void SendRaw(const QString& keys) {
       event.detail = code;
       event.time = ++time;
       event.state = shift ? XCB_MOD_MASK_SHIFT : 0;
-      qintptr result = 0;
-      EXPECT_TRUE(QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result));
+      EXPECT_TRUE(SendNative(&event));
     }
   }
+  for (const QPoint click : clicks) QueueClick(window, click);
 }
 
 // Keys taken from the event stream are read with a German keyboard map and
@@ -363,6 +450,46 @@ struct GermanKeyboard {
 };
 #endif
 
+// A desktop whose active window and input focus the test sets; it notes
+// where the program gives the focus, and a window of ours given the focus
+// becomes the active one, as the X server tells it.
+class TestDesktop : public x11::Desktop {
+ public:
+  static constexpr std::uint32_t kRoot = 1;
+  static constexpr std::uint32_t kWindowManagers = 0x700001;  // a window of the window manager's own
+  static constexpr std::uint32_t kOtherPrograms = 0x800001;
+  static constexpr std::uint32_t kGoneWindowOfOurs = 0x900001;
+
+  TestDesktop(std::optional<std::uint32_t> active, std::uint32_t focus, std::vector<std::uint32_t>& focused)
+      : active_(active), focus_(focus), focused_(focused) {}
+  std::optional<std::uint32_t> ActiveWindow() override { return active_; }
+  std::uint32_t FocusWindow() override { return focus_; }
+  std::uint32_t RootWindow() override { return kRoot; }
+  bool MadeHere(std::uint32_t window) override { return window == kGoneWindowOfOurs; }
+  void SetFocus(std::uint32_t window) override {
+    focused_.push_back(window);
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && w->winId() == window) QWindowSystemInterface::handleWindowActivated(w);
+  }
+
+ private:
+  std::optional<std::uint32_t> active_;
+  std::uint32_t focus_;
+  std::vector<std::uint32_t>& focused_;
+};
+
+// Puts the desktop in place while it lives.
+struct DesktopInPlace {
+  DesktopInPlace(Active active, std::vector<std::uint32_t>& focused) {
+    if (active == Active::NoProgram)
+      x11::UseDesktop(
+          std::make_unique<TestDesktop>(TestDesktop::kGoneWindowOfOurs, TestDesktop::kWindowManagers, focused));
+    if (active == Active::OtherProgram)
+      x11::UseDesktop(std::make_unique<TestDesktop>(TestDesktop::kOtherPrograms, TestDesktop::kOtherPrograms, focused));
+  }
+  ~DesktopInPlace() { x11::UseDesktop(nullptr); }
+};
+
 class QtModalHandOn : public ::testing::TestWithParam<HandOnCase> {};
 
 TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
@@ -372,16 +499,26 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
 #else
   if (c.sent == Sent::Raw) GTEST_SKIP() << "built without xkbcommon";
 #endif
-  const auto send = [&c](QWindow* window, const QString& keys) {
-#if KIV_X11_KEYS
-    if (c.sent == Sent::Raw) return SendRaw(keys);
-#endif
-    QueueKeys(window, keys);
-  };
   QTemporaryDir folder;
   QWidget owner;
   owner.setWindowModality(Qt::ApplicationModal);  // as a log window runs
+  owner.resize(200, 120);
   auto* field = new OpeningField(&owner, folder.path());
+  auto* other = new QLineEdit(&owner);
+  other->move(0, 40);
+  auto* button = new QPushButton("Liste", &owner);
+  button->move(0, 80);
+  QObject::connect(button, &QPushButton::clicked, [&] { field->opened << "button:" + field->text(); });
+  const ClickPlaces placeOf = [&](QChar click) {
+    const QWidget* target = click == kClickOther ? static_cast<QWidget*>(other) : button;
+    return target->mapTo(&owner, target->rect().center());
+  };
+  const auto send = [&](QWindow* window, const QString& keys) {
+#if KIV_X11_KEYS
+    if (c.sent == Sent::Raw) return SendRaw(keys, window, placeOf);
+#endif
+    QueueKeys(window, keys, placeOf);
+  };
   int shortcuts = 0;
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &owner);
   QObject::connect(escape, &QShortcut::activated, [&] { ++shortcuts; });
@@ -404,6 +541,8 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   } else {
     send(owner.windowHandle(), c.keys);
   }
+  std::vector<std::uint32_t> focused;
+  const DesktopInPlace desktop(c.active, focused);
   QueueKeys(owner.windowHandle(), c.duringHandOn);
   // Typed slowly: each once the program has taken all before and waited a
   // moment, whichever window's loop runs then.
@@ -417,12 +556,22 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
     send(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : owner.windowHandle(), *later++);
   });
   slowly.start(10);
-  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == c.field && field->opened == c.opened; }, 8000))
-      << "field \"" << field->text().toStdString() << "\", opened \"" << field->opened.join('|').toStdString() << '"';
+  EXPECT_TRUE(RunLoopUntil(
+      [&] { return field->text() == c.field && field->opened == c.opened && other->text() == c.other; }, 8000))
+      << "field \"" << field->text().toStdString() << "\", opened \"" << field->opened.join('|').toStdString()
+      << "\", other \"" << other->text().toStdString() << '"';
   EXPECT_EQ(shortcuts, 0);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(QApplication::activeModalWidget(), &owner);
   EXPECT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+  // A closing window gives the window below the focus unless another program has it.
+  const bool ownerFocused = std::find(focused.begin(), focused.end(), owner.winId()) != focused.end();
+  if (c.active == Active::NoProgram) {
+    EXPECT_TRUE(ownerFocused);
+  }
+  if (c.active == Active::OtherProgram) {
+    EXPECT_TRUE(focused.empty());
+  }
 }
 
 const QString kDeadKeys = QString("d") + kDeadCircumflex + "el" + kDeadAcute + "e" + kDeadGrave + "ax";
@@ -458,8 +607,68 @@ INSTANTIATE_TEST_SUITE_P(
         HandOnCase{"ABoxAnsweredByItsLetterIsGoneBeforeTheNextKey", Sent::Queued,
                    QString("DL1") + kF7 + "n" + kF7 + "\rAB", "", "DL1AB", {"quit:nein", "quit:ja"}},
         HandOnCase{"DeadKeysComposeInTheWindowTheyWereTypedFor", Sent::Raw, QString("dl1") + kF6 + kDeadKeys, "",
-                   "dl1", {QString::fromUtf8("search:d\u00EAl\u00E9\u00E0xo")}, {"o", QString(kEscape)}}),
+                   "dl1", {QString::fromUtf8("search:d\u00EAl\u00E9\u00E0xo")}, {"o", QString(kEscape)}},
+        HandOnCase{"AClickWaitsBehindTheKeysQueuedBeforeIt", Sent::Queued, QString("dl1abc") + kClickOther + "xyz",
+                   "", "dl1abc", {}, {}, "xyz"},
+        HandOnCase{"AClickTakesItsPlaceAmongTheKeysTheServerSent", Sent::Raw, QString("dl1abc") + kClickOther + "xe",
+                   "", "dl1abc", {}, {}, "xe"},
+        HandOnCase{"AQsoQueuedIsStoredBeforeAClickedButtonActs", Sent::Queued,
+                   QString("DL1\r599\r") + kClickButton, "", "DL1", {"box:599", "button:DL1"}},
+        HandOnCase{"AWindowWaitsForTheFocusBeforeItsKeys", Sent::Queued, QString("DL1") + kF9 + kF10 + "AB", "",
+                   "DL1AB", {"late:ok"}, {}, {}, Active::NoProgram},
+        HandOnCase{"AWindowShowsWithTheFocusWhileNoProgramHasIt", Sent::Queued, "DL1\r599\rAB", "", "DL1AB",
+                   {"box:599"}, {}, {}, Active::NoProgram},
+        HandOnCase{"AWindowAKeyBringsUpWhileAnotherProgramHasTheFocusTakesNone", Sent::Queued,
+                   QString("DL1") + kF2 + kDown + kDown + kDown + "\r599\rAB", "", "DL1AB",
+                   {"box:599:nofocus", "menu:drei"}, {}, {}, Active::OtherProgram}),
     [](const ::testing::TestParamInfo<HandOnCase>& info) { return info.param.name; });
+
+#if KIV_X11_KEYS
+// A key held down, as the X server repeats it: a release and a press of one
+// time, again and again, and the release at the end.
+void SendHeld(QChar c, int presses) {
+  static std::uint32_t time = 100000;
+  const auto [code, shift] = GermanKeyOf(c);
+  const auto send = [code = code](std::uint8_t kind) {
+    xcb_key_press_event_t event{};
+    event.response_type = kind;
+    event.detail = code;
+    event.time = time;
+    EXPECT_TRUE(SendNative(&event));
+  };
+  send(XCB_KEY_PRESS);
+  for (int i = 1; i < presses; ++i) {
+    time += 40;
+    send(XCB_KEY_RELEASE);
+    send(XCB_KEY_PRESS);
+  }
+  time += 40;
+  send(XCB_KEY_RELEASE);
+}
+
+// A held letter repeats in a field; a held Space clicks a button once.
+TEST(QtModal, AHeldKeyIsAHeldKey) {
+  const GermanKeyboard german;
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);
+  auto* field = new QLineEdit(&owner);
+  auto* button = new QPushButton("Datum", &owner);
+  button->move(0, 40);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  field->setFocus();
+  ASSERT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+  SendHeld(u'a', 3);
+  EXPECT_TRUE(RunLoopUntil([&] { return !KeysWaiting(); }, 5000));
+  EXPECT_EQ(field->text(), "aaa");
+  button->setFocus();
+  SendHeld(u' ', 5);
+  EXPECT_TRUE(RunLoopUntil([&] { return !KeysWaiting(); }, 5000));
+  EXPECT_EQ(clicks, 1);
+}
+#endif
 
 // The operator switches to another program while a box of ours closes: the
 // focus stays with that program, and the keys typed for ours before the
