@@ -234,18 +234,25 @@ class OpeningField : public QLineEdit {
   };
   // The window manager gives this dialog the focus 0.2 s after it shows; F10
   // accepts it, once it is the active window.
+  struct LateFocus : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::WindowActivate || late) return false;
+      late = true;
+      QWindowSystemInterface::handleWindowActivated(nullptr);
+      QTimer::singleShot(200, this, [window = static_cast<QWidget*>(watched)->windowHandle()] {
+        QWindowSystemInterface::handleWindowActivated(window);
+      });
+      return false;
+    }
+    bool late = false;
+  };
   void OpenLateDialog() {
     QDialog dialog(window());
     new QLineEdit(&dialog);
     auto* accept = new QShortcut(QKeySequence(Qt::Key_F10), &dialog);
     QObject::connect(accept, &QShortcut::activated, &dialog, &QDialog::accept);
-    QTimer::singleShot(0, &dialog, [&dialog] {
-      QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
-      QTimer::singleShot(200, &dialog, [&dialog] {
-        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
-            dialog.windowHandle());
-      });
-    });
+    LateFocus late;
+    dialog.installEventFilter(&late);
     QTimer::singleShot(3000, &dialog, &QDialog::reject);
     opened << (ExecModal(dialog) == QDialog::Accepted ? "late:ok" : "late:-");
   }
