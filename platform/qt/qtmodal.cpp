@@ -135,9 +135,9 @@ std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
 // program has the focus: a modal window or popup about to close hands it to
 // the window below, so that no key typed meanwhile falls to the root window.
 // Whether another program has the focus is decided afresh for each key as it
-// is handed on: then Qt is told that the program is no longer active (so that
-// a list closed by the key gives its window no focus), and every window that
-// the key brings up takes none until it is mapped. A window that shows by
+// is handed on: then no window of ours takes the focus while the key is
+// handed on (a list closed by the key gives its window none), and every
+// window that the key brings up takes none until it is mapped. A window that shows by
 // other means decides for itself as it shows (the first window of a program
 // just started takes the focus as usual).
 class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
@@ -361,11 +361,22 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     const Input key = std::move(inputs_.front());
     inputs_.pop_front();
     const std::vector<QAbstractButton*> down = DownButtons(*taker);
-    // Whether another program has the focus, for everything this key does.
+    // Whether another program has the focus, for everything this key does:
+    // then no window of ours takes it meanwhile (a list the key closes would
+    // give it to its window).
     away_ = x11::OnDesktop() && wasActive_ && x11::OtherProgramsWindow() != 0;
+    std::vector<QPointer<QWindow>> keptFromFocus;
+    if (away_)
+      for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->type() != Qt::Popup && !(window->flags() & Qt::WindowDoesNotAcceptFocus)) {
+          window->setFlag(Qt::WindowDoesNotAcceptFocus);
+          keptFromFocus.push_back(window);
+        }
     handing_ = true;
     Hand(*taker, key);
     handing_ = false;
+    for (const QPointer<QWindow>& window : keptFromFocus)
+      if (window) window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
     // A button the key has pressed without a click yet (not a Space held
     // down on it: its release clicks) clicks a moment later, as Qt shows a
     // box's letter or a mnemonic: the next key waits for the click.

@@ -506,6 +506,7 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
 #else
   if (c.sent == Sent::Raw) GTEST_SKIP() << "built without xkbcommon";
 #endif
+  ASSERT_FALSE(KeysWaiting());  // the relay watches the windows from the first, as in the program
   QTemporaryDir folder;
   QWidget owner;
   owner.setWindowModality(Qt::ApplicationModal);  // as a log window runs
@@ -578,6 +579,7 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   }
   if (c.active == Active::OtherProgram) {
     EXPECT_TRUE(focused.empty());
+    EXPECT_NE(QGuiApplication::focusWindow(), owner.windowHandle()) << "a window of ours asked for the focus";
   }
 }
 
@@ -625,6 +627,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "DL1AB", {"late:ok"}, {}, {}, Active::NoProgram},
         HandOnCase{"AWindowShowsWithTheFocusWhileNoProgramHasIt", Sent::Queued, "DL1\r599\rAB", "", "DL1AB",
                    {"box:599"}, {}, {}, Active::NoProgram},
+        HandOnCase{"AListClosedByAKeyWhileAnotherProgramHasTheFocusLeavesItThere", Sent::Queued,
+                   QString("DL1") + kF2 + kDown + kDown + "\rAB", "", "DL1AB", {"menu:zwei"}, {}, {},
+                   Active::OtherProgram},
         HandOnCase{"AWindowAKeyBringsUpWhileAnotherProgramHasTheFocusTakesNone", Sent::Queued,
                    QString("DL1") + kF2 + kDown + kDown + kDown + "\r599\rAB", "", "DL1AB",
                    {"box:599:nofocus", "menu:drei"}, {}, {}, Active::OtherProgram}),
