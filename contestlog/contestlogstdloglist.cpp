@@ -85,18 +85,19 @@ void TContestLogStd::DeleteQso(TqvBrow& list, bool fromListWindow) {
   if (ShellStatus != 0) return;
 
   RenumberLog();
-  if (fromListWindow) {
-    // A list window goes to the QSO that the renumbering left in the buffer.
-    list.GotoKey(::BuildKey(QsoTable, list.GetKeyNr()), CurrentRef(QsoTable));
-    list.RefreshPage();
-  }
+  // A list window goes to the QSO that the renumbering left in the buffer.
+  if (fromListWindow) list.GotoKey(::BuildKey(QsoTable, list.GetKeyNr()), CurrentRef(QsoTable));
   // The log list shows the last QSO, also after a delete in a list window,
   // so that it does not go on showing the deleted one.
   LastRecord(QsoTable, Brow->GetKeyNr());
   if (ShellStatus == 0) Brow->GotoKey(::BuildKey(QsoTable, Brow->GetKeyNr()), CurrentRef(QsoTable));
-  Brow->RefreshPage();
   RecountContestTotals();
   RescoreLog(true);
+  // The rescoring has rewritten the points of the QSOs the lists hold
+  // (a QSO may have become the first of its square): they read their rows
+  // again.
+  if (fromListWindow) list.RefreshPage();
+  Brow->RefreshPage();
   ShowBandScore();
   if (!fromListWindow) PrepareNextQso();
 }

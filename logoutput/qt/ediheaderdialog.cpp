@@ -33,7 +33,15 @@ QLineEdit* Edit(QFormLayout* form, const char* label, QWidget* owner) {
   return edit;
 }
 
-void SetText(QComboBox* box, const std::string& text) { box->setCurrentText(FromCp1252(text)); }
+// An editable list shows a text of its items as its current item, so that
+// the opened list highlights it and Return keeps it; any other text stays as
+// typed, with no item current.
+void SetText(QComboBox* box, const std::string& text) {
+  const QString shown = FromCp1252(text);
+  const int item = box->findText(shown);
+  box->setCurrentIndex(item);
+  if (item < 0) box->setEditText(shown);
+}
 
 }  // namespace
 

@@ -53,6 +53,14 @@ class LogListTest : public LogWindowTest {
     }
     return calls;
   }
+  // The trimmed cell under the caption in the row of the call.
+  static std::string Cell(const TqvBrow& list, const std::string& caption, const std::string& call) {
+    int column = 0;
+    while (column < list.ColumnCount() && TrimBlanks(ToCp1252(list.HeaderCaption(column))) != caption) ++column;
+    for (int row = 0; row < list.VisibleRows(); ++row)
+      if (TrimBlanks(ToCp1252(list.CellText(3, row))) == call) return TrimBlanks(ToCp1252(list.CellText(column, row)));
+    return "no row of " + call;
+  }
   // Highlights the QSO with this number in the list.
   static void Highlight(TqvBrow& list, int number) {
     FindRecord(QsoTable, kQsoNumberKey, LongToKeyStr(number));
@@ -149,6 +157,73 @@ TEST_F(LogListTest, DeletingInTheQsoListRefreshesBothLists) {
   window->btnKorrekturClick();
   EXPECT_EQ(ui_.PendingAnswers(), 0u);
   EXPECT_EQ(Calls(*window->Brow), (std::vector<std::string>{"DL1AA", "DL3AA"}));
+}
+
+// A deletion makes the next QSO of the square its first: the renumbering
+// gives it the square, the rescoring the square's bonus, and the rows of
+// both lists show the points stored (NAC on 13 cm: 2 points a km, 500 more
+// for the first QSO of a square).
+TEST_F(LogListTest, AfterADeletionTheListsShowTheRescoredPoints) {
+  const KivBuild saved = CurrentBuild();
+  SetCurrentBuild(KivBuild::Kivnac);
+  for (const bool inListWindow : {false, true}) {
+    SCOPED_TRACE(inListWindow);
+    contest = ContestRecord();
+    contest.ContestCode = 'N';
+    contest.StationCall = "SM0XYZ";
+    contest.Category = 5;
+    InitContestRuleSet(rules, 'N', contest, "JO99AA", "", RuleDataVariant::Kivnac);
+    ASSERT_EQ(rules.BandLetters[0], 'n');
+    StoreContest();
+    const struct {
+      const char* call;
+      const char* locator;
+      std::int32_t km;
+      const char* square;
+      std::int16_t points;
+    } logged[] = {{"ES1AB", "JO60AA", 396, "JO60", 1292}, {"ES1AC", "JO60BB", 392, "", 784}};
+    for (int n = 1; n <= 2; ++n) {
+      ContestQsoRecord q;
+      q.QsoNumber = n;
+      q.QsoDate = ParseDatePicture("dd.mm.yyyy", "05.02.2013");
+      q.QsoTime = 10 * 3600 + n * 60;
+      q.Call = logged[n - 1].call;
+      q.Band = 'n';
+      q.Mode = "SSB";
+      q.SetSentExchange("59001JO99AA");
+      q.SetReceivedExchange(std::string("59001") + logged[n - 1].locator);
+      q.Locator = logged[n - 1].locator;
+      q.Distance = logged[n - 1].km;
+      q.MultiText1 = logged[n - 1].square;
+      q.Points = logged[n - 1].points;
+      AddQso(q);
+    }
+    auto window = Shown(Open());
+    ASSERT_EQ(Cell(*window->Brow, "Pkt", "ES1AC"), "784");
+    if (inListWindow) {
+      ui_.AnswerModal([&](ModalDialog& modal) {
+           TKorrekturstd& list = ListWindowOf(modal);
+           Highlight(*list.Brow, 1);
+           list.BrowDatensatz_Loeschen();
+           EXPECT_EQ(Cell(*list.Brow, "Loc", "ES1AC"), "JO60");
+           EXPECT_EQ(Cell(*list.Brow, "Pkt", "ES1AC"), "1284");
+           return mrCancel;
+         })
+          .AnswerYesNo(true);
+      window->btnKorrekturClick();
+    } else {
+      Highlight(*window->Brow, 1);
+      ui_.AnswerYesNo(true);
+      window->btnLoeschenClick();
+    }
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    FindRecord(QsoTable, kQsoNumberKey, LongToKeyStr(1));
+    ASSERT_EQ(ShellStatus, 0);
+    EXPECT_EQ(QsoDoor().Load().Points, 1284);
+    EXPECT_EQ(Cell(*window->Brow, "Loc", "ES1AC"), "JO60");
+    EXPECT_EQ(Cell(*window->Brow, "Pkt", "ES1AC"), "1284");
+  }
+  SetCurrentBuild(saved);
 }
 
 TEST_F(LogListTest, DeletingTheFifthOfTenRenumbersUnlessTheNumberIsSent) {

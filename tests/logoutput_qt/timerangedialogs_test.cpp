@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -225,6 +228,49 @@ TEST_F(TimeDialogTest, EachDialogShowsItsTextsAndControls) {
       EditEdiHeader(data, "KIV MVP", '8', true);
     }
     EXPECT_EQ(ui_.PendingAnswers(), 0u);
+  }
+}
+
+// The station dialog's two lists stand on the item they show, so that the
+// opened list highlights it and Return keeps it; a section that is not an
+// item stays as typed text.
+TEST_F(TimeDialogTest, EdiHeaderListsStandOnTheItemTheyShow) {
+  struct Case {
+    char code;
+    bool replaceSections;
+    const char* category;
+    const char* section;
+    const char* band;
+  } const cases[] = {
+      {'8', true, "A: bis 5 Watt Output UHF 70cm", "A", "432MHz"},
+      {'8', true, "B: 5-50W Output VHF 2m", "B", "144MHz"},
+      {'8', true, "C: mehr als 50W Output UHF 70cm", "C", "432MHz"},
+      {'N', false, "5: vierter Dienstag 13cm", "5", ""},  // neither is an item
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    EdiPrefillFacts facts;
+    facts.CategoryText = c.category;
+    EdiHeaderData data = PrefillEdiHeader(facts);
+    ui_.AnswerModal([&c](ModalDialog& modal) {
+      auto& d = DialogOf<Tuhfteilnehmer>(modal);
+      for (const auto& [box, text] : {std::pair{d.psect, c.section}, std::pair{d.pband, c.band}}) {
+        EXPECT_EQ(ToCp1252(box->currentText()), text);
+        EXPECT_EQ(box->currentIndex(), box->findText(FromCp1252(text)));
+      }
+      // The band list opened and closed with Return keeps the band.
+      if (*c.band) {
+        d.pband->showPopup();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.pband->view(), &enter);
+        d.pband->hidePopup();
+      }
+      return mrOk;
+    });
+    EditEdiHeader(data, "KIV AGCW", c.code, c.replaceSections);
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    EXPECT_EQ(data.Section, c.section);
+    EXPECT_EQ(data.Band, c.band);
   }
 }
 
