@@ -135,11 +135,14 @@ std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
 // program has the focus: a modal window or popup about to close hands it to
 // the window below, so that no key typed meanwhile falls to the root window.
 // Whether another program has the focus is decided afresh for each key as it
-// is handed on: then no window of ours takes the focus while the key is
+// is handed on, and holds for all the key does until the program next waits
+// (a window that comes up once the key has closed another is the key's too,
+// though the window manager may meanwhile have given the focus to another
+// program's window): then no window of ours takes the focus while the key is
 // handed on (a list closed by the key gives its window none), and every
-// window that the key brings up takes none until it is mapped. A window that shows by
-// other means decides for itself as it shows (the first window of a program
-// just started takes the focus as usual).
+// window the key brings up takes none until it is mapped. A window that shows
+// by other means decides for itself as it shows (the first window of a
+// program just started takes the focus as usual).
 class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   static KeyRelay& Get() {
@@ -266,7 +269,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     if (QWindow* handle = window.windowHandle()) {
       if (type == QEvent::Hide) TakesFocusAgain(*handle);
       if (type == QEvent::Show && wasActive_ && window.windowType() != Qt::Popup && x11::OnDesktop() &&
-          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && (handing_ ? away_ : OtherProgramHasFocus())) {
+          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && (acting_ ? away_ : OtherProgramHasFocus())) {
         handle->setFlag(Qt::WindowDoesNotAcceptFocus);
         shownWithoutFocus_.push_back(handle);
       }
@@ -292,7 +295,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     QWidget* going = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->windowHandle() == &handle) going = w;
-    if (!going || !IsModalOrPopup(*going) || (handing_ ? away_ : OtherProgramHasFocus())) return;
+    if (!going || !IsModalOrPopup(*going) || (acting_ ? away_ : OtherProgramHasFocus())) return;
     if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below);
   }
 
@@ -330,6 +333,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   // One input a turn of the event loop, as the loop is about to wait.
   void Turn() {
+    acting_ = false;
     // The place of a mouse event Qt has not made: it makes none.
     while (!inputs_.empty() && inputs_.front().IsPlace()) {
       if (QWindowSystemInterfacePrivate::windowSystemEventsQueued()) {
@@ -342,6 +346,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     if (inputs_.front().pointer) {
       const std::unique_ptr<WindowSystemEvent> pointer = std::move(inputs_.front().pointer);
       inputs_.pop_front();
+      acting_ = true;
+      away_ = false;  // a click is made in a window of ours
       QGuiApplicationPrivate::processWindowSystemEvent(pointer.get());
     } else if (!HandKey()) {
       return;
@@ -372,9 +378,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
           window->setFlag(Qt::WindowDoesNotAcceptFocus);
           keptFromFocus.push_back(window);
         }
-    handing_ = true;
+    acting_ = true;
     Hand(*taker, key);
-    handing_ = false;
     for (const QPointer<QWindow>& window : keptFromFocus)
       if (window) window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
     // A button the key has pressed without a click yet (not a Space held
@@ -411,8 +416,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
   bool wasActive_ = false;  // a window of ours has had the focus
-  bool handing_ = false;    // a key is being handed on
-  bool away_ = false;       // another program had the focus as the key being handed on came to it
+  bool acting_ = false;  // the input handed on last still acts: the program has not waited since
+  bool away_ = false;    // another program had the focus as that input came to it
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;

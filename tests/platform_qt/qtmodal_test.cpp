@@ -175,6 +175,7 @@ constexpr QChar kF7 = u'\x07';    // opens the box "Programm beenden?"
 constexpr QChar kF8 = u'\x18';    // opens a dialog whose Enter asks as Qt does
 constexpr QChar kF9 = u'\x19';    // opens a dialog that gets the focus a moment after it shows
 constexpr QChar kF10 = u'\x1a';   // the shortcut that accepts that dialog
+constexpr QChar kF11 = u'\x1c';   // opens a box, and a second once the first has closed
 constexpr QChar kClickOther = u'\x01';   // a mouse click on the owner's second field
 constexpr QChar kClickButton = u'\x10';  // a mouse click on the owner's button
 constexpr QChar kDown = u'\x0e';
@@ -183,6 +184,39 @@ constexpr QChar kEscape = u'\x1b';
 constexpr QChar kDeadCircumflex = u'^';
 constexpr QChar kDeadAcute = u'\u00B4';
 constexpr QChar kDeadGrave = u'`';
+
+// A desktop whose active window and input focus the test sets; it notes
+// where the program gives the focus, and a window of ours given the focus
+// becomes the active one, as the X server tells it.
+class TestDesktop : public x11::Desktop {
+ public:
+  static constexpr std::uint32_t kRoot = 1;
+  static constexpr std::uint32_t kWindowManagers = 0x700001;  // a window of the window manager's own
+  static constexpr std::uint32_t kOtherPrograms = 0x800001;
+  static constexpr std::uint32_t kGoneWindowOfOurs = 0x900001;
+
+  TestDesktop(std::optional<std::uint32_t> active, std::uint32_t focus, std::vector<std::uint32_t>& focused)
+      : active(active), focus_(focus), focused_(focused) {
+    current = this;
+  }
+  ~TestDesktop() override { current = nullptr; }
+  std::optional<std::uint32_t> ActiveWindow() override { return active; }
+  std::uint32_t FocusWindow() override { return focus_; }
+  std::uint32_t RootWindow() override { return kRoot; }
+  bool MadeHere(std::uint32_t window) override { return window == kGoneWindowOfOurs; }
+  void SetFocus(std::uint32_t window) override {
+    focused_.push_back(window);
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && w->winId() == window) QWindowSystemInterface::handleWindowActivated(w);
+  }
+
+  static inline TestDesktop* current = nullptr;
+  std::optional<std::uint32_t> active;
+
+ private:
+  std::uint32_t focus_;
+  std::vector<std::uint32_t>& focused_;
+};
 
 // The owner's field: Enter opens a box, F2 a popup menu, F3 a save dialog,
 // F4 a question box the way Qt opens its own, F5 a dialog with a combo box,
@@ -208,6 +242,7 @@ class OpeningField : public QLineEdit {
     if (event->key() == Qt::Key_F7) return AskToQuit();
     if (event->key() == Qt::Key_F8) return OpenPrintDialog();
     if (event->key() == Qt::Key_F9) return OpenLateDialog();
+    if (event->key() == Qt::Key_F11) return OpenTwoBoxes();
     QLineEdit::keyPressEvent(event);
   }
 
@@ -221,6 +256,13 @@ class OpeningField : public QLineEdit {
     ShowFilter takesNoFocus(box);
     ExecModal(box);
     opened << "box:" + boxField->text() + (takesNoFocus.shownWithout ? ":nofocus" : "");
+  }
+  // The first box gone, the window manager gives the focus to another
+  // program's window before the second shows.
+  void OpenTwoBoxes() {
+    OpenBox();
+    if (TestDesktop::current) TestDesktop::current->active = TestDesktop::kOtherPrograms;
+    OpenBox();
   }
   // Looks at the window's focus as it shows.
   struct ShowFilter : QObject {
@@ -360,6 +402,7 @@ Key KeyOf(QChar c) {
   if (c == kF8) return {Qt::Key_F8, {}};
   if (c == kF9) return {Qt::Key_F9, {}};
   if (c == kF10) return {Qt::Key_F10, {}};
+  if (c == kF11) return {Qt::Key_F11, {}};
   if (c == kDown) return {Qt::Key_Down, {}};
   if (c == kAltDown) return {Qt::Key_Down, {}, Qt::AltModifier};
   if (c == kEscape) return {Qt::Key_Escape, "\x1b"};
@@ -456,34 +499,6 @@ struct GermanKeyboard {
   ~GermanKeyboard() { x11::UseTranslator(nullptr); }
 };
 #endif
-
-// A desktop whose active window and input focus the test sets; it notes
-// where the program gives the focus, and a window of ours given the focus
-// becomes the active one, as the X server tells it.
-class TestDesktop : public x11::Desktop {
- public:
-  static constexpr std::uint32_t kRoot = 1;
-  static constexpr std::uint32_t kWindowManagers = 0x700001;  // a window of the window manager's own
-  static constexpr std::uint32_t kOtherPrograms = 0x800001;
-  static constexpr std::uint32_t kGoneWindowOfOurs = 0x900001;
-
-  TestDesktop(std::optional<std::uint32_t> active, std::uint32_t focus, std::vector<std::uint32_t>& focused)
-      : active_(active), focus_(focus), focused_(focused) {}
-  std::optional<std::uint32_t> ActiveWindow() override { return active_; }
-  std::uint32_t FocusWindow() override { return focus_; }
-  std::uint32_t RootWindow() override { return kRoot; }
-  bool MadeHere(std::uint32_t window) override { return window == kGoneWindowOfOurs; }
-  void SetFocus(std::uint32_t window) override {
-    focused_.push_back(window);
-    for (QWindow* w : QGuiApplication::allWindows())
-      if (w->handle() && w->winId() == window) QWindowSystemInterface::handleWindowActivated(w);
-  }
-
- private:
-  std::optional<std::uint32_t> active_;
-  std::uint32_t focus_;
-  std::vector<std::uint32_t>& focused_;
-};
 
 // Puts the desktop in place while it lives.
 struct DesktopInPlace {
@@ -627,6 +642,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "DL1AB", {"late:ok"}, {}, {}, Active::NoProgram},
         HandOnCase{"AWindowShowsWithTheFocusWhileNoProgramHasIt", Sent::Queued, "DL1\r599\rAB", "", "DL1AB",
                    {"box:599"}, {}, {}, Active::NoProgram},
+        HandOnCase{"AWindowTheKeyBringsUpAfterAnotherHasGoneTakesTheFocus", Sent::Queued,
+                   QString("DL1") + kF11 + "A\rB\rC", "", "DL1C", {"box:A", "box:B"}, {}, {}, Active::NoProgram},
         HandOnCase{"AListClosedByAKeyWhileAnotherProgramHasTheFocusLeavesItThere", Sent::Queued,
                    QString("DL1") + kF2 + kDown + kDown + "\rAB", "", "DL1AB", {"menu:zwei"}, {}, {},
                    Active::OtherProgram},
