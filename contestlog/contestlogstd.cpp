@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <tuple>
 
 #include "bandtable.h"

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 #include "globalsettings.h"
 #include "logwindowfixture.h"
 #include "lookupfiles.h"
+#include "opdate.h"
 #include "qtmodal.h"
-#include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "qvedit.h"
 #include "recorddoor.h"
@@ -428,6 +429,53 @@ TEST_F(CommandsTest, TheContestNoteNamesTheLastQsoWhileNoCallIsTyped) {
   const std::string note = FileText("KlnAachen 2024.TXT");
   EXPECT_NE(note.find("DL9ZZ"), std::string::npos) << note;
   EXPECT_EQ(Entry().Call, "") << "the loaded QSO is not left in the entry";
+}
+
+// Each command button is clicked with the mouse while the call field has the
+// focus, and its window, if any, is answered: the keys stay with the call
+// field (with the field the band or mode list returns to), so that the call
+// typed next lands there. The note names the last QSO and leaves a new entry.
+TEST_F(CommandsTest, AClickedCommandButtonLeavesTheKeysWithTheFieldThatHadThem) {
+  contest.ContestCode = 'P';
+  contest.DateFrom = DateFromDMY(5, 2, 2013);
+  rules.AgeOverviewOffered = 1;
+  StoreContest();
+  ContestQsoRecord stored;
+  stored.Call = "DL9ZZ";
+  stored.Band = 'b';
+  stored.QsoNumber = 1;
+  AddQso(stored);
+  const struct {
+    const char* name;
+    std::function<QWidget*(TContestLogStd&)> button;
+    int windows;    // the modal windows the click opens
+    bool pickList;  // the band or mode list, applied at once with two values
+  } rows[] = {
+      {"Notiz", [](TContestLogStd& w) -> QWidget* { return w.btnNotiz; }, 1, false},
+      {"Suche", [](TContestLogStd& w) -> QWidget* { return w.btnCallsuche; }, 2, false},
+      {"Auswertung", [](TContestLogStd& w) -> QWidget* { return w.btnauswertung; }, 1, false},
+      {"Name/QTH", [](TContestLogStd& w) -> QWidget* { return w.btnNameqth; }, 0, false},
+      {"Band", [](TContestLogStd& w) -> QWidget* { return w.btnBand; }, 0, true},
+      {"Mode", [](TContestLogStd& w) -> QWidget* { return w.btnMode; }, 0, true},
+      {"Hilfe", [](TContestLogStd& w) -> QWidget* { return w.btnHilfe; }, 0, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto w = OpenShown();
+    ASSERT_EQ(QApplication::focusWidget(), w->eCall);
+    for (int i = 0; i < row.windows; ++i) ui_.AnswerModal(mrCancel);
+    QWidget* button = row.button(*w);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    EXPECT_EQ(QApplication::focusWidget(), w->eCall);
+    if (row.pickList) {
+      EXPECT_EQ(w->ListReturnControl, w->eCall);
+    }
+    if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, "ok1ab");
+    EXPECT_EQ(Text(*w->eCall), "OK1AB");
+    EXPECT_EQ(Entry().Call, "OK1AB");
+  }
 }
 
 }  // namespace
