@@ -299,8 +299,12 @@ void TContestLogWAG::FormCreate() {
   Brow->Open(QsoTable, kRecordIdKey, 0, 0, LongToKeyStr(1), LongToKeyStr(999999999));
   Brow->SetSortlistVisible(false);
   // The window sees the list's keys first: Esc returns to the entry, the
-  // function keys work from the list too.
-  if (Brow->Grid) Brow->Grid->installEventFilter(this);
+  // function keys work from the list too. Tab stays among the entry fields:
+  // the list takes the focus only from F5, a click or a scroll bar.
+  if (Brow->Grid) {
+    Brow->Grid->installEventFilter(this);
+    Brow->Grid->setFocusPolicy(Qt::NoFocus);
+  }
   if (Brow->TopBar) Brow->TopBar->setVisible(false);
   if (Brow->BottomBar) Brow->BottomBar->setVisible(false);
   if (Brow->NavToolBar) Brow->NavToolBar->setVisible(false);
@@ -1210,6 +1214,10 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::FocusIn && edit) {
     eCallEnter(edit);
+  } else if (event->type() == QEvent::FocusIn && watched == Brow->Grid) {
+    // However the list gets the keys (a row, a scroll bar, F5), it is in
+    // list mode, where Esc returns to a new entry.
+    BrowEnter();
   } else if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == MenueBeenden) btnbeendenClick();
     else if (watched == lQSLs) lQSLsClick();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QTest>
@@ -476,6 +477,52 @@ TEST_F(CommandsTest, AClickedCommandButtonLeavesTheKeysWithTheFieldThatHadThem) 
     EXPECT_EQ(Text(*w->eCall), "OK1AB");
     EXPECT_EQ(Entry().Call, "OK1AB");
   }
+}
+
+// A press on either scroll bar of the log list gives the list the keys in
+// list mode; Esc then returns to a new entry in the call field, and nothing
+// typed reaches a stored QSO.
+TEST_F(CommandsTest, APressOnAScrollBarOfTheListEntersListModeAndEscReturnsToTheCall) {
+  StoreContest();
+  for (int n = 1; n <= 30; ++n) {
+    ContestQsoRecord stored;
+    stored.Call = "DL" + std::to_string(n) + "ZZ";
+    stored.Band = 'b';
+    stored.Mode = "CW";
+    stored.QsoNumber = n;
+    stored.SetReceivedExchange("599A01/JO31AA");
+    AddQso(stored);
+  }
+  const auto storedLog = [] {
+    std::vector<std::string> rows;
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      const ContestQsoRecord q = QsoDoor().Load();
+      rows.push_back(q.Call + ";" + q.GetReceivedExchange() + ";" + q.GetSentExchange());
+    }
+    return rows;
+  };
+  auto w = OpenShown();
+  const std::vector<std::string> before = storedLog();
+  for (QScrollBar* bar : {w->Brow->VertScrollBar, w->Brow->HorzScrollBar}) {
+    SCOPED_TRACE(bar == w->Brow->VertScrollBar ? "vertical" : "horizontal");
+    ASSERT_TRUE(bar->isVisible());
+    QTest::keyClicks(w->eCall, "dl1abc");
+    QTest::mouseClick(bar, Qt::LeftButton);
+    ASSERT_FALSE(w->btnClear->isEnabled()) << "list mode";
+    EXPECT_TRUE(w->btnAendern->isEnabled());
+    EXPECT_EQ(Shown(*w->lContestCaption), "Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)");
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), w->eCall);
+    EXPECT_TRUE(w->btnClear->isEnabled()) << "entry mode";
+    EXPECT_EQ(Text(*w->eCall), "");
+    QTest::keyClicks(w->eCall, "ok1ab");
+    QTest::keyClick(w->eCall, Qt::Key_Return);
+    EXPECT_EQ(Entry().Call, "OK1AB");
+    w->btnClearClick();
+  }
+  EXPECT_EQ(storedLog(), before);
 }
 
 }  // namespace
