@@ -454,6 +454,11 @@ class TContestLogStd : public QDialog {
   // once at its end, not for each record.
   bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
+  // The key press that the window's key handler has seen in the filter of
+  // the control that got it. Left unhandled there, it rises to the window
+  // (keyPressEvent), whose handler does not take it a second time. Cleared
+  // by the next key event the window sees.
+  const QEvent* keySeen_ = nullptr;
   // The entry field that had the focus last; a click on a button takes it.
   QWidget* lastEntryField_ = nullptr;
   // The field at fault when an Enter's store was refused, for the focus.

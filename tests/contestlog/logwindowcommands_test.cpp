@@ -525,4 +525,32 @@ TEST_F(CommandsTest, APressOnAScrollBarOfTheListEntersListModeAndEscReturnsToThe
   EXPECT_EQ(storedLog(), before);
 }
 
+// F11 opens the age overview of a 'P' contest once, from the call field and
+// from an open pick list: the key goes on to the control, not back to the
+// window's keys.
+TEST_F(CommandsTest, F11OpensTheAgeOverviewOnce) {
+  contest.ContestCode = 'P';
+  contest.DateFrom = DateFromDMY(5, 2, 2013);
+  rules.BandLetters[2] = 'd';
+  auto w = OpenShown();
+  for (const bool fromList : {false, true}) {
+    SCOPED_TRACE(fromList ? "band list" : "call field");
+    if (fromList) QTest::keyClick(w->eCall, Qt::Key_F8);
+    QWidget* focused = fromList ? static_cast<QWidget*>(w->listband) : w->eCall;
+    ASSERT_EQ(QApplication::focusWidget(), focused);
+    // A script of its own, whose second answer stands for an overview that
+    // must not come.
+    ScriptedUi ui;
+    int overviews = 0;
+    for (int i = 0; i < 2; ++i)
+      ui.AnswerModal([&overviews](ModalDialog&) {
+        ++overviews;
+        return mrCancel;
+      });
+    QTest::keyClick(focused, Qt::Key_F11);
+    EXPECT_EQ(overviews, 1);
+    EXPECT_EQ(ui.Texts(UiEventKind::Modal).size(), 1u);
+  }
+}
+
 }  // namespace
