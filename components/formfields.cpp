@@ -4,6 +4,7 @@
 #include <QList>
 #include <algorithm>
 #include <QLabel>
+#include <QToolButton>
 #include <QVariant>
 
 #include "qvbitbtn.h"
@@ -36,6 +37,14 @@ TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase) {
 TqvBitBtn* MakeButton(QWidget* parent, const char* caption) {
   auto* button = new TqvBitBtn(parent);
   button->SetCaption(caption);
+  return button;
+}
+
+QToolButton* MakeSpeedButton(QWidget* parent, const std::string& caption) {
+  auto* button = new QToolButton(parent);
+  button->setAutoRaise(false);  // framed: a flat caption would pass for a label
+  button->setText(FromCp1252(caption));
+  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 

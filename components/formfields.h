@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLabel;
 class QString;
+class QToolButton;
 class QWidget;
 class TqvBitBtn;
 class TqvEdit;
@@ -17,6 +18,10 @@ std::string FieldText(TqvEdit& edit);
 // capitals where `upperCase`.
 TqvEdit* MakeEdit(QWidget* parent, int maxLength, bool upperCase = false);
 TqvBitBtn* MakeButton(QWidget* parent, const char* caption);
+// A framed button that takes no focus, by click or by Tab: its command runs
+// and the keys stay with the control that had them (the command rows of the
+// log windows and of the main window). `caption` is Windows-1252.
+QToolButton* MakeSpeedButton(QWidget* parent, const std::string& caption);
 // `text` is Windows-1252.
 QLabel* MakeLabel(QWidget* parent, const char* text = "");
 // Shows `caption` (Windows-1252) whose "&" marks the letter of its key, as

@@ -249,6 +249,12 @@ TqvBrow::TqvBrow(QWidget* owner) : QFrame(owner) {
     UpdateHorzScrollBar();
   });
 
+  // The browser's keys are the grid's: the panel hands the focus on to it,
+  // and a press on a scroll bar or the header gives it the focus as a press
+  // on a row does.
+  setFocusProxy(Grid);
+  VertScrollBar->installEventFilter(this);
+  HorzScrollBar->installEventFilter(this);
   Grid->installEventFilter(this);
   Grid->viewport()->installEventFilter(this);
   Grid->horizontalHeader()->viewport()->installEventFilter(this);

@@ -411,6 +411,9 @@ bool TqvBrow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == Grid && type == QEvent::FontChange) FitColumnsToTexts();
+  if (type == QEvent::MouseButtonPress &&
+      (watched == VertScrollBar || watched == HorzScrollBar || watched == Grid->horizontalHeader()->viewport()))
+    Grid->setFocus(Qt::MouseFocusReason);
   if (watched == Grid->viewport()) {
     if (type == QEvent::MouseButtonPress) return GridMousePress(static_cast<QMouseEvent*>(event));
     if (type == QEvent::MouseMove) return GridMouseMove(static_cast<QMouseEvent*>(event));

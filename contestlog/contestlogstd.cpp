@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <tuple>
+#include <utility>
 
 #include "bandtable.h"
 #include "buildprofile.h"
@@ -757,6 +759,8 @@ void TContestLogStd::NormaliseEntryFrequency() {
 }
 
 bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && event != keySeen_)
+    keySeen_ = nullptr;
   if (CommandEvent(watched, event)) return true;
   auto* edit = qobject_cast<TqvEdit*>(watched);
   const std::vector<TqvEdit*> edits = EntryEdits();
@@ -772,6 +776,7 @@ bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
         FormKeyDown(key, ShiftStateOf(press->modifiers()));
         if (key != 0) eCallKeyDown(edit, key);
         if (key == 0) return true;
+        keySeen_ = press;
       }
       if (EntryKeyPress(edit, press->text())) return true;
       break;
@@ -802,9 +807,11 @@ bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
 
 void TContestLogStd::keyPressEvent(QKeyEvent* event) {
   // The dialog's own Enter and Esc handling stays off: the keys belong to
-  // the window's key handler, and Enter to the focused control.
+  // the window's key handler, and Enter to the focused control. A key that
+  // the handler saw on its way to a control goes on to that control once,
+  // never back to the handler (F11 would show the age overview twice).
   int key = VirtualKeyCode(*event);
-  FormKeyDown(key, ShiftStateOf(event->modifiers()));
+  if (std::exchange(keySeen_, nullptr) != event) FormKeyDown(key, ShiftStateOf(event->modifiers()));
   if (key == VK_RETURN) btndefaultClick();
   if (key == VK_RETURN || key == VK_ESCAPE || key == 0) {
     event->accept();
@@ -820,6 +827,7 @@ bool TContestLogStd::CommandEvent(QObject* watched, QEvent* event) {
     int key = VirtualKeyCode(*press);
     FormKeyDown(key, ShiftStateOf(press->modifiers()));
     if (key != 0 && watched != Brow->Grid) ListKeyDown(static_cast<QListWidget*>(watched), key);
+    if (key != 0) keySeen_ = press;
     return key == 0;
   }
   if (type == QEvent::MouseButtonRelease && watched == lQSLs) {

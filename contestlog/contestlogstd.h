@@ -35,6 +35,7 @@ class QLabel;
 class QListWidget;
 class QFrame;
 class QTimer;
+class QToolButton;
 class TqvBitBtn;
 class TqvBrow;
 class TqvEdit;
@@ -304,22 +305,24 @@ class TContestLogStd : public QDialog {
   QListWidget* listmode;
   TqvBrow* Brow;
   QTimer* timerzeit;
-  TqvBitBtn* btnBand;
-  TqvBitBtn* btnMode;
-  TqvBitBtn* btnNameqth;
-  TqvBitBtn* btnKorrektur;
+  // The command row and the buttons under the list take no focus: the keys
+  // stay with the control that had them (MakeSpeedButton).
+  QToolButton* btnBand;
+  QToolButton* btnMode;
+  QToolButton* btnNameqth;
+  QToolButton* btnKorrektur;
+  QToolButton* btnAendern;
+  QToolButton* btnLoeschen;
+  QToolButton* btnBandliste;
+  QToolButton* btnauswertung;
+  QToolButton* btnbeenden;
+  QToolButton* btnClear;
+  QToolButton* btnListe;
+  QToolButton* btnNotiz;
+  QToolButton* btnCallsuche;
+  QToolButton* btnHilfe;
+  QToolButton* btnSpeichern;
   TqvBitBtn* btnweitere;
-  TqvBitBtn* btnAendern;
-  TqvBitBtn* btnLoeschen;
-  TqvBitBtn* btnBandliste;
-  TqvBitBtn* btnauswertung;
-  TqvBitBtn* btnbeenden;
-  TqvBitBtn* btnClear;
-  TqvBitBtn* btnListe;
-  TqvBitBtn* btnNotiz;
-  TqvBitBtn* btnCallsuche;
-  TqvBitBtn* btnHilfe;
-  TqvBitBtn* btnSpeichern;
   TqvBitBtn* btnadifimport;
   QFrame* PanelDXOben;
 
@@ -451,6 +454,11 @@ class TContestLogStd : public QDialog {
   // once at its end, not for each record.
   bool panelsHeld_ = false;
   QWidget* activeControl_ = nullptr;
+  // The key press that the window's key handler has seen in the filter of
+  // the control that got it. Left unhandled there, it rises to the window
+  // (keyPressEvent), whose handler does not take it a second time. Cleared
+  // by the next key event the window sees.
+  const QEvent* keySeen_ = nullptr;
   // The entry field that had the focus last; a click on a button takes it.
   QWidget* lastEntryField_ = nullptr;
   // The field at fault when an Enter's store was refused, for the focus.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 
@@ -56,20 +57,18 @@ void SetBackground(QWidget& widget, const QColor& colour) {
 }  // namespace
 
 void TContestLogStd::ConnectCommands() {
-  btnClear->OnClick = [this] { btnClearClick(); };
-  btnListe->OnClick = [this] { btnListeClick(); };
-  btnNotiz->OnClick = [this] { btnNotizClick(); };
-  btnMode->OnClick = [this] { btnModeClick(); };
-  btnBand->OnClick = [this] { btnBandClick(); };
-  btnNameqth->OnClick = [this] { btnNameqthClick(); };
-  btnKorrektur->OnClick = [this] { btnKorrekturClick(); };
-  btnCallsuche->OnClick = [this] { btnCallsucheClick(); };
-  btnauswertung->OnClick = [this] { btnauswertungClick(); };
-  btnHilfe->OnClick = [this] { btnHilfeClick(); };
+  const std::pair<QToolButton*, void (TContestLogStd::*)()> commands[] = {
+      {btnClear, &TContestLogStd::btnClearClick},         {btnListe, &TContestLogStd::btnListeClick},
+      {btnNotiz, &TContestLogStd::btnNotizClick},         {btnMode, &TContestLogStd::btnModeClick},
+      {btnBand, &TContestLogStd::btnBandClick},           {btnNameqth, &TContestLogStd::btnNameqthClick},
+      {btnKorrektur, &TContestLogStd::btnKorrekturClick}, {btnCallsuche, &TContestLogStd::btnCallsucheClick},
+      {btnauswertung, &TContestLogStd::btnauswertungClick}, {btnHilfe, &TContestLogStd::btnHilfeClick},
+      {btnAendern, &TContestLogStd::btnAendernClick},     {btnLoeschen, &TContestLogStd::btnLoeschenClick},
+      {btnBandliste, &TContestLogStd::btnBandlisteClick}, {btnbeenden, &TContestLogStd::accept},
+  };
+  for (const auto& [button, command] : commands) connect(button, &QToolButton::clicked, this, command);
+  connect(btnSpeichern, &QToolButton::clicked, this, [this] { btnSpeichernClick(); });
   btnweitere->OnClick = [this] { btnweitereClick(); };
-  btnSpeichern->OnClick = [this] { btnSpeichernClick(); };
-  btnAendern->OnClick = [this] { btnAendernClick(); };
-  btnBandliste->OnClick = [this] { btnBandlisteClick(); };
   btnadifimport->OnClick = [this] { btnadifimportClick(); };
   connect(listband, &QListWidget::itemDoubleClicked, this, [this] { listbandDblClick(); });
   connect(listmode, &QListWidget::itemDoubleClicked, this, [this] { listmodeDblClick(); });
@@ -443,13 +442,17 @@ void TContestLogStd::panelEingabeClick() {
 
 void TContestLogStd::btnNotizClick() {
   std::string call = entry_.Call;
+  bool lastQso = false;
   if (QsoTable && call.empty()) {
     // The note line names the last logged QSO.
     LastRecord(QsoTable, kQsoNumberKey);
-    if (ShellStatus == 0) call = QsoDoor().Load().Call;
+    lastQso = ShellStatus == 0;
+    if (lastQso) call = QsoDoor().Load().Call;
   }
   ContestRecord contest = ContestDoor().Load();
   EditContestNote(ProgramDirectory + ContestNoteFileName(contest.ContestName), call, contest);
+  // A note on the last QSO is followed by a new entry.
+  if (lastQso) btnClearClick();
 }
 
 void TContestLogStd::btnNameqthClick() {

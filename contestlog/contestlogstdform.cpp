@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QListWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "colourscheme.h"
 #include "contestlogstd.h"
@@ -43,6 +44,12 @@ TqvBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
   button->setObjectName(name);
   button->setAutoDefault(false);
   button->setDefault(false);
+  return button;
+}
+
+QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption) {
+  QToolButton* button = MakeSpeedButton(parent, caption);
+  button->setObjectName(name);
   return button;
 }
 
@@ -172,27 +179,26 @@ void TContestLogStd::BuildForm() {
   listmode->setObjectName("listmode");
   listmode->hide();
 
-  btnClear = Button(panelButtons, "btnClear", "Neu");
-  btnListe = Button(panelButtons, "btnListe", "Liste");
-  btnNotiz = Button(panelButtons, "btnNotiz", "Notiz");
-  btnBand = Button(panelButtons, "btnBand", "Band");
-  btnMode = Button(panelButtons, "btnMode", "Mode");
-  btnNameqth = Button(panelButtons, "btnNameqth", "Name/QTH");
-  btnKorrektur = Button(panelButtons, "btnKorrektur", "Korrektur");
-  btnCallsuche = Button(panelButtons, "btnCallsuche", "Suche");
-  btnauswertung = Button(panelButtons, "btnauswertung", "Auswertung");
+  btnClear = SpeedButton(panelButtons, "btnClear", "Neu");
+  btnListe = SpeedButton(panelButtons, "btnListe", "Liste");
+  btnNotiz = SpeedButton(panelButtons, "btnNotiz", "Notiz");
+  btnBand = SpeedButton(panelButtons, "btnBand", "Band");
+  btnMode = SpeedButton(panelButtons, "btnMode", "Mode");
+  btnNameqth = SpeedButton(panelButtons, "btnNameqth", "Name/QTH");
+  btnKorrektur = SpeedButton(panelButtons, "btnKorrektur", "Korrektur");
+  btnCallsuche = SpeedButton(panelButtons, "btnCallsuche", "Suche");
+  btnauswertung = SpeedButton(panelButtons, "btnauswertung", "Auswertung");
   btnauswertung->hide();
-  btnHilfe = Button(panelButtons, "btnHilfe", "Hilfe");
-  btnbeenden = Button(panelButtons, "btnbeenden", "Contest beenden");
-  btnSpeichern = Button(panelButtons, "btnSpeichern", "Speichern [F10]");
+  btnHilfe = SpeedButton(panelButtons, "btnHilfe", "Hilfe");
+  btnbeenden = SpeedButton(panelButtons, "btnbeenden", "Contest beenden");
+  btnSpeichern = SpeedButton(panelButtons, "btnSpeichern", "Speichern [F10]");
   btnSpeichern->hide();
   int left = 2;
-  for (TqvBitBtn* b : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnCallsuche,
-                       btnauswertung, btnHilfe, btnbeenden}) {
+  for (QToolButton* b : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnCallsuche,
+                         btnauswertung, btnHilfe, btnbeenden}) {
     b->setGeometry(left, 2, 56, 26);
     left += 57;
   }
-  btnbeenden->OnClick = [this] { accept(); };
   lglobcall1 = Label(panelButtons, "lglobcall1");
   lglobcall2 = Label(panelButtons, "lglobcall2");
   lglobcall3 = Label(panelButtons, "lglobcall3");
@@ -243,9 +249,10 @@ void TContestLogStd::BuildForm() {
   Brow = new TqvBrow(listPanel);
   Brow->setObjectName("Brow");
   Brow->setGeometry(0, 0, 630, 260);
-  btnAendern = Button(listPanel, "btnAendern", "\xC4ndern [ET]");
-  btnLoeschen = Button(listPanel, "btnLoeschen", "L\xF6schen [Entf]");
-  btnBandliste = Button(listPanel, "btnBandliste", "Bandlog [Alt+F3]");
+  btnAendern = SpeedButton(listPanel, "btnAendern", "\xC4ndern [ET]");
+  btnLoeschen = SpeedButton(listPanel, "btnLoeschen", "L\xF6schen [Entf]");
+  btnBandliste = SpeedButton(listPanel, "btnBandliste", "Bandlog [Alt+F3]");
+  for (QToolButton* b : {btnAendern, btnLoeschen, btnBandliste}) b->resize(std::max(100, b->sizeHint().width()), 35);
   btnAendern->move(1, 230);
   btnLoeschen->move(btnAendern->x() + btnAendern->width() + 8, 230);
   btnBandliste->move(btnLoeschen->x() + btnLoeschen->width() + 8, 230);

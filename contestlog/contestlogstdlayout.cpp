@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -99,7 +100,7 @@ void TContestLogStd::FitLogList() {
   listPanel->setGeometry(0, top, panelContLog->width(), std::max(0, panelContLog->height() - top));
   const int buttonsTop = std::max(0, listPanel->height() - btnAendern->height() - 2);
   Brow->setGeometry(0, 0, listPanel->width(), std::max(0, buttonsTop - 2));
-  for (TqvBitBtn* button : {btnAendern, btnLoeschen, btnBandliste}) button->move(button->x(), buttonsTop);
+  for (QToolButton* button : {btnAendern, btnLoeschen, btnBandliste}) button->move(button->x(), buttonsTop);
 }
 
 void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
@@ -130,12 +131,12 @@ void TContestLogStd::ScaleEntryControls(QWidget* container, double factor) {
 
 void TContestLogStd::panelButtonsResize() {
   // Each button is as wide as its caption needs; the row keeps its order.
-  const auto fit = [](TqvBitBtn& button) {
+  const auto fit = [](QToolButton& button) {
     const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 12;
     button.resize(std::max(56, needed), button.height());
   };
   int left = 2;
-  for (TqvBitBtn* button : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnbeenden}) {
+  for (QToolButton* button : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnbeenden}) {
     if (button->isHidden()) continue;
     fit(*button);
     button->move(left, button->y());
@@ -144,12 +145,12 @@ void TContestLogStd::panelButtonsResize() {
   // The help, call-search and evaluation buttons stand at the right end,
   // left of the own call. Where the row is too narrow for them, they take a
   // second row of their own, and the own call shows where it has room.
-  std::vector<TqvBitBtn*> right;
+  std::vector<QToolButton*> right;
   for (const char* name : {"btnHilfe", "btnCallsuche", "btnauswertung"})
-    if (auto* button = panelButtons->findChild<TqvBitBtn*>(name, Qt::FindDirectChildrenOnly); button && !button->isHidden())
+    if (auto* button = panelButtons->findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly); button && !button->isHidden())
       right.push_back(button);
   int needed = 0;
-  for (TqvBitBtn* button : right) {
+  for (QToolButton* button : right) {
     fit(*button);
     needed += button->width() + 1;
   }
@@ -165,7 +166,7 @@ void TContestLogStd::panelButtonsResize() {
   const bool callFits = edge - (oneRow ? needed : 0) >= left;
   for (QLabel* call : {lglobcall1, lglobcall2, lglobcall3}) call->setVisible(callFits);
   if (!oneRow || !callFits) edge = width - 2;
-  for (TqvBitBtn* button : right) {
+  for (QToolButton* button : right) {
     button->move(edge - button->width(), oneRow ? 2 : rowHeight + 2);
     edge = button->x() - 1;
   }

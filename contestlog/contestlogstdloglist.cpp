@@ -11,7 +11,6 @@
 #include "datatable.h"
 #include "keystr.h"
 #include "messageboxes.h"
-#include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "recorddoor.h"
 #include "shellerror.h"
@@ -44,10 +43,6 @@ void TContestLogStd::BindLogList() {
   Brow->OnBrowEnter = [this] { BrowBrowDoppelKlick(); };
   Brow->OnDatensatz_Loeschen = [this] { return BrowDatensatz_Loeschen(); };
   Brow->OnLoesch_Feld = [this] { return HighlightedCall(*Brow); };
-  if (!btnAendern->OnClick) btnAendern->OnClick = [this] { EditQso(Brow); };
-  if (!btnLoeschen->OnClick) btnLoeschen->OnClick = [this] { btnLoeschenClick(); };
-  if (!btnKorrektur->OnClick) btnKorrektur->OnClick = [this] { btnKorrekturClick(); };
-  if (!btnBandliste->OnClick) btnBandliste->OnClick = [this] { btnBandlisteClick(); };
 }
 
 std::string TContestLogStd::BuildLogHeader() const { return ::BuildLogHeader(listColumns_); }
@@ -56,7 +51,7 @@ std::string TContestLogStd::BuildLogRow(const ContestQsoRecord& qso) const { ret
 
 int TContestLogStd::BrowBrowColWidths(int column) const { return StoredColumnWidth(ContestDoor().Load(), column); }
 
-void TContestLogStd::BrowBrowDoppelKlick() { btnAendern->Click(); }
+void TContestLogStd::BrowBrowDoppelKlick() { btnAendernClick(); }
 
 bool TContestLogStd::BrowDatensatz_Loeschen() {
   btnLoeschenClick();

@@ -25,6 +25,7 @@
 #include "datafileopen.h"
 #include "datatable.h"
 #include "datatablebrowse.h"
+#include "formfields.h"
 #include "contestconfigdialog.h"
 #include "globalsettings.h"
 #include "helpcontext.h"
@@ -103,11 +104,8 @@ bool LoadPicture(QLabel& image, const std::string& file) {
 }
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const std::string& caption) {
-  auto* button = new QToolButton(parent);
+  QToolButton* button = MakeSpeedButton(parent, caption);
   button->setObjectName(name);
-  button->setAutoRaise(false);  // framed: a flat caption would pass for a label
-  button->setText(FromCp1252(caption));
-  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 

@@ -52,14 +52,6 @@ constexpr int kBandNumberDownKey = 12;
 constexpr int kHelpCommand = 15;
 const char* const kLogNotOpened = "Das Contest-Logbuch konnte nicht ge\xF6" "ffnet werden.";
 
-QToolButton* SpeedButton(QWidget* parent, const char* caption) {
-  auto* button = new QToolButton(parent);
-  button->setText(FromCp1252(caption));
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
-
 // The rows of the entry grid are as high as an edit needs (at least kRow):
 // edits in neighbouring rows never overlap. Set by LayOutEntryPanel.
 int rowPitch = kRow;
@@ -119,18 +111,18 @@ void TContestLogWAG::BuildForm() {
 
   panelButtons = new QFrame(panelContLog);
   auto* buttonLayout = new QHBoxLayout(panelButtons);
-  btnClear = SpeedButton(panelButtons, "Neu");
-  btnListe = SpeedButton(panelButtons, "Liste");
-  btnNotiz = SpeedButton(panelButtons, "Notiz");
-  btnMode = SpeedButton(panelButtons, "Mode");
-  btnBand = SpeedButton(panelButtons, "Band");
-  btnNameqth = SpeedButton(panelButtons, "Name/QTH");
-  btnKorrektur = SpeedButton(panelButtons, "Korrektur");
-  btnCallsuche = SpeedButton(panelButtons, "Suche");
-  btnauswertung = SpeedButton(panelButtons, "Auswertung");
-  btnHilfe = SpeedButton(panelButtons, "Hilfe");
-  btnbeenden = SpeedButton(panelButtons, "Beenden");
-  btnSpeichern = SpeedButton(panelButtons, "Speichern [F10]");
+  btnClear = MakeSpeedButton(panelButtons, "Neu");
+  btnListe = MakeSpeedButton(panelButtons, "Liste");
+  btnNotiz = MakeSpeedButton(panelButtons, "Notiz");
+  btnMode = MakeSpeedButton(panelButtons, "Mode");
+  btnBand = MakeSpeedButton(panelButtons, "Band");
+  btnNameqth = MakeSpeedButton(panelButtons, "Name/QTH");
+  btnKorrektur = MakeSpeedButton(panelButtons, "Korrektur");
+  btnCallsuche = MakeSpeedButton(panelButtons, "Suche");
+  btnauswertung = MakeSpeedButton(panelButtons, "Auswertung");
+  btnHilfe = MakeSpeedButton(panelButtons, "Hilfe");
+  btnbeenden = MakeSpeedButton(panelButtons, "Beenden");
+  btnSpeichern = MakeSpeedButton(panelButtons, "Speichern [F10]");
   for (QToolButton* b : {btnClear, btnListe, btnNotiz, btnMode, btnBand, btnNameqth, btnKorrektur, btnCallsuche,
                          btnauswertung, btnHilfe, btnbeenden, btnSpeichern})
     buttonLayout->addWidget(b);
@@ -234,9 +226,9 @@ void TContestLogWAG::BuildForm() {
   logLayout->addWidget(Brow, 1);
   PanelUnten = new QFrame(panelContLog);
   auto* bottom = new QHBoxLayout(PanelUnten);
-  btnAendern = SpeedButton(PanelUnten, "\xC4ndern [ET]");
-  btnLoeschen = SpeedButton(PanelUnten, "L\xF6schen [Entf]");
-  btnBandliste = SpeedButton(PanelUnten, "Bandlog [F3]");
+  btnAendern = MakeSpeedButton(PanelUnten, "\xC4ndern [ET]");
+  btnLoeschen = MakeSpeedButton(PanelUnten, "L\xF6schen [Entf]");
+  btnBandliste = MakeSpeedButton(PanelUnten, "Bandlog [F3]");
   for (QToolButton* b : {btnAendern, btnLoeschen, btnBandliste}) bottom->addWidget(b);
   bottom->setSpacing(8);
   bottom->addStretch();
@@ -307,8 +299,12 @@ void TContestLogWAG::FormCreate() {
   Brow->Open(QsoTable, kRecordIdKey, 0, 0, LongToKeyStr(1), LongToKeyStr(999999999));
   Brow->SetSortlistVisible(false);
   // The window sees the list's keys first: Esc returns to the entry, the
-  // function keys work from the list too.
-  if (Brow->Grid) Brow->Grid->installEventFilter(this);
+  // function keys work from the list too. Tab stays among the entry fields:
+  // the list takes the focus only from F5, a click or a scroll bar.
+  if (Brow->Grid) {
+    Brow->Grid->installEventFilter(this);
+    Brow->Grid->setFocusPolicy(Qt::NoFocus);
+  }
   if (Brow->TopBar) Brow->TopBar->setVisible(false);
   if (Brow->BottomBar) Brow->BottomBar->setVisible(false);
   if (Brow->NavToolBar) Brow->NavToolBar->setVisible(false);
@@ -1218,6 +1214,10 @@ bool TContestLogWAG::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::FocusIn && edit) {
     eCallEnter(edit);
+  } else if (event->type() == QEvent::FocusIn && watched == Brow->Grid) {
+    // However the list gets the keys (a row, a scroll bar, F5), it is in
+    // list mode, where Esc returns to a new entry.
+    BrowEnter();
   } else if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == MenueBeenden) btnbeendenClick();
     else if (watched == lQSLs) lQSLsClick();

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -475,6 +476,32 @@ TEST(QvBrowKeys, RoutingOfTheChildren) {
   // Down in the grid moves the row.
   form.Press(brow.Grid, Qt::Key_Down);
   EXPECT_EQ(brow.Engine()->CurrentRow, 2);
+}
+
+// The browser's keys are its grid's, also where the grid is passed by Tab
+// and a click (as in the log windows): the panel hands the focus on to it,
+// and a press on a scroll bar or on the header gives it the focus.
+TEST(QvBrowFocus, ThePanelTheScrollBarsAndTheHeaderGiveTheGridTheKeys) {
+  SmallTable small({"A", "B"});
+  Form form(small.table, false);
+  form.Open();
+  TqvBrow& brow = *form.brow;
+  brow.Grid->setFocusPolicy(Qt::NoFocus);
+  auto* field = new QLineEdit(&form.window);
+  field->show();
+  const auto middle = [](const QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"panel", [&] { brow.setFocus(); }},
+      {"vertical bar", [&] { Click(brow.VertScrollBar, middle(brow.VertScrollBar)); }},
+      {"horizontal bar", [&] { Click(brow.HorzScrollBar, middle(brow.HorzScrollBar)); }},
+      {"header", [&] { Click(brow.Grid->horizontalHeader()->viewport(), QPoint(5, 5)); }},
+  };
+  for (const auto& [name, way] : ways) {
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    way();
+    EXPECT_EQ(QApplication::focusWidget(), brow.Grid) << name;
+  }
 }
 
 TEST(QvBrowKeys, EscArmsTheCloseQuestionAndLeavesTheList) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "logwindowfixture.h"
@@ -21,7 +22,6 @@
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "qtmodal.h"
-#include "qvbitbtn.h"
 #include "qvedit.h"
 #include "screentext.h"
 #include "shellerror.h"

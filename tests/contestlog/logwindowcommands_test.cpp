@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,8 +20,8 @@
 #include "globalsettings.h"
 #include "logwindowfixture.h"
 #include "lookupfiles.h"
+#include "opdate.h"
 #include "qtmodal.h"
-#include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "qvedit.h"
 #include "recorddoor.h"
@@ -428,6 +430,127 @@ TEST_F(CommandsTest, TheContestNoteNamesTheLastQsoWhileNoCallIsTyped) {
   const std::string note = FileText("KlnAachen 2024.TXT");
   EXPECT_NE(note.find("DL9ZZ"), std::string::npos) << note;
   EXPECT_EQ(Entry().Call, "") << "the loaded QSO is not left in the entry";
+}
+
+// Each command button is clicked with the mouse while the call field has the
+// focus, and its window, if any, is answered: the keys stay with the call
+// field (with the field the band or mode list returns to), so that the call
+// typed next lands there. The note names the last QSO and leaves a new entry.
+TEST_F(CommandsTest, AClickedCommandButtonLeavesTheKeysWithTheFieldThatHadThem) {
+  contest.ContestCode = 'P';
+  contest.DateFrom = DateFromDMY(5, 2, 2013);
+  rules.AgeOverviewOffered = 1;
+  StoreContest();
+  ContestQsoRecord stored;
+  stored.Call = "DL9ZZ";
+  stored.Band = 'b';
+  stored.QsoNumber = 1;
+  AddQso(stored);
+  const struct {
+    const char* name;
+    std::function<QWidget*(TContestLogStd&)> button;
+    int windows;    // the modal windows the click opens
+    bool pickList;  // the band or mode list, applied at once with two values
+  } rows[] = {
+      {"Notiz", [](TContestLogStd& w) -> QWidget* { return w.btnNotiz; }, 1, false},
+      {"Suche", [](TContestLogStd& w) -> QWidget* { return w.btnCallsuche; }, 2, false},
+      {"Auswertung", [](TContestLogStd& w) -> QWidget* { return w.btnauswertung; }, 1, false},
+      {"Name/QTH", [](TContestLogStd& w) -> QWidget* { return w.btnNameqth; }, 0, false},
+      {"Band", [](TContestLogStd& w) -> QWidget* { return w.btnBand; }, 0, true},
+      {"Mode", [](TContestLogStd& w) -> QWidget* { return w.btnMode; }, 0, true},
+      {"Hilfe", [](TContestLogStd& w) -> QWidget* { return w.btnHilfe; }, 0, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto w = OpenShown();
+    ASSERT_EQ(QApplication::focusWidget(), w->eCall);
+    for (int i = 0; i < row.windows; ++i) ui_.AnswerModal(mrCancel);
+    QWidget* button = row.button(*w);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    EXPECT_EQ(QApplication::focusWidget(), w->eCall);
+    if (row.pickList) {
+      EXPECT_EQ(w->ListReturnControl, w->eCall);
+    }
+    if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, "ok1ab");
+    EXPECT_EQ(Text(*w->eCall), "OK1AB");
+    EXPECT_EQ(Entry().Call, "OK1AB");
+  }
+}
+
+// A press on either scroll bar of the log list gives the list the keys in
+// list mode; Esc then returns to a new entry in the call field, and nothing
+// typed reaches a stored QSO.
+TEST_F(CommandsTest, APressOnAScrollBarOfTheListEntersListModeAndEscReturnsToTheCall) {
+  StoreContest();
+  for (int n = 1; n <= 30; ++n) {
+    ContestQsoRecord stored;
+    stored.Call = "DL" + std::to_string(n) + "ZZ";
+    stored.Band = 'b';
+    stored.Mode = "CW";
+    stored.QsoNumber = n;
+    stored.SetReceivedExchange("599A01/JO31AA");
+    AddQso(stored);
+  }
+  const auto storedLog = [] {
+    std::vector<std::string> rows;
+    for (FirstRecord(QsoTable, 4); ShellStatus == 0; NextRecord(QsoTable, 4)) {
+      const ContestQsoRecord q = QsoDoor().Load();
+      rows.push_back(q.Call + ";" + q.GetReceivedExchange() + ";" + q.GetSentExchange());
+    }
+    return rows;
+  };
+  auto w = OpenShown();
+  const std::vector<std::string> before = storedLog();
+  for (QScrollBar* bar : {w->Brow->VertScrollBar, w->Brow->HorzScrollBar}) {
+    SCOPED_TRACE(bar == w->Brow->VertScrollBar ? "vertical" : "horizontal");
+    ASSERT_TRUE(bar->isVisible());
+    QTest::keyClicks(w->eCall, "dl1abc");
+    QTest::mouseClick(bar, Qt::LeftButton);
+    ASSERT_FALSE(w->btnClear->isEnabled()) << "list mode";
+    EXPECT_TRUE(w->btnAendern->isEnabled());
+    EXPECT_EQ(Shown(*w->lContestCaption), "Contest-Logbuch (ESC: zur\xFC" "ck zur Eingabe)");
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), w->eCall);
+    EXPECT_TRUE(w->btnClear->isEnabled()) << "entry mode";
+    EXPECT_EQ(Text(*w->eCall), "");
+    QTest::keyClicks(w->eCall, "ok1ab");
+    QTest::keyClick(w->eCall, Qt::Key_Return);
+    EXPECT_EQ(Entry().Call, "OK1AB");
+    w->btnClearClick();
+  }
+  EXPECT_EQ(storedLog(), before);
+}
+
+// F11 opens the age overview of a 'P' contest once, from the call field and
+// from an open pick list: the key goes on to the control, not back to the
+// window's keys.
+TEST_F(CommandsTest, F11OpensTheAgeOverviewOnce) {
+  contest.ContestCode = 'P';
+  contest.DateFrom = DateFromDMY(5, 2, 2013);
+  rules.BandLetters[2] = 'd';
+  auto w = OpenShown();
+  for (const bool fromList : {false, true}) {
+    SCOPED_TRACE(fromList ? "band list" : "call field");
+    if (fromList) QTest::keyClick(w->eCall, Qt::Key_F8);
+    QWidget* focused = fromList ? static_cast<QWidget*>(w->listband) : w->eCall;
+    ASSERT_EQ(QApplication::focusWidget(), focused);
+    // A script of its own, whose second answer stands for an overview that
+    // must not come.
+    ScriptedUi ui;
+    int overviews = 0;
+    for (int i = 0; i < 2; ++i)
+      ui.AnswerModal([&overviews](ModalDialog&) {
+        ++overviews;
+        return mrCancel;
+      });
+    QTest::keyClick(focused, Qt::Key_F11);
+    EXPECT_EQ(overviews, 1);
+    EXPECT_EQ(ui.Texts(UiEventKind::Modal).size(), 1u);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <cmath>
 #include <fstream>
 #include <functional>

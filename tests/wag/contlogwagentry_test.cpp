@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -185,6 +187,20 @@ TEST_F(WagEntryOwnershipTest, QsoTypedAfterAnyActionIsStoredAsTyped) {
          QWheelEvent down(at, w.Brow->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
          QApplication::sendEvent(w.Brow, &down);
+       }},
+      {"scroll bars, then Esc",
+       [](TContestLogWAG& w) {
+         // A press on either bar of the list gives it the keys in list mode;
+         // Esc returns to the entry.
+         for (QScrollBar* bar : {w.Brow->VertScrollBar, w.Brow->HorzScrollBar}) {
+           QTest::keyClicks(w.eCall, "DL9XA");
+           QTest::mouseClick(bar, Qt::LeftButton);
+           EXPECT_FALSE(w.btnClear->isEnabled()) << "list mode";
+           EXPECT_EQ(w.eCall->text().toStdString(), "") << "the typed call is discarded";
+           ASSERT_NE(Focused(), nullptr);
+           QTest::keyClick(Focused(), Qt::Key_Escape);
+           EXPECT_TRUE(w.btnClear->isEnabled()) << "entry mode";
+         }
        }},
       {"list-window delete",
        [this](TContestLogWAG& w) {
