@@ -758,9 +758,18 @@ void TContestLogStd::NormaliseEntryFrequency() {
   if (band != ' ' && band != CurrentBand) SwitchBand(band);
 }
 
+TContestLogStd::SeenKey TContestLogStd::Seen(const QKeyEvent& press) {
+  return {&press, press.timestamp(), press.key()};
+}
+
+bool TContestLogStd::WasSeen(const QKeyEvent& press) const {
+  return keySeen_.event == &press && keySeen_.timestamp == press.timestamp() && keySeen_.key == press.key();
+}
+
 bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
-  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && event != keySeen_)
-    keySeen_ = nullptr;
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+      !WasSeen(*static_cast<QKeyEvent*>(event)))
+    keySeen_ = {};
   if (CommandEvent(watched, event)) return true;
   auto* edit = qobject_cast<TqvEdit*>(watched);
   const std::vector<TqvEdit*> edits = EntryEdits();
@@ -776,7 +785,7 @@ bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
         FormKeyDown(key, ShiftStateOf(press->modifiers()));
         if (key != 0) eCallKeyDown(edit, key);
         if (key == 0) return true;
-        keySeen_ = press;
+        keySeen_ = Seen(*press);
       }
       if (EntryKeyPress(edit, press->text())) return true;
       break;
@@ -811,7 +820,9 @@ void TContestLogStd::keyPressEvent(QKeyEvent* event) {
   // the handler saw on its way to a control goes on to that control once,
   // never back to the handler (F11 would show the age overview twice).
   int key = VirtualKeyCode(*event);
-  if (std::exchange(keySeen_, nullptr) != event) FormKeyDown(key, ShiftStateOf(event->modifiers()));
+  const bool seen = WasSeen(*event);
+  keySeen_ = {};
+  if (!seen) FormKeyDown(key, ShiftStateOf(event->modifiers()));
   if (key == VK_RETURN) btndefaultClick();
   if (key == VK_RETURN || key == VK_ESCAPE || key == 0) {
     event->accept();
@@ -827,7 +838,7 @@ bool TContestLogStd::CommandEvent(QObject* watched, QEvent* event) {
     int key = VirtualKeyCode(*press);
     FormKeyDown(key, ShiftStateOf(press->modifiers()));
     if (key != 0 && watched != Brow->Grid) ListKeyDown(static_cast<QListWidget*>(watched), key);
-    if (key != 0) keySeen_ = press;
+    if (key != 0) keySeen_ = Seen(*press);
     return key == 0;
   }
   if (type == QEvent::MouseButtonRelease && watched == lQSLs) {

@@ -457,8 +457,16 @@ class TContestLogStd : public QDialog {
   // The key press that the window's key handler has seen in the filter of
   // the control that got it. Left unhandled there, it rises to the window
   // (keyPressEvent), whose handler does not take it a second time. Cleared
-  // by the next key event the window sees.
-  const QEvent* keySeen_ = nullptr;
+  // by the next key event the window sees. Known by its time and key as well
+  // as its address, which a later key may have again.
+  struct SeenKey {
+    const QEvent* event = nullptr;
+    unsigned long timestamp = 0;
+    int key = 0;
+  };
+  SeenKey keySeen_;
+  static SeenKey Seen(const QKeyEvent& press);
+  bool WasSeen(const QKeyEvent& press) const;
   // The entry field that had the focus last; a click on a button takes it.
   QWidget* lastEntryField_ = nullptr;
   // The field at fault when an Enter's store was refused, for the focus.
