@@ -30,6 +30,14 @@ namespace {
 
 class CommandsTest : public LogWindowTest {
  protected:
+  // One QSO of DL9ZZ on 80 m, the log's last.
+  void AddLastQso() {
+    ContestQsoRecord stored;
+    stored.Call = "DL9ZZ";
+    stored.Band = 'b';
+    stored.QsoNumber = 1;
+    AddQso(stored);
+  }
   // The window as the operator meets it: the first entry prepared, shown
   // and active, the focus in the call field.
   std::unique_ptr<TContestLogStd> OpenShown() {
@@ -418,11 +426,7 @@ TEST_F(MemberListWindowTest, AQcwaCsvThatCannotBeReadIsLeftAsItIs) {
 TEST_F(CommandsTest, TheContestNoteNamesTheLastQsoWhileNoCallIsTyped) {
   contest.ContestName = "K\xF6ln/Aachen 2024!";
   StoreContest();
-  ContestQsoRecord stored;
-  stored.Call = "DL9ZZ";
-  stored.Band = 'b';
-  stored.QsoNumber = 1;
-  AddQso(stored);
+  AddLastQso();
   auto w = OpenShown();
   ui_.AnswerModal(mrCancel);
   QTest::keyClick(w->eCall, Qt::Key_F6);
@@ -441,11 +445,7 @@ TEST_F(CommandsTest, AClickedCommandButtonLeavesTheKeysWithTheFieldThatHadThem) 
   contest.DateFrom = DateFromDMY(5, 2, 2013);
   rules.AgeOverviewOffered = 1;
   StoreContest();
-  ContestQsoRecord stored;
-  stored.Call = "DL9ZZ";
-  stored.Band = 'b';
-  stored.QsoNumber = 1;
-  AddQso(stored);
+  AddLastQso();
   const struct {
     const char* name;
     std::function<QWidget*(TContestLogStd&)> button;
