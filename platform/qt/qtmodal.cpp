@@ -36,6 +36,11 @@ constexpr quint32 kHanded = 1u << 31;
 // button to carry out the click a key has begun, before the keys go on.
 constexpr int kWaitMs = 1000;
 
+// How long a key's release the X server has sent waits for a press of the
+// same time behind it (the two halves of a held key's repeat, which may come
+// in two reads).
+constexpr int kRepeatPairMs = 20;
+
 bool TakesFocus(const QWidget* w) {
   return w && w->isVisible() && !w->isMinimized() && !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus) &&
          w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
@@ -129,7 +134,8 @@ std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
 // has come up and has not yet got the focus while no other program has it
 // (its shortcuts act only once it is the active window), and a button whose
 // click a key has begun (a box answered by its letter is gone before the next
-// key).
+// key). A key's release from the X server with nothing behind it waits a
+// moment for the press of a repeat.
 //
 // The program moves the focus to one of its windows only while no other
 // program has the focus: a modal window or popup about to close hands it to
@@ -362,10 +368,12 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       return false;
     }
     click_.clear();
+    if (!RepeatKnown()) return false;
     const QPointer<QWidget> taker = Taker();
     if (!taker) return false;
     const Input key = std::move(inputs_.front());
     inputs_.pop_front();
+    releaseWait_ = nullptr;
     const std::vector<QAbstractButton*> down = DownButtons(*taker);
     // Whether another program has the focus, for everything this key does:
     // then no window of ours takes it meanwhile (a list the key closes would
@@ -395,6 +403,22 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     return true;
   }
 
+  // False while the first key, a release the X server sent with nothing
+  // behind it yet, waits whether it is half of a held key's repeat.
+  bool RepeatKnown() {
+    const Input& first = inputs_.front();
+    if (!first.fromServer || first.key->type() != QEvent::KeyRelease || first.key->isAutoRepeat() ||
+        inputs_.size() > 1)
+      return true;
+    if (releaseWait_ != first.key.get()) {
+      releaseWait_ = first.key.get();
+      releaseSince_.start();
+    }
+    if (releaseSince_.elapsed() >= kRepeatPairMs) return true;
+    WakeIn(static_cast<int>(kRepeatPairMs - releaseSince_.elapsed()));
+    return false;
+  }
+
   // Feeds the key to the window as the window system would.
   static void Hand(QWidget& taker, const Input& key) {
     const QPointer<QWindow> window = taker.windowHandle();
@@ -421,6 +445,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;
+  const QKeyEvent* releaseWait_ = nullptr;  // the release that waits for a press behind it
+  QElapsedTimer releaseSince_;
   QPointer<QAbstractButton> click_;  // the button whose click the keys wait for
   QElapsedTimer clickSince_;
   QTimer wake_{this};

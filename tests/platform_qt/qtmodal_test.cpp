@@ -654,8 +654,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 #if KIV_X11_KEYS
 // A key held down, as the X server repeats it: a release and a press of one
-// time, again and again, and the release at the end.
-void SendHeld(QChar c, int presses) {
+// time, again and again, and the release at the end. With `split`, the
+// program's loop runs a moment between the two halves of each repeat, as
+// when they come in two reads.
+void SendHeld(QChar c, int presses, bool split = false) {
   static std::uint32_t time = 100000;
   const auto [code, shift] = GermanKeyOf(c);
   const auto send = [code = code](std::uint8_t kind) {
@@ -669,6 +671,7 @@ void SendHeld(QChar c, int presses) {
   for (int i = 1; i < presses; ++i) {
     time += 40;
     send(XCB_KEY_RELEASE);
+    if (split) RunLoopUntil([] { return false; }, 5);
     send(XCB_KEY_PRESS);
   }
   time += 40;
@@ -693,9 +696,11 @@ TEST(QtModal, AHeldKeyIsAHeldKey) {
   EXPECT_TRUE(RunLoopUntil([&] { return !KeysWaiting(); }, 5000));
   EXPECT_EQ(field->text(), "aaa");
   button->setFocus();
-  SendHeld(u' ', 5);
-  EXPECT_TRUE(RunLoopUntil([&] { return !KeysWaiting(); }, 5000));
-  EXPECT_EQ(clicks, 1);
+  for (const bool split : {false, true}) {
+    SendHeld(u' ', 5, split);
+    EXPECT_TRUE(RunLoopUntil([&] { return !KeysWaiting(); }, 5000));
+  }
+  EXPECT_EQ(clicks, 2) << "one a hold";
 }
 #endif
 
