@@ -181,6 +181,7 @@ constexpr QChar kClickButton = u'\x10';  // a mouse click on the owner's button
 constexpr QChar kDown = u'\x0e';
 constexpr QChar kAltDown = u'\x0f';  // opens a combo box's list
 constexpr QChar kEscape = u'\x1b';
+constexpr QChar kMenu = u'\x1d';  // the Menu key
 constexpr QChar kDeadCircumflex = u'^';
 constexpr QChar kDeadAcute = u'\u00B4';
 constexpr QChar kDeadGrave = u'`';
@@ -440,7 +441,7 @@ void QueueKeys(QWindow* window, const QString& keys, const ClickPlaces& placeOf 
 std::pair<std::uint8_t, bool> GermanKeyOf(QChar c) {
   static const std::pair<QChar, std::uint8_t> codes[] = {
       {u'a', 38}, {u'b', 56}, {u'c', 54}, {u'd', 40}, {u'e', 26}, {u'l', 46}, {u'o', 32}, {u'x', 53},
-      {u'1', 10}, {u' ', 65}, {kDeadCircumflex, 49}, {kDeadAcute, 21}, {kF6, 72}, {kEscape, 9}, {u'\r', 36}};
+      {u'1', 10}, {u' ', 65}, {kDeadCircumflex, 49}, {kDeadAcute, 21}, {kF6, 72}, {kEscape, 9}, {u'\r', 36}, {kMenu, 135}};
   if (c == kDeadGrave) return {21, true};
   for (const auto& [character, code] : codes)
     if (character == c.toLower()) return {code, c.isUpper()};
@@ -676,6 +677,23 @@ void SendHeld(QChar c, int presses, bool split = false) {
   }
   time += 40;
   send(XCB_KEY_RELEASE);
+}
+
+// The Menu key taken from the X server brings up the focused field's context
+// menu, as Qt's own X code does.
+TEST(QtModal, TheMenuKeyAsksForTheContextMenu) {
+  const GermanKeyboard german;
+  QWidget owner;
+  auto* field = new QLineEdit(&owner);
+  field->setContextMenuPolicy(Qt::CustomContextMenu);
+  int asked = 0;
+  QObject::connect(field, &QWidget::customContextMenuRequested, [&] { ++asked; });
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  field->setFocus();
+  ASSERT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+  SendRaw(QString(kMenu));
+  EXPECT_TRUE(RunLoopUntil([&] { return asked == 1 && !KeysWaiting(); }, 5000)) << asked;
 }
 
 // A held letter repeats in a field; a held Space clicks a button once.
