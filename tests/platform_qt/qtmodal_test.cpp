@@ -679,6 +679,15 @@ void SendHeld(QChar c, int presses, bool split = false) {
   send(XCB_KEY_RELEASE);
 }
 
+// Shows the window, active with the focus in the field, once the relay has
+// nothing waiting.
+bool ShownWithTheFocusIn(QWidget& window, QWidget& field) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  field.setFocus();
+  return RunLoopUntil([] { return !KeysWaiting(); }, 5000);
+}
+
 // The Menu key taken from the X server brings up the focused field's context
 // menu, as Qt's own X code does.
 TEST(QtModal, TheMenuKeyAsksForTheContextMenu) {
@@ -688,10 +697,7 @@ TEST(QtModal, TheMenuKeyAsksForTheContextMenu) {
   field->setContextMenuPolicy(Qt::CustomContextMenu);
   int asked = 0;
   QObject::connect(field, &QWidget::customContextMenuRequested, [&] { ++asked; });
-  owner.show();
-  QApplication::setActiveWindow(&owner);
-  field->setFocus();
-  ASSERT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+  ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
   SendRaw(QString(kMenu));
   EXPECT_TRUE(RunLoopUntil([&] { return asked == 1 && !KeysWaiting(); }, 5000)) << asked;
 }
@@ -706,10 +712,7 @@ TEST(QtModal, AHeldKeyIsAHeldKey) {
   button->move(0, 40);
   int clicks = 0;
   QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-  owner.show();
-  QApplication::setActiveWindow(&owner);
-  field->setFocus();
-  ASSERT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+  ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
   SendHeld(u'a', 3);
   EXPECT_TRUE(RunLoopUntil([&] { return !KeysWaiting(); }, 5000));
   EXPECT_EQ(field->text(), "aaa");
