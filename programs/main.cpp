@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "programentry.h"
+#include "qtversioncheck.h"
 #include "stdcontestwindows.h"
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
 #include "kivoqrprevision.h"
@@ -13,6 +14,8 @@
 #endif
 
 int main(int argc, char** argv) {
+  // The input relay is bound to the private layouts of the Qt minor it was built with.
+  if (!RunsOnBuiltQt()) return 1;
   QApplication application(argc, argv);
   InstallStdContestWindows();
 #ifdef KIV_INSTALL_KIVOQRP_REVISION
