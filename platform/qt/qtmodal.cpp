@@ -58,12 +58,6 @@ bool HasFocus(const QWidget& w) {
   return handle && handle->isExposed() && (!x11::OnDesktop() || QGuiApplication::focusWindow() == handle);
 }
 
-// A window of another program has the input focus: on a desktop the active
-// window is another program's; elsewhere no window of ours has the focus.
-bool OtherProgramHasFocus() {
-  return x11::OnDesktop() ? x11::OtherProgramsWindow() != 0 : QGuiApplication::focusWindow() == nullptr;
-}
-
 void FocusAtOnce(QWidget& window) {
   if (x11::OnDesktop())
     x11::FocusAtOnce(window);
@@ -89,22 +83,71 @@ std::unique_ptr<QKeyEvent> Repeated(const QKeyEvent& e) {
 }
 
 using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
+using QWsi = QWindowSystemInterfacePrivate;
 
-// A mouse button pressed or released, or a wheel turned.
-bool IsPointerInput(const WindowSystemEvent& e) {
-  if (e.type == QWindowSystemInterfacePrivate::Wheel) return true;
-  if (e.type != QWindowSystemInterfacePrivate::Mouse) return false;
-  const QEvent::Type type = static_cast<const QWindowSystemInterfacePrivate::MouseEvent&>(e).buttonType;
-  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-         type == QEvent::NonClientAreaMouseButtonPress || type == QEvent::NonClientAreaMouseButtonRelease;
+// The kind of later input of the X server an event of the window system
+// fills the place of.
+x11::LaterInput KindOf(const WindowSystemEvent& e) {
+  if (e.type == QWsi::Mouse || e.type == QWsi::Wheel) return x11::LaterInput::Pointer;
+  if (e.type == QWsi::Close) return x11::LaterInput::Close;
+  return x11::LaterInput::None;
 }
 
+bool IsMouse(const WindowSystemEvent& e, QEvent::Type type, QEvent::Type nonClient) {
+  if (e.type != QWsi::Mouse) return false;
+  const QEvent::Type made = static_cast<const QWsi::MouseEvent&>(e).buttonType;
+  return made == type || made == nonClient;
+}
+bool IsPress(const WindowSystemEvent& e) {
+  return IsMouse(e, QEvent::MouseButtonPress, QEvent::NonClientAreaMouseButtonPress);
+}
+bool IsRelease(const WindowSystemEvent& e) {
+  return IsMouse(e, QEvent::MouseButtonRelease, QEvent::NonClientAreaMouseButtonRelease);
+}
+
+// A modal window of ours keeps the window from the input (Qt's rules of
+// modality: application- and window-modal windows and their transient
+// parents).
+bool Blocked(const QWidget& w) {
+  return w.windowHandle() && QGuiApplicationPrivate::instance()->isWindowBlocked(w.windowHandle());
+}
+
+template <typename Event>
+std::unique_ptr<WindowSystemEvent> Copy(const WindowSystemEvent& e) {
+  return std::make_unique<Event>(static_cast<const Event&>(e));
+}
+
+// A copy of an input event of the window system that waits its turn; none
+// for a kind that is not copied here (it passes at once).
 std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
-  if (e.type == QWindowSystemInterfacePrivate::Wheel)
-    return std::make_unique<QWindowSystemInterfacePrivate::WheelEvent>(
-        static_cast<const QWindowSystemInterfacePrivate::WheelEvent&>(e));
-  return std::make_unique<QWindowSystemInterfacePrivate::MouseEvent>(
-      static_cast<const QWindowSystemInterfacePrivate::MouseEvent&>(e));
+  switch (e.type) {
+    case QWsi::Mouse:
+      return Copy<QWsi::MouseEvent>(e);
+    case QWsi::Wheel:
+      return Copy<QWsi::WheelEvent>(e);
+    case QWsi::Close:
+      return Copy<QWsi::CloseEvent>(e);
+    case QWsi::Enter:
+      return Copy<QWsi::EnterEvent>(e);
+    case QWsi::Leave:
+      return Copy<QWsi::LeaveEvent>(e);
+    case QWsi::Touch:
+      return Copy<QWsi::TouchEvent>(e);
+    case QWsi::Tablet:
+      return Copy<QWsi::TabletEvent>(e);
+    case QWsi::ContextMenu:
+      return Copy<QWsi::ContextMenuEvent>(e);
+    default:
+      return nullptr;
+  }
+}
+
+// The window of ours that shows the Qt window, or nullptr.
+QWidget* WidgetOf(const QWindow* handle) {
+  if (!handle) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == handle) return w;
+  return nullptr;
 }
 
 // Everything the operator types or clicks takes one path: the relay takes
@@ -123,12 +166,19 @@ std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
 // key, so that its shortcuts, mnemonics and focused widget take it as a key
 // typed slowly.
 //
-// Mouse buttons and the wheel: a press, release or turn that comes while
-// inputs wait, waits behind them and is then delivered as the window system
-// made it, to its window at its place; with nothing waiting it passes at
-// once. On X its place in the queue is taken as the server sends it, since
-// Qt makes the event of it only after the keys that came with it. Motion
-// passes.
+// The rest of the operator's input, as Qt marks it (mouse buttons, motion and
+// the wheel, the pointer entering or leaving a window, the window manager's
+// close request however it was asked for): what comes while inputs wait,
+// waits behind them and is then delivered as the window system made it, to
+// its window at its place; with nothing waiting it passes at once. On X the
+// place of a mouse event or a close is taken as the server sends it, since Qt
+// makes the event only after the keys that came with it. A click delivered
+// late gives its window the focus, as the window manager gives it a window
+// clicked in; a close delivered late goes to the window that has the input
+// then if its own window has gone or a modal window blocks it, as the window
+// manager's key would have, and to none while a list or menu is open (it
+// holds the keyboard). What is no input (exposes, focus changes, geometry,
+// the window manager's pings) passes at once.
 //
 // Two things make the keys wait, each at most a second: a window of ours that
 // has come up and has not yet got the focus while no other program has it
@@ -137,18 +187,19 @@ std::unique_ptr<WindowSystemEvent> CopyOf(const WindowSystemEvent& e) {
 // key). A key's release from the X server with nothing behind it waits a
 // moment for the press of a repeat.
 //
-// The program moves the focus to one of its windows only while no other
-// program has the focus: a modal window or popup about to close hands it to
-// the window below, so that no key typed meanwhile falls to the root window.
-// Whether another program has the focus is decided afresh for each key as it
-// is handed on, and holds for all the key does until the program next waits
-// (a window that comes up once the key has closed another is the key's too,
-// though the window manager may meanwhile have given the focus to another
-// program's window): then no window of ours takes the focus while the key is
-// handed on (a list closed by the key gives its window none), and every
-// window the key brings up takes none until it is mapped. A window that shows
-// by other means decides for itself as it shows (the first window of a
-// program just started takes the focus as usual).
+// The program moves the focus to one of its windows only while the operator
+// has not put it on another program: a modal window or popup about to close
+// hands it to the window below, so that no key typed meanwhile falls to the
+// root window. The operator has put it there when another program's window
+// took it from a window of ours that stayed; where the window manager handed
+// it to another program because the window of ours that had it went away,
+// the next window of ours takes it as usual (AwayByChoice); the choice holds
+// until a window of ours has the focus again. While the operator is away no
+// window of ours takes the focus as a key is handed on (a list closed by the
+// key gives its window none), every window that comes up takes none until it
+// is mapped, a list or menu gives its grab of the keyboard and the pointer up
+// as it is mapped, and the Menu key brings up no context menu. The first
+// window of a program just started takes the focus as usual.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   static KeyRelay& Get() {
@@ -179,7 +230,10 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       Closing(*static_cast<QWindow*>(watched));
       return false;
     }
-    if (type == QEvent::Expose) TakesFocusAgain(*static_cast<QWindow*>(watched));
+    if (type == QEvent::Expose) {
+      TakesFocusAgain(*static_cast<QWindow*>(watched));
+      GivesGrabUp(*static_cast<QWindow*>(watched));
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->nativeModifiers() & kHanded) return false;
@@ -195,8 +249,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     x11::WatchKeyboard(eventType, message);
-    if (x11::IsButtonEvent(eventType, message)) {
-      inputs_.push_back({});  // the place of the mouse event Qt makes of it
+    if (const x11::LaterInput later = x11::LaterInputOf(eventType, message); later != x11::LaterInput::None) {
+      inputs_.push_back({nullptr, false, nullptr, later});  // the place of the event Qt makes of it
       WakeIn(0);
       return false;
     }
@@ -206,23 +260,24 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     return true;
   }
 
-  // Every event of the window system passes here first: a mouse button or
-  // wheel event waits behind the inputs before it.
+  // Every event of the window system passes here first: the operator's
+  // input waits behind the inputs before it.
   bool sendEvent(WindowSystemEvent* event) override {
-    if (IsPointerInput(*event) && Hold(*event)) return true;
+    if (Hold(*event)) return true;
     return QWindowSystemEventHandler::sendEvent(event);
   }
 
  private:
   explicit KeyRelay(QObject* parent) : QObject(parent) { wake_.setSingleShot(true); }
 
-  // A key, a mouse button or wheel event, or the place of a mouse event the
-  // X server has sent and Qt has yet to make.
+  // A key, another input event of the window system, or the place of an
+  // event the X server has sent and Qt has yet to make.
   struct Input {
     std::unique_ptr<QKeyEvent> key;
     bool fromServer = false;  // taken from the X event stream: Qt made no context menu of it
-    std::unique_ptr<WindowSystemEvent> pointer;
-    bool IsPlace() const { return !key && !pointer; }
+    std::unique_ptr<WindowSystemEvent> event;
+    x11::LaterInput place = x11::LaterInput::None;  // the kind of event whose place this is
+    bool IsPlace() const { return !key && !event; }
   };
 
   void QueueKey(std::unique_ptr<QKeyEvent> key, bool fromServer) {
@@ -240,20 +295,28 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     WakeIn(0);
   }
 
-  // Keeps a mouse or wheel event in its place in the queue; false when it
-  // passes at once.
+  // Keeps an input event of the window system in its place in the queue, or
+  // behind the inputs that wait; false when it passes at once. Keys are no
+  // such event here: they come to the relay as their window takes them.
   bool Hold(const WindowSystemEvent& event) {
-    const auto place = std::find_if(inputs_.begin(), inputs_.end(), [](const Input& i) { return i.IsPlace(); });
+    if (!(event.type & QWsi::UserInputEvent) || event.type == QWsi::Key) return false;
+    const x11::LaterInput kind = KindOf(event);
+    const auto place = kind == x11::LaterInput::None
+                           ? inputs_.end()
+                           : std::find_if(inputs_.begin(), inputs_.end(),
+                                          [kind](const Input& i) { return i.IsPlace() && i.place == kind; });
     if (place == inputs_.begin() && place != inputs_.end()) {
       inputs_.pop_front();
       return false;
     }
+    if (place == inputs_.end() && inputs_.empty()) return false;
+    std::unique_ptr<WindowSystemEvent> copy = CopyOf(event);
+    if (!copy) return false;
     if (place != inputs_.end()) {
-      place->pointer = CopyOf(event);
+      place->event = std::move(copy);
       return true;
     }
-    if (inputs_.empty()) return false;
-    inputs_.push_back({nullptr, false, CopyOf(event)});
+    inputs_.push_back({nullptr, false, std::move(copy)});
     WakeIn(0);
     return true;
   }
@@ -267,18 +330,23 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     if (type == QEvent::WindowActivate) {
       lastActive_ = &window;
       wasActive_ = true;
+      leftByChoice_ = false;
     }
+    // The focus leaves a window of ours that stays, for another program's.
+    if (type == QEvent::WindowDeactivate && window.isVisible() && x11::OnDesktop() && x11::OtherProgramsWindow() != 0)
+      leftByChoice_ = true;
     if (type != QEvent::Show && type != QEvent::Hide) return;
     // A window that shows while another program has the focus, taken there
     // after the program had it, leaves the focus there: Qt asks for it for a
     // modal window as it maps, so the window takes none until it is mapped.
     if (QWindow* handle = window.windowHandle()) {
       if (type == QEvent::Hide) TakesFocusAgain(*handle);
-      if (type == QEvent::Show && wasActive_ && window.windowType() != Qt::Popup && x11::OnDesktop() &&
-          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && (acting_ ? away_ : OtherProgramHasFocus())) {
+      const bool away = type == QEvent::Show && wasActive_ && x11::OnDesktop() && AwayByChoice();
+      if (away && window.windowType() != Qt::Popup && !(handle->flags() & Qt::WindowDoesNotAcceptFocus)) {
         handle->setFlag(Qt::WindowDoesNotAcceptFocus);
         shownWithoutFocus_.push_back(handle);
       }
+      if (away && window.windowType() == Qt::Popup) grabbedWhileAway_.push_back(handle);
     }
     focusWait_.clear();  // a window came or went: the taker is looked at afresh
     if (!window.isModal() || window.windowType() == Qt::Popup) return;
@@ -295,13 +363,35 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     window.setFlag(Qt::WindowDoesNotAcceptFocus, false);
   }
 
+  // A list or menu shown while the operator is away is mapped: it gives up
+  // the grab Qt has taken for it, so that the keys and clicks made for the
+  // other program stay there.
+  void GivesGrabUp(QWindow& window) {
+    const auto shown = [&window](const QPointer<QWindow>& w) { return w == &window; };
+    if (std::find_if(grabbedWhileAway_.begin(), grabbedWhileAway_.end(), shown) == grabbedWhileAway_.end()) return;
+    std::erase_if(grabbedWhileAway_, [&shown](const QPointer<QWindow>& w) { return !w || shown(w); });
+    window.setKeyboardGrabEnabled(false);
+    window.setMouseGrabEnabled(false);
+  }
+
+  // Another program has the focus because the operator put it there: its
+  // window took the focus from a window of ours that stayed, the window that
+  // had it last is still shown (and is not `going`). Where the window manager
+  // handed the focus on because the window of ours that had it went away, it
+  // is not the operator's choice. A choice holds until a window of ours has
+  // the focus again. Without a desktop: no window of ours has the focus.
+  bool AwayByChoice(const QWidget* going = nullptr) {
+    if (!x11::OnDesktop()) return QGuiApplication::focusWindow() == nullptr;
+    if (!wasActive_ || x11::OtherProgramsWindow() == 0) return false;
+    if (lastActive_ && lastActive_ != going && lastActive_->isVisible()) leftByChoice_ = true;
+    return leftByChoice_;
+  }
+
   // A modal window or popup of ours is about to go: the window below it gets
-  // the focus at once, unless another program has it.
+  // the focus at once, unless the operator has put it on another program.
   void Closing(QWindow& handle) {
-    QWidget* going = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->windowHandle() == &handle) going = w;
-    if (!going || !IsModalOrPopup(*going) || (acting_ ? away_ : OtherProgramHasFocus())) return;
+    QWidget* going = WidgetOf(&handle);
+    if (!going || !IsModalOrPopup(*going) || AwayByChoice(going)) return;
     if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below);
   }
 
@@ -320,9 +410,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   // The window the next key goes to, or nullptr while the keys wait.
   QWidget* Taker() {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-    const auto takes = [](const QWidget* w) {
-      return w && w->isVisible() && !QGuiApplicationPrivate::instance()->isWindowBlocked(w->windowHandle());
-    };
+    const auto takes = [](const QWidget* w) { return w && w->isVisible() && !Blocked(*w); };
     QWidget* window = QApplication::activeWindow();
     if (!takes(window)) window = QApplication::activeModalWidget();
     if (!window && takes(lastActive_)) window = lastActive_;
@@ -332,33 +420,54 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       focusWaitSince_.start();
     }
     const qint64 waited = focusWaitSince_.elapsed();
-    if (HasFocus(*window) || waited >= kWaitMs || OtherProgramHasFocus()) return window;
+    if (HasFocus(*window) || waited >= kWaitMs || AwayByChoice()) return window;
     WakeIn(static_cast<int>(kWaitMs - waited));
     return nullptr;
   }
 
   // One input a turn of the event loop, as the loop is about to wait.
   void Turn() {
-    acting_ = false;
     // The place of a mouse event Qt has not made: it makes none.
     while (!inputs_.empty() && inputs_.front().IsPlace()) {
-      if (QWindowSystemInterfacePrivate::windowSystemEventsQueued()) {
+      if (QWindowSystemInterface::windowSystemEventsQueued()) {
         WakeIn(0);
         return;
       }
       inputs_.pop_front();
     }
     if (inputs_.empty()) return;
-    if (inputs_.front().pointer) {
-      const std::unique_ptr<WindowSystemEvent> pointer = std::move(inputs_.front().pointer);
-      inputs_.pop_front();
-      acting_ = true;
-      away_ = false;  // a click is made in a window of ours
-      QGuiApplicationPrivate::processWindowSystemEvent(pointer.get());
-    } else if (!HandKey()) {
-      return;
-    }
+    if (!(inputs_.front().event ? HandEvent() : HandKey())) return;
     if (!inputs_.empty()) WakeIn(0);
+  }
+
+  // Delivers the first input event as the window system made it; false while
+  // it waits.
+  bool HandEvent() {
+    WindowSystemEvent& event = *inputs_.front().event;
+    const bool press = IsPress(event);
+    if (event.type == QWsi::Close) {
+      QWidget* taker = Taker();
+      if (!taker) return false;
+      auto& close = static_cast<QWsi::CloseEvent&>(event);
+      const QWidget* own = WidgetOf(close.window);
+      if (!own || !own->isVisible() || Blocked(*own)) close.window = taker->windowHandle();
+      if (taker->windowType() == Qt::Popup) close.window = nullptr;
+    }
+    const std::unique_ptr<WindowSystemEvent> held = std::move(inputs_.front().event);
+    inputs_.pop_front();
+    // A click or a close is made in a window of ours.
+    if (press || IsRelease(*held) || held->type == QWsi::Close) leftByChoice_ = false;
+    if (press) FocusClicked(static_cast<const QWsi::MouseEvent&>(*held).window);
+    QGuiApplicationPrivate::processWindowSystemEvent(held.get());
+    return true;
+  }
+
+  // The window clicked in has not the focus (the keys before the click
+  // closed the window that had it): it takes the focus.
+  static void FocusClicked(QWindow* handle) {
+    QWidget* window = WidgetOf(handle);
+    if (window && window->windowType() != Qt::Popup && QGuiApplication::focusWindow() != handle && !Blocked(*window))
+      FocusAtOnce(*window);
   }
 
   // Hands the first key on; false while it waits.
@@ -375,19 +484,17 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     inputs_.pop_front();
     releaseWait_ = nullptr;
     const std::vector<QAbstractButton*> down = DownButtons(*taker);
-    // Whether another program has the focus, for everything this key does:
-    // then no window of ours takes it meanwhile (a list the key closes would
-    // give it to its window).
-    away_ = x11::OnDesktop() && wasActive_ && x11::OtherProgramsWindow() != 0;
+    // While the operator is away no window of ours takes the focus as the
+    // key is handed on (a list the key closes would give it to its window).
+    const bool away = x11::OnDesktop() && AwayByChoice();
     std::vector<QPointer<QWindow>> keptFromFocus;
-    if (away_)
+    if (away)
       for (QWindow* window : QGuiApplication::topLevelWindows())
         if (window->isVisible() && window->type() != Qt::Popup && !(window->flags() & Qt::WindowDoesNotAcceptFocus)) {
           window->setFlag(Qt::WindowDoesNotAcceptFocus);
           keptFromFocus.push_back(window);
         }
-    acting_ = true;
-    Hand(*taker, key);
+    Hand(*taker, key, !away);
     for (const QPointer<QWindow>& window : keptFromFocus)
       if (window) window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
     // A button the key has pressed without a click yet (not a Space held
@@ -419,12 +526,13 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     return false;
   }
 
-  // Feeds the key to the window as the window system would.
-  static void Hand(QWidget& taker, const Input& key) {
+  // Feeds the key to the window as the window system would; the Menu key
+  // first brings up the context menu where `menu` says so.
+  static void Hand(QWidget& taker, const Input& key, bool menu) {
     const QPointer<QWindow> window = taker.windowHandle();
     if (!window) return;
     const QKeyEvent& e = *key.key;
-    if (key.fromServer && e.type() == QEvent::KeyPress && e.key() == Qt::Key_Menu) {
+    if (menu && key.fromServer && e.type() == QEvent::KeyPress && e.key() == Qt::Key_Menu) {
       QWindowSystemInterfacePrivate::ContextMenuEvent menu(window, false, QPoint(), QCursor::pos(), e.modifiers());
       QGuiApplicationPrivate::processWindowSystemEvent(&menu);
       if (!window) return;
@@ -440,9 +548,9 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
   bool wasActive_ = false;  // a window of ours has had the focus
-  bool acting_ = false;  // the input handed on last still acts: the program has not waited since
-  bool away_ = false;    // another program had the focus as that input came to it
+  bool leftByChoice_ = false;  // another program's window took the focus from a window of ours that stayed
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
+  std::vector<QPointer<QWindow>> grabbedWhileAway_;   // lists and menus shown so, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;
   const QKeyEvent* releaseWait_ = nullptr;  // the release that waits for a press behind it

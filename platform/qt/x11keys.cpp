@@ -20,6 +20,10 @@
 
 namespace x11 {
 
+namespace {
+Desktop* CurrentDesktop();  // the X server's, or a test's
+}  // namespace
+
 #if KIV_X11_KEYS
 namespace {
 
@@ -140,32 +144,6 @@ void WatchKeyboard(const QByteArray& eventType, void* message) {
     keyboard.translator.reset();
 }
 
-namespace {
-
-// Qt keeps the time of the server's last event, and of the operator's last
-// key press, for the windows it shows: a window manager gives a new window
-// the focus only when the time it carries is recent. Qt never sees the keys
-// taken here, so their times are set as Qt would set them.
-void NoteKeyTime(bool press, xcb_timestamp_t time) {
-  using SetTime = void (*)(QScreen*, xcb_timestamp_t);
-  static const auto resource = [](const char* name) {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    // The resource is handed out as a function of another type (through the
-    // generic function type, as the compiler allows).
-    return native ? reinterpret_cast<SetTime>(
-                        reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen(name)))
-                  : nullptr;
-  };
-  static const SetTime setTime = resource("setapptime");
-  static const SetTime setUserTime = resource("setappusertime");
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  if (setTime) setTime(screen, time);
-  if (press && setUserTime) setUserTime(screen, time);
-}
-
-}  // namespace
-
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message) {
   if (eventType != "xcb_generic_event_t") return nullptr;
   const auto* event = static_cast<const xcb_key_press_event_t*>(message);
@@ -173,41 +151,83 @@ std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* m
   if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return nullptr;
   KeyTranslator* translator = Translator();
   if (!translator) return nullptr;
-  if (Connection()) NoteKeyTime(kind == XCB_KEY_PRESS, event->time);
+  if (Desktop* desktop = CurrentDesktop()) desktop->NoteKeyTime(kind == XCB_KEY_PRESS, event->time);
   return translator->Translate(kind == XCB_KEY_PRESS, event->detail, event->state, event->time);
 }
 
 void UseTranslator(std::unique_ptr<KeyTranslator> translator) { OwnTranslator() = std::move(translator); }
 
-bool IsButtonEvent(const QByteArray& eventType, void* message) {
-  if (eventType != "xcb_generic_event_t") return false;
-  const auto* event = static_cast<const std::uint8_t*>(message);
-  const int kind = event[0] & 0x7F;
-  // A wheel's release makes no event (Qt turns the press into the wheel's turn).
-  const auto makesEvent = [](std::uint32_t button, bool release) { return !(release && button >= 4 && button <= 7); };
-  if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE)
-    return makesEvent(event[1], kind == XCB_BUTTON_RELEASE);
-  if (kind != XCB_GE_GENERIC) return false;
-  // An XInput 2 device event: the extension's opcode, its event type (2 bytes
-  // at 8) and the button (4 bytes at 16).
-  static const std::uint8_t inputOpcode = [] {
+namespace {
+
+std::optional<ServerCodes>& OwnCodes() {
+  static std::optional<ServerCodes> codes;
+  return codes;
+}
+
+const ServerCodes& Codes() {
+  if (OwnCodes()) return *OwnCodes();
+  static const ServerCodes server = [] {
+    ServerCodes codes;
     xcb_connection_t* connection = Connection();
-    if (!connection) return std::uint8_t{0};
-    static constexpr char kName[] = "XInputExtension";
-    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-        connection, xcb_query_extension(connection, sizeof kName - 1, kName), nullptr);
-    const std::uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
-    std::free(reply);
-    return opcode;
+    if (!connection) return codes;
+    static constexpr char kInput[] = "XInputExtension";
+    xcb_query_extension_reply_t* input = xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, sizeof kInput - 1, kInput), nullptr);
+    codes.inputExtension = input && input->present ? input->major_opcode : 0;
+    std::free(input);
+    const auto atom = [connection](const char* name) {
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+          connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+      const std::uint32_t found = reply ? reply->atom : 0;
+      std::free(reply);
+      return found;
+    };
+    codes.protocols = atom("WM_PROTOCOLS");
+    codes.deleteWindow = atom("WM_DELETE_WINDOW");
+    return codes;
   }();
+  return server;
+}
+
+}  // namespace
+
+void UseServerCodes(std::optional<ServerCodes> codes) { OwnCodes() = codes; }
+
+LaterInput LaterInputOf(const QByteArray& eventType, void* message) {
+  if (eventType != "xcb_generic_event_t") return LaterInput::None;
+  const auto* event = static_cast<const std::uint8_t*>(message);
+  const auto word = [event](int at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, event + at, sizeof value);
+    return value;
+  };
+  // A wheel's release makes no event (Qt turns the press into the wheel's turn).
+  const auto button = [](std::uint32_t number, bool release) {
+    return release && number >= 4 && number <= 7 ? LaterInput::None : LaterInput::Pointer;
+  };
+  const int kind = event[0] & 0x7F;
+  if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) return button(event[1], kind == XCB_BUTTON_RELEASE);
+  if (kind == XCB_MOTION_NOTIFY) return LaterInput::Pointer;
+  // The window manager's close request: a client message of the type
+  // WM_PROTOCOLS (4 bytes at 8) whose first word (at 12) is WM_DELETE_WINDOW.
+  if (kind == XCB_CLIENT_MESSAGE)
+    return Codes().protocols && word(8) == Codes().protocols && word(12) == Codes().deleteWindow ? LaterInput::Close
+                                                                                                  : LaterInput::None;
+  if (kind != XCB_GE_GENERIC || !Codes().inputExtension || event[1] != Codes().inputExtension)
+    return LaterInput::None;
+  // An XInput 2 device event: its type (2 bytes at 8), the button (4 bytes at
+  // 16) and its flags (4 bytes at 56). A button press the server emulates
+  // from a smooth scroll makes no event of Qt's.
   constexpr std::uint16_t kButtonPress = 4;
   constexpr std::uint16_t kButtonRelease = 5;
-  if (!inputOpcode || event[1] != inputOpcode) return false;
+  constexpr std::uint16_t kMotion = 6;
+  constexpr std::uint32_t kPointerEmulated = 1u << 16;
   std::uint16_t type = 0;
-  std::uint32_t button = 0;
   std::memcpy(&type, event + 8, sizeof type);
-  std::memcpy(&button, event + 16, sizeof button);
-  return (type == kButtonPress || type == kButtonRelease) && makesEvent(button, type == kButtonRelease);
+  if (type == kMotion) return LaterInput::Pointer;
+  if (type != kButtonPress && type != kButtonRelease) return LaterInput::None;
+  if (word(56) & kPointerEmulated) return LaterInput::None;
+  return button(word(16), type == kButtonRelease);
 }
 
 namespace {
@@ -253,6 +273,28 @@ class ServerDesktop : public Desktop {
 
   // The server gives each client the ids of one range.
   bool MadeHere(std::uint32_t window) override { return (window & ~idMask_) == idBase_; }
+
+  // Qt keeps the time of the server's last event, and of the operator's last
+  // key press, for the windows it shows: a window manager gives a new window
+  // the focus only when the time it carries is recent. Qt never sees the keys
+  // the program takes, so their times are set as Qt would set them.
+  void NoteKeyTime(bool press, std::uint32_t time) override {
+    using SetTime = void (*)(QScreen*, xcb_timestamp_t);
+    static const auto resource = [](const char* name) {
+      QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+      // The resource is handed out as a function of another type (through the
+      // generic function type, as the compiler allows).
+      return native ? reinterpret_cast<SetTime>(
+                          reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen(name)))
+                    : nullptr;
+    };
+    static const SetTime setTime = resource("setapptime");
+    static const SetTime setUserTime = resource("setappusertime");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    if (setTime) setTime(screen, time);
+    if (press && setUserTime) setUserTime(screen, time);
+  }
 
   // Checked and its answer discarded: a window not yet mapped, or gone
   // meanwhile, leaves the focus where it is, and no error is reported.
@@ -341,7 +383,8 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
 bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
-bool IsButtonEvent(const QByteArray&, void*) { return false; }
+LaterInput LaterInputOf(const QByteArray&, void*) { return LaterInput::None; }
+void UseServerCodes(std::optional<ServerCodes>) {}
 void UseTranslator(std::unique_ptr<KeyTranslator>) {}
 KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}
 KeyTranslator::~KeyTranslator() = default;

@@ -32,9 +32,22 @@ void WatchKeyboard(const QByteArray& eventType, void* message);
 // no key press or release of the X server.
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message);
 
-// True for a mouse button press or release of the X server (core or XInput 2)
-// that Qt turns into a mouse or wheel event a moment later.
-bool IsButtonEvent(const QByteArray& eventType, void* message);
+// The input Qt makes of an event of the X server a moment later, once it has
+// read all the events that came with it: a mouse or wheel event of a button
+// press or release or a motion (core or XInput 2), or a close of the window
+// manager's close request; none for anything else.
+enum class LaterInput { None, Pointer, Close };
+LaterInput LaterInputOf(const QByteArray& eventType, void* message);
+
+// The numbers the server gives the XInput extension's events and the window
+// manager's close request, asked of the server unless a test puts its own in
+// place (UseServerCodes); 0 where the server has none.
+struct ServerCodes {
+  std::uint8_t inputExtension = 0;  // the XInput extension's opcode
+  std::uint32_t protocols = 0;      // the atom WM_PROTOCOLS
+  std::uint32_t deleteWindow = 0;   // the atom WM_DELETE_WINDOW
+};
+void UseServerCodes(std::optional<ServerCodes> codes);
 
 // What the program asks the window system about the input focus, and the one
 // move it makes: the X server answers, unless a test has put a desktop of its
@@ -55,6 +68,9 @@ class Desktop {
   // Gives the input focus to the window now; where it goes, the focus falls
   // back to the window's parent.
   virtual void SetFocus(std::uint32_t window) = 0;
+  // The time of a key press or release the program has taken before Qt saw
+  // it: the windows it shows carry the time of the operator's last key.
+  virtual void NoteKeyTime(bool press, std::uint32_t time) = 0;
 };
 
 // Puts a desktop in place of the X server's, or takes it away again (nullptr).

@@ -142,7 +142,8 @@ TEST(QtModal, TheMainWindowClosedByItsBoxsAnswerEndsTheLoop) {
 enum class Sent {
   AsTheDialogCloses,  // posted to a dialog's window as it closes
   Queued,             // queued by the window system for the owner in one go
-  Raw,                // X key codes of a German keyboard, taken from the event stream
+  Raw,                // X key codes of a German keyboard, taken from the event stream, and core pointer events
+  RawXInput,          // the same with the pointer's events of XInput 2
 };
 
 // Which window the desktop calls active while the keys are handed on.
@@ -151,6 +152,7 @@ enum class Active {
   NoProgram,     // none of another program: the window manager has given the focus to a window of its own
                  // and still calls a window of ours active that is gone
   OtherProgram,  // another program's window
+  Root,          // the root window
 };
 
 struct HandOnCase {
@@ -178,6 +180,9 @@ constexpr QChar kF10 = u'\x1a';   // the shortcut that accepts that dialog
 constexpr QChar kF11 = u'\x1c';   // opens a box, and a second once the first has closed
 constexpr QChar kClickOther = u'\x01';   // a mouse click on the owner's second field
 constexpr QChar kClickButton = u'\x10';  // a mouse click on the owner's button
+constexpr QChar kMove = u'\x11';         // the pointer moved onto an empty spot of the owner
+constexpr QChar kWheel = u'\x12';        // the wheel turned there
+constexpr QChar kClose = u'\x13';        // the window manager asked the owner to close
 constexpr QChar kDown = u'\x0e';
 constexpr QChar kAltDown = u'\x0f';  // opens a combo box's list
 constexpr QChar kEscape = u'\x1b';
@@ -205,18 +210,38 @@ class TestDesktop : public x11::Desktop {
   std::uint32_t FocusWindow() override { return focus_; }
   std::uint32_t RootWindow() override { return kRoot; }
   bool MadeHere(std::uint32_t window) override { return window == kGoneWindowOfOurs; }
+  // The window given the focus is the active one, as the window manager
+  // calls it.
   void SetFocus(std::uint32_t window) override {
     focused_.push_back(window);
     for (QWindow* w : QGuiApplication::allWindows())
       if (w->handle() && w->winId() == window) QWindowSystemInterface::handleWindowActivated(w);
   }
 
+  void NoteKeyTime(bool press, std::uint32_t time) override { keyTimes.emplace_back(press, time); }
+
   static inline TestDesktop* current = nullptr;
   std::optional<std::uint32_t> active;
+  std::vector<std::pair<bool, std::uint32_t>> keyTimes;  // press or release, time
 
  private:
   std::uint32_t focus_;
   std::vector<std::uint32_t>& focused_;
+};
+
+// Looks at the window's focus as it shows, and does `asItGoes` as it hides.
+struct ShowFilter : QObject {
+  explicit ShowFilter(QWidget& w, std::function<void()> asItGoes = {}) : asItGoes(std::move(asItGoes)) {
+    w.installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      shownWithout = static_cast<QWidget*>(watched)->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus;
+    if (event->type() == QEvent::Hide && asItGoes) std::exchange(asItGoes, nullptr)();
+    return false;
+  }
+  std::function<void()> asItGoes;
+  bool shownWithout = false;
 };
 
 // The owner's field: Enter opens a box, F2 a popup menu, F3 a save dialog,
@@ -249,32 +274,28 @@ class OpeningField : public QLineEdit {
 
  private:
   // The box says when it showed as a window that takes no focus.
-  void OpenBox() {
+  void OpenBox(std::function<void()> asItGoes = {}) {
     QDialog box(window());
     auto* boxField = new QLineEdit(&box);
     QObject::connect(boxField, &QLineEdit::returnPressed, &box, &QDialog::accept);
     QTimer::singleShot(3000, &box, &QDialog::reject);  // a box whose Enter never comes
-    ShowFilter takesNoFocus(box);
+    ShowFilter takesNoFocus(box, std::move(asItGoes));
     ExecModal(box);
     opened << "box:" + boxField->text() + (takesNoFocus.shownWithout ? ":nofocus" : "");
   }
-  // The first box gone, the window manager gives the focus to another
-  // program's window before the second shows.
+  // The first box is the only window shown: as it goes, the window manager
+  // gives the focus to another program's window. The owner shows again, and
+  // takes the focus where it accepts it; the second box opens.
   void OpenTwoBoxes() {
-    OpenBox();
-    if (TestDesktop::current) TestDesktop::current->active = TestDesktop::kOtherPrograms;
+    window()->hide();
+    OpenBox([] {
+      if (TestDesktop::current) TestDesktop::current->active = TestDesktop::kOtherPrograms;
+    });
+    window()->show();
+    if (TestDesktop::current && !(window()->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus))
+      TestDesktop::current->active = static_cast<std::uint32_t>(window()->winId());
     OpenBox();
   }
-  // Looks at the window's focus as it shows.
-  struct ShowFilter : QObject {
-    explicit ShowFilter(QWidget& w) { w.installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Show)
-        shownWithout = static_cast<QWidget*>(watched)->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus;
-      return false;
-    }
-    bool shownWithout = false;
-  };
   // The window manager gives this dialog the focus 0.2 s after it shows; F10
   // accepts it, once it is the active window.
   struct LateFocus : QObject {
@@ -411,13 +432,36 @@ Key KeyOf(QChar c) {
 }
 
 bool IsClick(QChar c) { return c == kClickOther || c == kClickButton; }
+// The characters that stand for input other than keys.
+bool IsPointerOrClose(QChar c) { return IsClick(c) || c == kMove || c == kWheel || c == kClose; }
 
-// A press and a release of the left mouse button at the window's point.
-void QueueClick(QWindow* window, QPoint point) {
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, point, window->mapToGlobal(point), type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-        Qt::LeftButton, type);
+// The empty spot of the owner the pointer moves to and the wheel turns at;
+// one a point, the next the one beside it (Qt drops a move to where the
+// pointer is).
+constexpr QRect kEmptySpot(188, 108, 4, 4);
+QPoint EmptySpot() {
+  static int next = 0;
+  return kEmptySpot.center() + QPoint(next ^= 1, 0);
+}
+
+// Queues the events the window system makes of a click, a move, a wheel's
+// turn or the window manager's close request, at the window's point.
+void QueuePointerOrClose(QWindow* window, QChar c, QPoint point) {
+  using Wsi = QWindowSystemInterface;
+  const QPoint global = window->mapToGlobal(point);
+  if (c == kClose) {
+    Wsi::handleCloseEvent<Wsi::AsynchronousDelivery>(window);
+  } else if (c == kMove) {
+    Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, point, global, Qt::NoButton, Qt::NoButton,
+                                                     QEvent::MouseMove);
+  } else if (c == kWheel) {
+    Wsi::handleWheelEvent(window, point, global, QPoint(), QPoint(0, -120));  // queued, as by default
+  } else {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(
+          window, point, global, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+          type);
+  }
 }
 
 // Where each click of the keys goes in the window.
@@ -425,8 +469,8 @@ using ClickPlaces = std::function<QPoint(QChar)>;
 
 void QueueKeys(QWindow* window, const QString& keys, const ClickPlaces& placeOf = {}) {
   for (const QChar c : keys) {
-    if (IsClick(c)) {
-      QueueClick(window, placeOf(c));
+    if (IsPointerOrClose(c)) {
+      QueuePointerOrClose(window, c, IsClick(c) ? placeOf(c) : EmptySpot());
       continue;
     }
     const Key key = KeyOf(c);
@@ -458,19 +502,54 @@ bool SendNative(const void* event) {
 // Hands the keys to the program as the X server sends them. A click's button
 // events come in their place; Qt makes the mouse events of them once it has
 // read all that came with them.
-void SendRaw(const QString& keys, QWindow* window = nullptr, const ClickPlaces& placeOf = {}) {
+// The numbers the test's server gives the XInput extension and the atoms of
+// the window manager's close request.
+constexpr x11::ServerCodes kCodes{131, 1001, 1002};
+
+// The X server's events of a click, a move, a wheel's turn or a close
+// request: core events, or XInput 2 device events with `xinput`.
+void SendPointerOrClose(QChar c, bool xinput, std::uint32_t& time) {
+  if (c == kClose) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.type = kCodes.protocols;
+    event.data.data32[0] = kCodes.deleteWindow;
+    EXPECT_FALSE(SendNative(&event));
+    return;
+  }
+  // type, button
+  std::vector<std::pair<int, std::uint32_t>> events;
+  if (c == kMove) events = {{XCB_MOTION_NOTIFY, 0}};
+  else events = {{XCB_BUTTON_PRESS, c == kWheel ? 4 : 1}, {XCB_BUTTON_RELEASE, c == kWheel ? 4 : 1}};
+  for (const auto& [type, button] : events) {
+    std::uint8_t event[80] = {};
+    if (xinput) {
+      constexpr std::uint16_t kXiTypes[] = {0, 0, 0, 0, 4, 5, 6};  // press, release, motion by the core type
+      const std::uint16_t xiType = kXiTypes[type];
+      const std::uint32_t eventTime = ++time;
+      event[0] = XCB_GE_GENERIC;
+      event[1] = kCodes.inputExtension;
+      std::memcpy(event + 8, &xiType, sizeof xiType);
+      std::memcpy(event + 12, &eventTime, sizeof eventTime);
+      std::memcpy(event + 16, &button, sizeof button);
+    } else {
+      auto* core = reinterpret_cast<xcb_button_press_event_t*>(event);
+      core->response_type = static_cast<std::uint8_t>(type);
+      core->detail = static_cast<std::uint8_t>(button);
+      core->time = ++time;
+    }
+    EXPECT_FALSE(SendNative(event)) << "Qt makes the mouse event";
+  }
+}
+
+void SendRaw(const QString& keys, QWindow* window = nullptr, const ClickPlaces& placeOf = {}, bool xinput = false) {
   static std::uint32_t time = 1;
-  std::vector<QPoint> clicks;
+  std::vector<std::pair<QChar, QPoint>> made;  // what Qt makes once it has read them all
   for (const QChar c : keys) {
-    if (IsClick(c)) {
-      for (const std::uint8_t kind : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
-        xcb_button_press_event_t event{};
-        event.response_type = kind;
-        event.detail = 1;
-        event.time = ++time;
-        EXPECT_FALSE(SendNative(&event)) << "Qt makes the mouse event";
-      }
-      clicks.push_back(placeOf(c));
+    if (IsPointerOrClose(c)) {
+      SendPointerOrClose(c, xinput, time);
+      made.emplace_back(c, IsClick(c) ? placeOf(c) : EmptySpot());
       continue;
     }
     const auto [code, shift] = GermanKeyOf(c);
@@ -483,7 +562,7 @@ void SendRaw(const QString& keys, QWindow* window = nullptr, const ClickPlaces& 
       EXPECT_TRUE(SendNative(&event));
     }
   }
-  for (const QPoint click : clicks) QueueClick(window, click);
+  for (const auto& [c, point] : made) QueuePointerOrClose(window, c, point);
 }
 
 // Keys taken from the event stream are read with a German keyboard map and
@@ -496,8 +575,12 @@ struct GermanKeyboard {
         xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
         xkb_compose_table_new_from_locale(context, "en_US.UTF-8", XKB_COMPOSE_COMPILE_NO_FLAGS)));
     xkb_context_unref(context);
+    x11::UseServerCodes(kCodes);
   }
-  ~GermanKeyboard() { x11::UseTranslator(nullptr); }
+  ~GermanKeyboard() {
+    x11::UseTranslator(nullptr);
+    x11::UseServerCodes(std::nullopt);
+  }
 };
 #endif
 
@@ -509,9 +592,37 @@ struct DesktopInPlace {
           std::make_unique<TestDesktop>(TestDesktop::kGoneWindowOfOurs, TestDesktop::kWindowManagers, focused));
     if (active == Active::OtherProgram)
       x11::UseDesktop(std::make_unique<TestDesktop>(TestDesktop::kOtherPrograms, TestDesktop::kOtherPrograms, focused));
+    if (active == Active::Root)
+      x11::UseDesktop(std::make_unique<TestDesktop>(TestDesktop::kRoot, TestDesktop::kRoot, focused));
   }
   ~DesktopInPlace() { x11::UseDesktop(nullptr); }
 };
+
+// Notes in the field's record what the field holds as the pointer moves
+// onto the owner's empty spot or the wheel turns there.
+struct SpotWatch : QObject {
+  SpotWatch(QWidget& owner, OpeningField& field) : field(field) {
+    owner.setMouseTracking(true);
+    owner.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove && kEmptySpot.contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+      field.opened << "move:" + field.text();
+    if (event->type() == QEvent::Wheel) field.opened << "wheel:" + field.text();
+    return false;
+  }
+  OpeningField& field;
+};
+
+// Shows the window, active with the focus in the field, once the relay has
+// nothing waiting.
+bool ShownWithTheFocusIn(QWidget& window, QWidget& field) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  field.setFocus();
+  return RunLoopUntil(
+      [&] { return QGuiApplication::focusWindow() == window.windowHandle() && !KeysWaiting(); }, 5000);
+}
 
 class QtModalHandOn : public ::testing::TestWithParam<HandOnCase> {};
 
@@ -520,7 +631,7 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
 #if KIV_X11_KEYS
   const GermanKeyboard german;
 #else
-  if (c.sent == Sent::Raw) GTEST_SKIP() << "built without xkbcommon";
+  if (c.sent == Sent::Raw || c.sent == Sent::RawXInput) GTEST_SKIP() << "built without xkbcommon";
 #endif
   ASSERT_FALSE(KeysWaiting());  // the relay watches the windows from the first, as in the program
   QTemporaryDir folder;
@@ -533,13 +644,15 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   auto* button = new QPushButton("Liste", &owner);
   button->move(0, 80);
   QObject::connect(button, &QPushButton::clicked, [&] { field->opened << "button:" + field->text(); });
+  const SpotWatch spot(owner, *field);
   const ClickPlaces placeOf = [&](QChar click) {
     const QWidget* target = click == kClickOther ? static_cast<QWidget*>(other) : button;
     return target->mapTo(&owner, target->rect().center());
   };
   const auto send = [&](QWindow* window, const QString& keys) {
 #if KIV_X11_KEYS
-    if (c.sent == Sent::Raw) return SendRaw(keys, window, placeOf);
+    if (c.sent == Sent::Raw || c.sent == Sent::RawXInput)
+      return SendRaw(keys, window, placeOf, c.sent == Sent::RawXInput);
 #endif
     QueueKeys(window, keys, placeOf);
   };
@@ -590,7 +703,7 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   EXPECT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
   // A closing window gives the window below the focus unless another program has it.
   const bool ownerFocused = std::find(focused.begin(), focused.end(), owner.winId()) != focused.end();
-  if (c.active == Active::NoProgram) {
+  if (c.active == Active::NoProgram || c.active == Active::Root) {
     EXPECT_TRUE(ownerFocused);
   }
   if (c.active == Active::OtherProgram) {
@@ -637,12 +750,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "dl1abc", {}, {}, "xyz"},
         HandOnCase{"AClickTakesItsPlaceAmongTheKeysTheServerSent", Sent::Raw, QString("dl1abc") + kClickOther + "xe",
                    "", "dl1abc", {}, {}, "xe"},
+        HandOnCase{"AnXInputClickTakesItsPlaceAmongTheKeysTheServerSent", Sent::RawXInput, "dl1", "", "dl1", {},
+                   {QString(kClickOther) + "x"}, "x"},
+        HandOnCase{"AWheelsTurnTakesItsPlaceAndItsReleaseNone", Sent::Raw,
+                   QString("dl1") + kWheel + "ae" + kClickOther + "x", "", "dl1ae", {"wheel:dl1"}, {}, "x"},
+        HandOnCase{"AMoveTakesItsPlaceAmongTheKeysTheServerSent", Sent::RawXInput, QString("dl1") + kMove + "ae", "",
+                   "dl1ae", {"move:dl1"}},
+        HandOnCase{"AMoveWaitsBehindTheKeysQueuedBeforeIt", Sent::Queued, QString("DL1") + kMove + "AB", "", "DL1AB",
+                   {"move:DL1"}},
+        HandOnCase{"ACloseWaitsBehindTheKeysAndGoesToTheWindowThatHasThemThen", Sent::Queued,
+                   QString("DL1\r599") + kClose + "AB", "", "DL1AB", {"box:599"}},
+        HandOnCase{"ACloseTakesItsPlaceAmongTheKeysTheServerSent", Sent::Raw, QString("dl1\rae") + kClose + "x", "",
+                   "dl1x", {"box:ae"}},
         HandOnCase{"AQsoQueuedIsStoredBeforeAClickedButtonActs", Sent::Queued,
                    QString("DL1\r599\r") + kClickButton, "", "DL1", {"box:599", "button:DL1"}},
         HandOnCase{"AWindowWaitsForTheFocusBeforeItsKeys", Sent::Queued, QString("DL1") + kF9 + kF10 + "AB", "",
                    "DL1AB", {"late:ok"}, {}, {}, Active::NoProgram},
         HandOnCase{"AWindowShowsWithTheFocusWhileNoProgramHasIt", Sent::Queued, "DL1\r599\rAB", "", "DL1AB",
                    {"box:599"}, {}, {}, Active::NoProgram},
+        HandOnCase{"AWindowShowsWithTheFocusWhileTheRootHasIt", Sent::Queued, "DL1\r599\rAB", "", "DL1AB",
+                   {"box:599"}, {}, {}, Active::Root},
         HandOnCase{"AWindowTheKeyBringsUpAfterAnotherHasGoneTakesTheFocus", Sent::Queued,
                    QString("DL1") + kF11 + "A\rB\rC", "", "DL1C", {"box:A", "box:B"}, {}, {}, Active::NoProgram},
         HandOnCase{"AListClosedByAKeyWhileAnotherProgramHasTheFocusLeavesItThere", Sent::Queued,
@@ -679,27 +806,46 @@ void SendHeld(QChar c, int presses, bool split = false) {
   send(XCB_KEY_RELEASE);
 }
 
-// Shows the window, active with the focus in the field, once the relay has
-// nothing waiting.
-bool ShownWithTheFocusIn(QWidget& window, QWidget& field) {
-  window.show();
-  QApplication::setActiveWindow(&window);
-  field.setFocus();
-  return RunLoopUntil([] { return !KeysWaiting(); }, 5000);
+// The Menu key taken from the X server brings up the focused field's context
+// menu, as Qt's own X code does; none once the operator has gone to another
+// program (the menu would grab the keyboard).
+TEST(QtModal, TheMenuKeyAsksForTheContextMenuWhileTheOperatorIsHere) {
+  const GermanKeyboard german;
+  for (const Active active : {Active::NoDesktop, Active::OtherProgram}) {
+    QWidget owner;
+    auto* field = new QLineEdit(&owner);
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    int asked = 0;
+    QObject::connect(field, &QWidget::customContextMenuRequested, [&] { ++asked; });
+    ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
+    std::vector<std::uint32_t> focused;
+    const DesktopInPlace desktop(active, focused);
+    SendRaw(QString(kMenu));
+    EXPECT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+    EXPECT_EQ(asked, active == Active::NoDesktop ? 1 : 0);
+  }
 }
 
-// The Menu key taken from the X server brings up the focused field's context
-// menu, as Qt's own X code does.
-TEST(QtModal, TheMenuKeyAsksForTheContextMenu) {
+// The program tells the window system the time of each key it takes, as
+// Qt would have: a window it shows carries the time of the operator's last
+// key, and the window manager gives it the focus by that time.
+TEST(QtModal, TheKeyTimesReachTheWindowSystem) {
   const GermanKeyboard german;
+  ASSERT_FALSE(KeysWaiting());
   QWidget owner;
   auto* field = new QLineEdit(&owner);
-  field->setContextMenuPolicy(Qt::CustomContextMenu);
-  int asked = 0;
-  QObject::connect(field, &QWidget::customContextMenuRequested, [&] { ++asked; });
   ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
-  SendRaw(QString(kMenu));
-  EXPECT_TRUE(RunLoopUntil([&] { return asked == 1 && !KeysWaiting(); }, 5000)) << asked;
+  std::vector<std::uint32_t> focused;
+  const DesktopInPlace desktop(Active::NoProgram, focused);
+  SendRaw("ab");
+  ASSERT_EQ(TestDesktop::current->keyTimes.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(TestDesktop::current->keyTimes[i].first, i % 2 == 0) << "a press, then its release";
+    if (i > 0) {
+      EXPECT_GT(TestDesktop::current->keyTimes[i].second, TestDesktop::current->keyTimes[i - 1].second);
+    }
+  }
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "ab" && !KeysWaiting(); }, 5000));
 }
 
 // A held letter repeats in a field; a held Space clicks a button once.
@@ -724,6 +870,62 @@ TEST(QtModal, AHeldKeyIsAHeldKey) {
   EXPECT_EQ(clicks, 2) << "one a hold";
 }
 #endif
+
+// The window manager hands the focus to another program's window as the
+// only window of ours that is shown goes: the next window of ours takes the
+// focus as usual. Where another program's window took the focus from a window
+// of ours that stayed, the operator put it there: the next window takes none.
+TEST(QtModal, TheFocusTheWindowManagerHandsOnAsAWindowGoesIsNotTheOperatorsChoice) {
+  for (const bool operatorMoves : {false, true}) {
+    std::vector<std::uint32_t> focused;
+    const DesktopInPlace desktop(Active::NoProgram, focused);
+    QWidget first;
+    auto* field = new QLineEdit(&first);
+    ASSERT_TRUE(ShownWithTheFocusIn(first, *field));
+    if (operatorMoves) {  // a click on the other program's window
+      TestDesktop::current->active = TestDesktop::kOtherPrograms;
+      QApplication::setActiveWindow(nullptr);
+    }
+    first.hide();
+    TestDesktop::current->active = TestDesktop::kOtherPrograms;
+    RunLoopUntil([] { return false; }, 50);  // the program waits
+    QWidget next;
+    const ShowFilter shown(next);
+    auto* nextField = new QLineEdit(&next);
+    ASSERT_TRUE(ShownWithTheFocusIn(next, *nextField));
+    EXPECT_EQ(shown.shownWithout, operatorMoves);
+  }
+}
+
+// A click behind keys that closed a window gives the window clicked in the
+// focus, as the window manager gives it a window clicked in, though the
+// operator had gone to another program meanwhile: the field clicked has the
+// focus and takes the keys typed next.
+TEST(QtModal, AClickBehindKeysThatCloseAWindowGivesItsWindowTheFocus) {
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);
+  owner.resize(200, 120);
+  auto* field = new QLineEdit(&owner);
+  auto* other = new QLineEdit(&owner);
+  other->move(0, 40);
+  ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
+  std::vector<std::uint32_t> focused;
+  const DesktopInPlace desktop(Active::OtherProgram, focused);
+  QDialog box(&owner);
+  QTimer::singleShot(0, &box, [&] {
+    // The keys as the window system sends them to the box it calls active.
+    QueueKeys(box.windowHandle(), QString(kEscape) + "DL");
+    QueueKeys(owner.windowHandle(), QString(kClickOther),
+              [&](QChar) { return other->mapTo(&owner, other->rect().center()); });
+    QueueKeys(box.windowHandle(), "xyz");
+  });
+  ExecModal(box);
+  EXPECT_TRUE(RunLoopUntil([&] { return other->text() == "xyz" && !KeysWaiting(); }, 5000))
+      << other->text().toStdString();
+  EXPECT_EQ(field->text(), "DL");
+  EXPECT_EQ(QApplication::focusWidget(), other);
+  EXPECT_TRUE(owner.isActiveWindow());
+}
 
 // The operator switches to another program while a box of ours closes: the
 // focus stays with that program, and the keys typed for ours before the
