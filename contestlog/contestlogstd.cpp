@@ -792,7 +792,6 @@ bool TContestLogStd::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn:
       activeControl_ = edit;
-      lastEntryField_ = edit;
       SetEntryMode(true);
       break;
     case QEvent::FocusOut: {

@@ -322,6 +322,7 @@ class TContestLogStd : public QDialog {
   QToolButton* btnCallsuche;
   QToolButton* btnHilfe;
   QToolButton* btnSpeichern;
+  // The side buttons take no focus from a click (Tab reaches them).
   TqvBitBtn* btnweitere;
   TqvBitBtn* btnadifimport;
   QFrame* PanelDXOben;
@@ -467,8 +468,6 @@ class TContestLogStd : public QDialog {
   SeenKey keySeen_;
   static SeenKey Seen(const QKeyEvent& press);
   bool WasSeen(const QKeyEvent& press) const;
-  // The entry field that had the focus last; a click on a button takes it.
-  QWidget* lastEntryField_ = nullptr;
   // The field at fault when an Enter's store was refused, for the focus.
   QWidget* refusedField_ = nullptr;
   bool toFault_ = false;

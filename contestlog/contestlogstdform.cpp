@@ -39,11 +39,14 @@ TqvEdit* Edit(QWidget* parent, const char* name, int maxLength, bool upper = tru
   return edit;
 }
 
+// A side button: a click takes no focus, so the keys stay with the control
+// that had them, and the window it opens hands them back there as it closes.
 TqvBitBtn* Button(QWidget* parent, const char* name, const char* caption) {
   TqvBitBtn* button = MakeButton(parent, caption);
   button->setObjectName(name);
   button->setAutoDefault(false);
   button->setDefault(false);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 

@@ -60,9 +60,6 @@ class ImportFlushing {
 
 void TContestLogStd::btnadifimportClick() {
   TFormadifimport dialog(RuleSet.ExchangeCaptions);
-  // The field the operator left for the import (the button's click took
-  // its focus).
-  QWidget* const entryField = lastEntryField_;
   // The clock must not overwrite the imported dates and times.
   const bool clockRan = timerzeit->isActive();
   timerzeit->stop();
@@ -74,8 +71,6 @@ void TContestLogStd::btnadifimportClick() {
     EntryToRecord();
     RefreshEntryMultiplier();
     ShowBandScore();
-    // The operator goes on where the import was started.
-    if (entryField && Shown(entryField) && entryField->isEnabled()) SetActiveControl(entryField);
   }
   if (clockRan) timerzeit->start();
 }

@@ -185,6 +185,9 @@ void TContestBrow::BuildForm() {
   lhinweisupdate2->hide();
   btnweitere = new QPushButton(QString::fromUtf8("weitere AFU-Pogramme"), this);
   btnweitere->setObjectName("btnweitere");
+  // A click takes no focus, so the keys stay with the control that had them,
+  // and the window it opens hands them back there as it closes.
+  btnweitere->setFocusPolicy(Qt::TabFocus);
   btnweitere->hide();
 
   panelContest = new QFrame(this);

@@ -94,6 +94,9 @@ void TContestLogWAG::BuildForm() {
   MenueBeenden->setCursor(Qt::PointingHandCursor);
   btnweitere = new QPushButton("weitere", this);
   btnweitere->setAutoDefault(false);
+  // A click takes no focus, so the keys stay with the control that had them,
+  // and the window it opens hands them back there as it closes.
+  btnweitere->setFocusPolicy(Qt::TabFocus);
   btnweitere->setVisible(false);
   side->addWidget(MenueBeenden);
   side->addStretch();

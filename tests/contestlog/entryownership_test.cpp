@@ -326,8 +326,8 @@ TEST_F(EntryOwnershipTest, ACancelledImportLeavesTheHalfTypedEntryAndThePanelAsT
   EXPECT_EQ(LastStored().GetReceivedExchange().substr(3), "Z99/JO70AA");
 }
 
-// The import button's click takes the focus from the entry; a cancelled
-// import gives it back to the field that had it, where Enter moves on.
+// The import button's click leaves the focus in the entry field that had
+// it; after a cancelled import Enter moves on from there.
 TEST_F(EntryOwnershipTest, ACancelledImportGivesTheFocusBackToTheFieldLeft) {
   auto w = OpenShown();
   TypeInto(*w, *w->eCall, "DL9NEW");

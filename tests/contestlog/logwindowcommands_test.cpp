@@ -1,6 +1,7 @@
 // The log window's keys and commands as the operator uses them: keys typed
 // with QTest into the shown, active window.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -12,8 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
+#include "adifimportdialog.h"
 #include "bandtable.h"
 #include "contestlogstd.h"
 #include "datafileopen.h"
@@ -22,9 +25,12 @@
 #include "lookupfiles.h"
 #include "opdate.h"
 #include "qtmodal.h"
+#include "qvbitbtn.h"
 #include "qvbrow.h"
 #include "qvedit.h"
 #include "recorddoor.h"
+#include "runloop.h"
+#include "windowclosing.h"
 
 namespace {
 
@@ -423,17 +429,51 @@ TEST_F(MemberListWindowTest, AQcwaCsvThatCannotBeReadIsLeftAsItIs) {
   EXPECT_TRUE(ui_.Texts(UiEventKind::Information).empty());
 }
 
+// The note names the last QSO while no call is typed, and a new entry
+// follows it in the call field, whatever the entry was: a new one, one with
+// a DOK typed, or the log list's.
 TEST_F(CommandsTest, TheContestNoteNamesTheLastQsoWhileNoCallIsTyped) {
   contest.ContestName = "K\xF6ln/Aachen 2024!";
   StoreContest();
   AddLastQso();
-  auto w = OpenShown();
-  ui_.AnswerModal(mrCancel);
-  QTest::keyClick(w->eCall, Qt::Key_F6);
-  EXPECT_EQ(ui_.PendingAnswers(), 0u);
-  const std::string note = FileText("KlnAachen 2024.TXT");
-  EXPECT_NE(note.find("DL9ZZ"), std::string::npos) << note;
-  EXPECT_EQ(Entry().Call, "") << "the loaded QSO is not left in the entry";
+  const struct {
+    const char* name;
+    std::function<QWidget*(TContestLogStd&)> start;  // the control with the keys
+  } rows[] = {
+      {"new entry", [](TContestLogStd& w) -> QWidget* { return w.eCall; }},
+      {"DOK typed",
+       [](TContestLogStd& w) -> QWidget* {
+         w.SetActiveControl(w.eRSTr2);
+         QTest::keyClicks(w.eRSTr2, "Z99");
+         return w.eRSTr2;
+       }},
+      {"log list",
+       [](TContestLogStd& w) -> QWidget* {
+         QTest::keyClick(w.eCall, Qt::Key_F5);
+         return w.Brow->Grid;
+       }},
+  };
+  const auto entryTexts = [](const TContestLogStd& w) {
+    std::vector<std::string> texts;
+    for (const TqvEdit* edit : w.EntryEdits()) texts.push_back(Text(*edit));
+    return texts;
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto w = OpenShown();
+    const std::vector<std::string> fresh = entryTexts(*w);
+    QWidget* keys = row.start(*w);
+    ASSERT_EQ(QApplication::focusWidget(), keys);
+    ui_.AnswerModal(mrCancel);
+    QTest::keyClick(keys, Qt::Key_F6);
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    const std::string note = FileText("KlnAachen 2024.TXT");
+    EXPECT_NE(note.substr(0, note.find('\n')).find("DL9ZZ"), std::string::npos) << note;
+    EXPECT_EQ(Entry().Call, "") << "the loaded QSO is not left in the entry";
+    EXPECT_EQ(entryTexts(*w), fresh);
+    EXPECT_TRUE(w->btnClear->isEnabled()) << "entry mode";
+    EXPECT_EQ(QApplication::focusWidget(), w->eCall);
+  }
 }
 
 // Each command button is clicked with the mouse while the call field has the
@@ -476,6 +516,48 @@ TEST_F(CommandsTest, AClickedCommandButtonLeavesTheKeysWithTheFieldThatHadThem) 
     if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, "ok1ab");
     EXPECT_EQ(Text(*w->eCall), "OK1AB");
     EXPECT_EQ(Entry().Call, "OK1AB");
+  }
+}
+
+// Whichever way the operator closes the window that a side button opens,
+// the keys are back with the call field: the call typed next lands there.
+TEST_F(CommandsTest, AClosedWindowOfASideButtonGivesTheKeysBackToTheCallField) {
+  const auto importClosed = [](std::function<void(QDialog&)> close) {
+    return [close](ScriptedUi& ui) {
+      ui.AnswerModal([close](ModalDialog& modal) {
+        close(dynamic_cast<QtModalDialog&>(modal).Dialog());
+        return modal.RunModal();
+      });
+    };
+  };
+  const struct {
+    const char* name;
+    TqvBitBtn* TContestLogStd::*button;
+    std::function<void(ScriptedUi&)> script;
+  } rows[] = {
+      {"weitere AFU-Programme, Esc", &TContestLogStd::btnweitere,
+       [](ScriptedUi& ui) { AnswerOtherProgramsWindows(ui, Closing::Escape); }},
+      {"weitere AFU-Programme, close box", &TContestLogStd::btnweitere,
+       [](ScriptedUi& ui) { AnswerOtherProgramsWindows(ui, Closing::CloseBox); }},
+      {"ADIF-Import, Esc", &TContestLogStd::btnadifimport,
+       importClosed([](QDialog& d) { CloseWhenActive(d, Closing::Escape); })},
+      {"ADIF-Import, close box", &TContestLogStd::btnadifimport,
+       importClosed([](QDialog& d) { CloseWhenActive(d, Closing::CloseBox); })},
+      {"ADIF-Import, Abbruch", &TContestLogStd::btnadifimport, importClosed([](QDialog& d) {
+         WhenActive(d, [&d] { dynamic_cast<TFormadifimport&>(d).BitBtn1->click(); });
+       })},
+  };
+  StoreContest();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto w = OpenShown();
+    ASSERT_EQ(QApplication::focusWidget(), w->eCall);
+    row.script(ui_);
+    QTest::mouseClick((*w).*row.button, Qt::LeftButton);
+    EXPECT_EQ(ui_.PendingAnswers(), 0u);
+    EXPECT_TRUE(RunLoopUntil([&] { return QApplication::focusWidget() == w->eCall; }, 1000));
+    if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, "ok1ab");
+    EXPECT_EQ(Text(*w->eCall), "OK1AB");
   }
 }
 
@@ -550,6 +632,44 @@ TEST_F(CommandsTest, F11OpensTheAgeOverviewOnce) {
     QTest::keyClick(focused, Qt::Key_F11);
     EXPECT_EQ(overviews, 1);
     EXPECT_EQ(ui.Texts(UiEventKind::Modal).size(), 1u);
+  }
+}
+
+// A press the call field took after the window's keys saw it does not hide
+// the next press from the window's keys, though Qt builds that one at the
+// same address: F11 then opens the age overview once more.
+TEST_F(CommandsTest, F11AtTheAddressOfATakenPressStillOpensTheAgeOverview) {
+  contest.ContestCode = 'P';
+  contest.DateFrom = DateFromDMY(5, 2, 2013);
+  const struct {
+    const char* name;
+    Qt::Key taken;
+    unsigned long takenAt;
+  } rows[] = {
+      {"another key at the same time", Qt::Key_A, 5},
+      {"F11 at an earlier time", Qt::Key_F11, 4},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto w = OpenShown();
+    ScriptedUi ui;
+    int overviews = 0;
+    for (int i = 0; i < 3; ++i)
+      ui.AnswerModal([&overviews](ModalDialog&) {
+        ++overviews;
+        return mrCancel;
+      });
+    std::optional<QKeyEvent> slot;
+    slot.emplace(QEvent::KeyPress, row.taken, Qt::NoModifier);
+    slot->setTimestamp(row.takenAt);
+    // The call field's filter sees the press, and the field takes it.
+    static_cast<QObject&>(*w).eventFilter(w->eCall, &*slot);
+    const int taken = overviews;
+    slot.reset();
+    slot.emplace(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    slot->setTimestamp(5);
+    QCoreApplication::sendEvent(w.get(), &*slot);
+    EXPECT_EQ(overviews, taken + 1);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@
 #include "qtmodal.h"
 #include "qvbrow.h"
 #include "qvedit.h"
+#include "runloop.h"
 #include "waglist.h"
+#include "windowclosing.h"
 
 namespace {
 
@@ -241,6 +244,24 @@ TEST_F(WagEntryFieldsTest, TheNoteWithoutATypedCallNamesTheLastPartner) {
   std::string first;
   ASSERT_TRUE(std::getline(note, first));
   EXPECT_NE(first.find("DL1AAA"), std::string::npos) << first;
+}
+
+// Whichever way the operator closes the windows that "weitere" opens, the
+// keys are back with the call field: the call typed next lands there.
+TEST_F(WagEntryFieldsTest, TheClosedWindowsOfTheOtherProgramsGiveTheKeysBackToTheCallField) {
+  Run(0, [this](TContestLogWAG& w) {
+    for (const Closing how : {Closing::Escape, Closing::CloseBox}) {
+      SCOPED_TRACE(ClosingName(how));
+      w.eCall->clear();
+      ASSERT_EQ(QApplication::focusWidget(), w.eCall);
+      AnswerOtherProgramsWindows(ui_, how);
+      QTest::mouseClick(w.btnweitere, Qt::LeftButton);
+      EXPECT_EQ(ui_.PendingAnswers(), 0u);
+      EXPECT_TRUE(RunLoopUntil([&w] { return QApplication::focusWidget() == w.eCall; }, 1000));
+      if (QWidget* focused = QApplication::focusWidget()) QTest::keyClicks(focused, "dl1aaa");
+      EXPECT_EQ(w.eCall->text().toStdString(), "DL1AAA");
+    }
+  });
 }
 
 }  // namespace
