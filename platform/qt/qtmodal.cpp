@@ -197,9 +197,9 @@ QWidget* WidgetOf(const QWindow* handle) {
 // until a window of ours has the focus again. While the operator is away no
 // window of ours takes the focus as a key is handed on (a list closed by the
 // key gives its window none), every window that comes up takes none until it
-// is mapped, a list or menu gives its grab of the keyboard and the pointer up
-// as it is mapped, and the Menu key brings up no context menu. The first
-// window of a program just started takes the focus as usual.
+// is mapped, and the Menu key brings up no context menu (it would grab the
+// keyboard). The first window of a program just started takes the focus as
+// usual.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   static KeyRelay& Get() {
@@ -230,10 +230,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       Closing(*static_cast<QWindow*>(watched));
       return false;
     }
-    if (type == QEvent::Expose) {
-      TakesFocusAgain(*static_cast<QWindow*>(watched));
-      GivesGrabUp(*static_cast<QWindow*>(watched));
-    }
+    if (type == QEvent::Expose) TakesFocusAgain(*static_cast<QWindow*>(watched));
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->nativeModifiers() & kHanded) return false;
@@ -336,17 +333,16 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     if (type == QEvent::WindowDeactivate && window.isVisible() && x11::OnDesktop() && x11::OtherProgramsWindow() != 0)
       leftByChoice_ = true;
     if (type != QEvent::Show && type != QEvent::Hide) return;
-    // A window that shows while another program has the focus, taken there
-    // after the program had it, leaves the focus there: Qt asks for it for a
-    // modal window as it maps, so the window takes none until it is mapped.
+    // A window that shows while the operator has put the focus on another
+    // program leaves the focus there: Qt asks for it for a modal window as it
+    // maps, so the window takes none until it is mapped.
     if (QWindow* handle = window.windowHandle()) {
       if (type == QEvent::Hide) TakesFocusAgain(*handle);
-      const bool away = type == QEvent::Show && wasActive_ && x11::OnDesktop() && AwayByChoice();
-      if (away && window.windowType() != Qt::Popup && !(handle->flags() & Qt::WindowDoesNotAcceptFocus)) {
+      if (type == QEvent::Show && wasActive_ && window.windowType() != Qt::Popup && x11::OnDesktop() &&
+          !(handle->flags() & Qt::WindowDoesNotAcceptFocus) && AwayByChoice()) {
         handle->setFlag(Qt::WindowDoesNotAcceptFocus);
         shownWithoutFocus_.push_back(handle);
       }
-      if (away && window.windowType() == Qt::Popup) grabbedWhileAway_.push_back(handle);
     }
     focusWait_.clear();  // a window came or went: the taker is looked at afresh
     if (!window.isModal() || window.windowType() == Qt::Popup) return;
@@ -361,17 +357,6 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     if (std::find_if(shownWithoutFocus_.begin(), shownWithoutFocus_.end(), shown) == shownWithoutFocus_.end()) return;
     std::erase_if(shownWithoutFocus_, [&shown](const QPointer<QWindow>& w) { return !w || shown(w); });
     window.setFlag(Qt::WindowDoesNotAcceptFocus, false);
-  }
-
-  // A list or menu shown while the operator is away is mapped: it gives up
-  // the grab Qt has taken for it, so that the keys and clicks made for the
-  // other program stay there.
-  void GivesGrabUp(QWindow& window) {
-    const auto shown = [&window](const QPointer<QWindow>& w) { return w == &window; };
-    if (std::find_if(grabbedWhileAway_.begin(), grabbedWhileAway_.end(), shown) == grabbedWhileAway_.end()) return;
-    std::erase_if(grabbedWhileAway_, [&shown](const QPointer<QWindow>& w) { return !w || shown(w); });
-    window.setKeyboardGrabEnabled(false);
-    window.setMouseGrabEnabled(false);
   }
 
   // Another program has the focus because the operator put it there: its
@@ -550,7 +535,6 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   bool wasActive_ = false;  // a window of ours has had the focus
   bool leftByChoice_ = false;  // another program's window took the focus from a window of ours that stayed
   std::vector<QPointer<QWindow>> shownWithoutFocus_;  // shown while another program had the focus, not yet mapped
-  std::vector<QPointer<QWindow>> grabbedWhileAway_;   // lists and menus shown so, not yet mapped
   QPointer<QWidget> focusWait_;  // the window whose focus the keys wait for
   QElapsedTimer focusWaitSince_;
   const QKeyEvent* releaseWait_ = nullptr;  // the release that waits for a press behind it
