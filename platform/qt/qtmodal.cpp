@@ -412,7 +412,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   // One input a turn of the event loop, as the loop is about to wait.
   void Turn() {
-    // The place of a mouse event Qt has not made: it makes none.
+    // The place of an event Qt has not made: it makes none.
     while (!inputs_.empty() && inputs_.front().IsPlace()) {
       if (QWindowSystemInterface::windowSystemEventsQueued()) {
         WakeIn(0);
