@@ -159,6 +159,16 @@ void UseTranslator(std::unique_ptr<KeyTranslator> translator) { OwnTranslator() 
 
 namespace {
 
+// The server's number of the atom, made where it is not yet; 0 when the
+// server does not answer.
+std::uint32_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const std::uint32_t atom = reply ? reply->atom : 0;
+  std::free(reply);
+  return atom;
+}
+
 std::optional<ServerCodes>& OwnCodes() {
   static std::optional<ServerCodes> codes;
   return codes;
@@ -175,15 +185,8 @@ const ServerCodes& Codes() {
         connection, xcb_query_extension(connection, sizeof kInput - 1, kInput), nullptr);
     codes.inputExtension = input && input->present ? input->major_opcode : 0;
     std::free(input);
-    const auto atom = [connection](const char* name) {
-      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-          connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-      const std::uint32_t found = reply ? reply->atom : 0;
-      std::free(reply);
-      return found;
-    };
-    codes.protocols = atom("WM_PROTOCOLS");
-    codes.deleteWindow = atom("WM_DELETE_WINDOW");
+    codes.protocols = Atom(connection, "WM_PROTOCOLS");
+    codes.deleteWindow = Atom(connection, "WM_DELETE_WINDOW");
     return codes;
   }();
   return server;
@@ -236,11 +239,7 @@ namespace {
 class ServerDesktop : public Desktop {
  public:
   explicit ServerDesktop(xcb_connection_t* connection) : connection_(connection) {
-    static constexpr char kName[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    activeAtom_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(atom);
+    activeAtom_ = Atom(connection, "_NET_ACTIVE_WINDOW");
     const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     root_ = screens.rem ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
     idBase_ = xcb_get_setup(connection)->resource_id_base;
