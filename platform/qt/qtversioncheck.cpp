@@ -18,8 +18,11 @@ std::optional<std::string> QtVersionMismatch(std::string_view built, std::string
   const std::string_view builtMinor = MajorMinor(built);
   const std::string_view runningMinor = MajorMinor(running);
   if (builtMinor == runningMinor) return std::nullopt;
-  return "This program was built for Qt " + std::string(builtMinor) + " and runs on Qt " +
-         std::string(runningMinor) + "; it must be rebuilt for this Qt.";
+  const std::string b(builtMinor);
+  const std::string r(runningMinor);
+  return "This program was built for Qt " + b + " and runs on Qt " + r + ". Run it with the Qt " + b +
+         " that scripts/setup.sh installs (Debian 12, Ubuntu 24.04), or port the input relay's copies of Qt's "
+         "private event layouts (platform/qt/qtmodal.cpp) to Qt " + r + " and build it against that Qt.";
 }
 
 bool RunsOnBuiltQt() {
