@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,9 +60,10 @@ bool HasFocus(const QWidget& w) {
   return handle && handle->isExposed() && (!x11::OnDesktop() || QGuiApplication::focusWindow() == handle);
 }
 
-void FocusAtOnce(QWidget& window) {
+// Gives the window the focus at once, for the operator's act of `time`.
+void FocusAtOnce(QWidget& window, std::uint32_t time) {
   if (x11::OnDesktop())
-    x11::FocusAtOnce(window);
+    x11::FocusAtOnce(window, time);
   else
     window.activateWindow();
 }
@@ -84,14 +87,6 @@ std::unique_ptr<QKeyEvent> Repeated(const QKeyEvent& e) {
 
 using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using QWsi = QWindowSystemInterfacePrivate;
-
-// The kind of later input of the X server an event of the window system
-// fills the place of.
-x11::LaterInput KindOf(const WindowSystemEvent& e) {
-  if (e.type == QWsi::Mouse || e.type == QWsi::Wheel) return x11::LaterInput::Pointer;
-  if (e.type == QWsi::Close) return x11::LaterInput::Close;
-  return x11::LaterInput::None;
-}
 
 bool IsMouse(const WindowSystemEvent& e, QEvent::Type type, QEvent::Type nonClient) {
   if (e.type != QWsi::Mouse) return false;
@@ -169,16 +164,21 @@ QWidget* WidgetOf(const QWindow* handle) {
 // The rest of the operator's input, as Qt marks it (mouse buttons, motion and
 // the wheel, the pointer entering or leaving a window, the window manager's
 // close request however it was asked for): what comes while inputs wait,
-// waits behind them and is then delivered as the window system made it, to
-// its window at its place; with nothing waiting it passes at once. On X the
-// place of a mouse event or a close is taken as the server sends it, since Qt
-// makes the event only after the keys that came with it. A click delivered
-// late gives its window the focus, as the window manager gives it a window
-// clicked in; a close delivered late goes to the window that has the input
-// then if its own window has gone or a modal window blocks it, as the window
-// manager's key would have, and to none while a list or menu is open (it
-// holds the keyboard). What is no input (exposes, focus changes, geometry,
-// the window manager's pings) passes at once.
+// waits with them and is then delivered as the window system made it, to
+// its window at its place. One clock orders them: the X server's time of the
+// operator's act, which every key and pointer event carries and the close
+// request carries where the window manager fills it in. Such an input goes
+// behind every waiting input of an earlier or equal time and ahead of those
+// of a later one (and of the ones without a time behind them); one that has
+// no time (a close without one, the pointer entering or leaving) goes behind
+// all that wait; with nothing earlier waiting it passes at once. Nothing is
+// handed while Qt has events yet to make of what the server sent, since one
+// of them may be earlier than what waits. A click delivered late gives its
+// window the focus, as the window manager gives it a window clicked in. A
+// close delivered late acts on its own window, and on none where that window
+// has gone, a modal window blocks it, or a list or menu holds the keyboard.
+// What is no input (exposes, focus changes, geometry, the window manager's
+// pings) passes at once.
 //
 // Two things make the keys wait, each at most a second: a window of ours that
 // has come up and has not yet got the focus while no other program has it
@@ -187,19 +187,22 @@ QWidget* WidgetOf(const QWindow* handle) {
 // key). A key's release from the X server with nothing behind it waits a
 // moment for the press of a repeat.
 //
-// The program moves the focus to one of its windows only while the operator
-// has not put it on another program: a modal window or popup about to close
-// hands it to the window below, so that no key typed meanwhile falls to the
-// root window. The operator has put it there when another program's window
-// took it from a window of ours that stayed; where the window manager handed
-// it to another program because the window of ours that had it went away,
-// the next window of ours takes it as usual (AwayByChoice); the choice holds
-// until a window of ours has the focus again. While the operator is away no
-// window of ours takes the focus as a key is handed on (a list closed by the
-// key gives its window none), every window that comes up takes none until it
-// is mapped, and the Menu key brings up no context menu (it would grab the
-// keyboard). The first window of a program just started takes the focus as
-// usual.
+// Every focus move the program makes itself is dated with the time of the
+// operator's input that asks for it (x11::FocusAtOnce): the server refuses it
+// where the operator has put the focus on another program after that act. A
+// modal window or popup about to close hands the focus to the window below,
+// so that no key typed meanwhile falls to the root window; a click delivered
+// late focuses its window. The windows the program shows carry the time of
+// the input last handed on, by which the window manager gives them the focus
+// or not. Qt's own focus requests are not dated by the program: while the
+// operator has put the focus on another program (another program's window
+// took it from a window of ours that stayed, AwayByChoice; where the window
+// manager handed it on because the window of ours that had it went away, the
+// next window of ours takes it as usual), no window of ours takes the focus
+// as a key is handed on (a list closed by the key gives its window none),
+// every window that comes up takes none until it is mapped, and the Menu key
+// brings up no context menu (it would grab the keyboard). The first window of
+// a program just started takes the focus as usual.
 class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   static KeyRelay& Get() {
@@ -246,9 +249,10 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     x11::WatchKeyboard(eventType, message);
-    if (const x11::LaterInput later = x11::LaterInputOf(eventType, message); later != x11::LaterInput::None) {
-      inputs_.push_back({nullptr, false, nullptr, later});  // the place of the event Qt makes of it
-      WakeIn(0);
+    if (const std::optional<x11::CloseRequest> close = x11::CloseRequestOf(eventType, message)) {
+      // The time Qt's close event of it lacks.
+      if (close->time) closeTimes_.push_back(*close);
+      if (closeTimes_.size() > kCloseTimesKept) closeTimes_.pop_front();
       return false;
     }
     std::unique_ptr<QKeyEvent> key = x11::KeyOfNativeEvent(eventType, message);
@@ -267,15 +271,16 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
  private:
   explicit KeyRelay(QObject* parent) : QObject(parent) { wake_.setSingleShot(true); }
 
-  // A key, another input event of the window system, or the place of an
-  // event the X server has sent and Qt has yet to make.
+  // A key or another input event of the window system.
   struct Input {
     std::unique_ptr<QKeyEvent> key;
     bool fromServer = false;  // taken from the X event stream: Qt made no context menu of it
     std::unique_ptr<WindowSystemEvent> event;
-    x11::LaterInput place = x11::LaterInput::None;  // the kind of event whose place this is
-    bool IsPlace() const { return !key && !event; }
+    std::optional<std::uint32_t> time;  // the time of the operator's act, where known
   };
+
+  // The close requests whose times are noted for Qt's events of them.
+  static constexpr std::size_t kCloseTimesKept = 8;
 
   void QueueKey(std::unique_ptr<QKeyEvent> key, bool fromServer) {
     // A key the X server repeats while it is held comes as a release and a
@@ -288,34 +293,58 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
         key = Repeated(*key);
       }
     }
-    inputs_.push_back({std::move(key), fromServer, nullptr});
+    const ulong time = key->timestamp();
+    inputs_.push_back({std::move(key), fromServer, nullptr, time ? std::optional<std::uint32_t>(time) : std::nullopt});
     WakeIn(0);
   }
 
-  // Keeps an input event of the window system in its place in the queue, or
-  // behind the inputs that wait; false when it passes at once. Keys are no
-  // such event here: they come to the relay as their window takes them.
+  // Keeps an input event of the window system in its place among the inputs
+  // that wait, by its time; false when it passes at once. Keys are no such
+  // event here: they come to the relay as their window takes them.
   bool Hold(const WindowSystemEvent& event) {
     if (!(event.type & QWsi::UserInputEvent) || event.type == QWsi::Key) return false;
-    const x11::LaterInput kind = KindOf(event);
-    const auto place = kind == x11::LaterInput::None
-                           ? inputs_.end()
-                           : std::find_if(inputs_.begin(), inputs_.end(),
-                                          [kind](const Input& i) { return i.IsPlace() && i.place == kind; });
-    if (place == inputs_.begin() && place != inputs_.end()) {
-      inputs_.pop_front();
+    const std::optional<std::uint32_t> time = TimeOf(event);
+    auto at = inputs_.end();
+    if (time)
+      for (auto before = at; before != inputs_.begin();) {
+        --before;
+        if (before->time && !x11::TimeAfter(*before->time, *time)) break;
+        at = before;
+      }
+    if (at == inputs_.begin()) {
+      if (time) Handed(*time, IsPress(event));
       return false;
     }
-    if (place == inputs_.end() && inputs_.empty()) return false;
     std::unique_ptr<WindowSystemEvent> copy = CopyOf(event);
     if (!copy) return false;
-    if (place != inputs_.end()) {
-      place->event = std::move(copy);
-      return true;
-    }
-    inputs_.push_back({nullptr, false, std::move(copy)});
+    inputs_.insert(at, {nullptr, false, std::move(copy), time});
     WakeIn(0);
     return true;
+  }
+
+  // The time of the operator's act an input event of the window system
+  // carries: a pointer event its own, a close the one its request carried.
+  std::optional<std::uint32_t> TimeOf(const WindowSystemEvent& event) {
+    if (event.type == QWsi::Mouse || event.type == QWsi::Wheel || event.type == QWsi::Touch ||
+        event.type == QWsi::Tablet)
+      return static_cast<std::uint32_t>(static_cast<const QWsi::UserEvent&>(event).timestamp);
+    if (event.type != QWsi::Close) return std::nullopt;
+    const QWindow* window = static_cast<const QWsi::CloseEvent&>(event).window;
+    if (!window || !window->handle()) return std::nullopt;
+    const auto id = static_cast<std::uint32_t>(window->winId());
+    const auto noted =
+        std::find_if(closeTimes_.begin(), closeTimes_.end(), [id](const x11::CloseRequest& c) { return c.window == id; });
+    if (noted == closeTimes_.end()) return std::nullopt;
+    const std::uint32_t time = noted->time;
+    closeTimes_.erase(noted);
+    return time;
+  }
+
+  // An input with the time of the operator's act is handed on: the focus
+  // moves it asks for and the windows it brings up carry that time.
+  void Handed(std::uint32_t time, bool press) {
+    lastTime_ = time;
+    x11::NoteInputTime(press, time);
   }
 
   // Makes the event loop go round once more within `ms`.
@@ -361,24 +390,30 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   // Another program has the focus because the operator put it there: its
   // window took the focus from a window of ours that stayed, the window that
-  // had it last is still shown (and is not `going`). Where the window manager
-  // handed the focus on because the window of ours that had it went away, it
-  // is not the operator's choice. A choice holds until a window of ours has
-  // the focus again. Without a desktop: no window of ours has the focus.
-  bool AwayByChoice(const QWidget* going = nullptr) {
+  // had it last is still shown. Where the window manager handed the focus on
+  // because the window of ours that had it went away, it is not the
+  // operator's choice. A choice holds until a window of ours has the focus
+  // again. Without a desktop: no window of ours has the focus.
+  bool AwayByChoice() {
     if (!x11::OnDesktop()) return QGuiApplication::focusWindow() == nullptr;
     if (!wasActive_ || x11::OtherProgramsWindow() == 0) return false;
-    if (lastActive_ && lastActive_ != going && lastActive_->isVisible()) leftByChoice_ = true;
+    if (lastActive_ && lastActive_->isVisible()) leftByChoice_ = true;
     return leftByChoice_;
   }
 
   // A modal window or popup of ours is about to go: the window below it gets
-  // the focus at once, unless the operator has put it on another program.
+  // the focus at once, dated with the input last handed on (the one that
+  // closes it); off a desktop only while a window of ours has the focus.
   void Closing(QWindow& handle) {
     QWidget* going = WidgetOf(&handle);
-    if (!going || !IsModalOrPopup(*going) || AwayByChoice(going)) return;
-    if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below);
+    if (!going || !IsModalOrPopup(*going)) return;
+    if (!x11::OnDesktop() && !QGuiApplication::focusWindow()) return;
+    if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below, LastTime());
   }
+
+  // The time of the input last handed on; before any, the earliest time,
+  // which the server refuses where another program has the focus.
+  std::uint32_t LastTime() const { return lastTime_.value_or(1); }
 
   // The shown window that gets the input after the window that goes: the
   // modal window shown before it, its owner, or another shown window of ours.
@@ -412,47 +447,45 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   // One input a turn of the event loop, as the loop is about to wait.
   void Turn() {
-    // The place of an event Qt has not made: it makes none.
-    while (!inputs_.empty() && inputs_.front().IsPlace()) {
-      if (QWindowSystemInterface::windowSystemEventsQueued()) {
-        WakeIn(0);
-        return;
-      }
-      inputs_.pop_front();
-    }
     if (inputs_.empty()) return;
+    // Qt has yet to make events of what the server sent: they take their
+    // places first.
+    if (QWindowSystemInterface::windowSystemEventsQueued()) {
+      WakeIn(0);
+      return;
+    }
     if (!(inputs_.front().event ? HandEvent() : HandKey())) return;
     if (!inputs_.empty()) WakeIn(0);
   }
 
-  // Delivers the first input event as the window system made it; false while
-  // it waits.
+  // Delivers the first input event as the window system made it.
   bool HandEvent() {
-    WindowSystemEvent& event = *inputs_.front().event;
-    const bool press = IsPress(event);
-    if (event.type == QWsi::Close) {
-      QWidget* taker = Taker();
-      if (!taker) return false;
-      auto& close = static_cast<QWsi::CloseEvent&>(event);
-      const QWidget* own = WidgetOf(close.window);
-      if (!own || !own->isVisible() || Blocked(*own)) close.window = taker->windowHandle();
-      if (taker->windowType() == Qt::Popup) close.window = nullptr;
-    }
-    const std::unique_ptr<WindowSystemEvent> held = std::move(inputs_.front().event);
+    const Input input = std::move(inputs_.front());
     inputs_.pop_front();
+    WindowSystemEvent& event = *input.event;
+    if (event.type == QWsi::Close && !CloseActs(static_cast<const QWsi::CloseEvent&>(event))) return true;
+    const bool press = IsPress(event);
     // A click or a close is made in a window of ours.
-    if (press || IsRelease(*held) || held->type == QWsi::Close) leftByChoice_ = false;
-    if (press) FocusClicked(static_cast<const QWsi::MouseEvent&>(*held).window);
-    QGuiApplicationPrivate::processWindowSystemEvent(held.get());
+    if (press || IsRelease(event) || event.type == QWsi::Close) leftByChoice_ = false;
+    if (input.time) Handed(*input.time, press);
+    if (press) FocusClicked(static_cast<const QWsi::MouseEvent&>(event).window, LastTime());
+    QGuiApplicationPrivate::processWindowSystemEvent(input.event.get());
     return true;
   }
 
+  // A close delivered late acts on its own window while it is shown, no
+  // modal window of ours blocks it and no list or menu holds the keyboard.
+  static bool CloseActs(const QWsi::CloseEvent& close) {
+    const QWidget* own = WidgetOf(close.window);
+    return own && own->isVisible() && !Blocked(*own) && !QApplication::activePopupWidget();
+  }
+
   // The window clicked in has not the focus (the keys before the click
-  // closed the window that had it): it takes the focus.
-  static void FocusClicked(QWindow* handle) {
+  // closed the window that had it): it takes the focus, for the click.
+  static void FocusClicked(QWindow* handle, std::uint32_t time) {
     QWidget* window = WidgetOf(handle);
     if (window && window->windowType() != Qt::Popup && QGuiApplication::focusWindow() != handle && !Blocked(*window))
-      FocusAtOnce(*window);
+      FocusAtOnce(*window, time);
   }
 
   // Hands the first key on; false while it waits.
@@ -468,6 +501,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     const Input key = std::move(inputs_.front());
     inputs_.pop_front();
     releaseWait_ = nullptr;
+    if (key.fromServer && key.time) Handed(*key.time, key.key->type() == QEvent::KeyPress);
     const std::vector<QAbstractButton*> down = DownButtons(*taker);
     // While the operator is away no window of ours takes the focus as the
     // key is handed on (a list the key closes would give it to its window).
@@ -530,6 +564,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   }
 
   std::deque<Input> inputs_;
+  std::deque<x11::CloseRequest> closeTimes_;  // close requests of the server Qt has yet to make events of
+  std::optional<std::uint32_t> lastTime_;  // the time of the input last handed on
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
   bool wasActive_ = false;  // a window of ours has had the focus

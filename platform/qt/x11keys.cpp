@@ -151,7 +151,6 @@ std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* m
   if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return nullptr;
   KeyTranslator* translator = Translator();
   if (!translator) return nullptr;
-  if (Desktop* desktop = CurrentDesktop()) desktop->NoteKeyTime(kind == XCB_KEY_PRESS, event->time);
   return translator->Translate(kind == XCB_KEY_PRESS, event->detail, event->state, event->time);
 }
 
@@ -180,11 +179,6 @@ const ServerCodes& Codes() {
     ServerCodes codes;
     xcb_connection_t* connection = Connection();
     if (!connection) return codes;
-    static constexpr char kInput[] = "XInputExtension";
-    xcb_query_extension_reply_t* input = xcb_query_extension_reply(
-        connection, xcb_query_extension(connection, sizeof kInput - 1, kInput), nullptr);
-    codes.inputExtension = input && input->present ? input->major_opcode : 0;
-    std::free(input);
     codes.protocols = Atom(connection, "WM_PROTOCOLS");
     codes.deleteWindow = Atom(connection, "WM_DELETE_WINDOW");
     return codes;
@@ -196,41 +190,15 @@ const ServerCodes& Codes() {
 
 void UseServerCodes(std::optional<ServerCodes> codes) { OwnCodes() = codes; }
 
-LaterInput LaterInputOf(const QByteArray& eventType, void* message) {
-  if (eventType != "xcb_generic_event_t") return LaterInput::None;
-  const auto* event = static_cast<const std::uint8_t*>(message);
-  const auto word = [event](int at) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, event + at, sizeof value);
-    return value;
-  };
-  // A wheel's release makes no event (Qt turns the press into the wheel's turn).
-  const auto button = [](std::uint32_t number, bool release) {
-    return release && number >= 4 && number <= 7 ? LaterInput::None : LaterInput::Pointer;
-  };
-  const int kind = event[0] & 0x7F;
-  if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) return button(event[1], kind == XCB_BUTTON_RELEASE);
-  if (kind == XCB_MOTION_NOTIFY) return LaterInput::Pointer;
-  // The window manager's close request: a client message of the type
-  // WM_PROTOCOLS (4 bytes at 8) whose first word (at 12) is WM_DELETE_WINDOW.
-  if (kind == XCB_CLIENT_MESSAGE)
-    return Codes().protocols && word(8) == Codes().protocols && word(12) == Codes().deleteWindow ? LaterInput::Close
-                                                                                                  : LaterInput::None;
-  if (kind != XCB_GE_GENERIC || !Codes().inputExtension || event[1] != Codes().inputExtension)
-    return LaterInput::None;
-  // An XInput 2 device event: its type (2 bytes at 8), the button (4 bytes at
-  // 16) and its flags (4 bytes at 56). A button press the server emulates
-  // from a smooth scroll makes no event of Qt's.
-  constexpr std::uint16_t kButtonPress = 4;
-  constexpr std::uint16_t kButtonRelease = 5;
-  constexpr std::uint16_t kMotion = 6;
-  constexpr std::uint32_t kPointerEmulated = 1u << 16;
-  std::uint16_t type = 0;
-  std::memcpy(&type, event + 8, sizeof type);
-  if (type == kMotion) return LaterInput::Pointer;
-  if (type != kButtonPress && type != kButtonRelease) return LaterInput::None;
-  if (word(56) & kPointerEmulated) return LaterInput::None;
-  return button(word(16), type == kButtonRelease);
+std::optional<CloseRequest> CloseRequestOf(const QByteArray& eventType, void* message) {
+  if (eventType != "xcb_generic_event_t") return std::nullopt;
+  // A client message of the type WM_PROTOCOLS whose first word is
+  // WM_DELETE_WINDOW; its second word is the time.
+  const auto* event = static_cast<const xcb_client_message_event_t*>(message);
+  if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE || event->format != 32 || !Codes().protocols ||
+      event->type != Codes().protocols || event->data.data32[0] != Codes().deleteWindow)
+    return std::nullopt;
+  return CloseRequest{event->window, event->data.data32[1]};
 }
 
 namespace {
@@ -274,10 +242,12 @@ class ServerDesktop : public Desktop {
   bool MadeHere(std::uint32_t window) override { return (window & ~idMask_) == idBase_; }
 
   // Qt keeps the time of the server's last event, and of the operator's last
-  // key press, for the windows it shows: a window manager gives a new window
-  // the focus only when the time it carries is recent. Qt never sees the keys
-  // the program takes, so their times are set as Qt would set them.
-  void NoteKeyTime(bool press, std::uint32_t time) override {
+  // press, for the windows it shows: a window manager gives a new window the
+  // focus only when the time it carries is not older than the operator's last
+  // act elsewhere. Qt never sees the keys the program takes, and the program
+  // hands its input on late, so the time of each input handed on is set as Qt
+  // would set it for an input it delivers.
+  void NoteInputTime(bool press, std::uint32_t time) override {
     using SetTime = void (*)(QScreen*, xcb_timestamp_t);
     static const auto resource = [](const char* name) {
       QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
@@ -297,9 +267,8 @@ class ServerDesktop : public Desktop {
 
   // Checked and its answer discarded: a window not yet mapped, or gone
   // meanwhile, leaves the focus where it is, and no error is reported.
-  void SetFocus(std::uint32_t window) override {
-    const xcb_void_cookie_t cookie =
-        xcb_set_input_focus_checked(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+  void SetFocus(std::uint32_t window, std::uint32_t time) override {
+    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(connection_, XCB_INPUT_FOCUS_PARENT, window, time);
     xcb_discard_reply(connection_, cookie.sequence);
     xcb_flush(connection_);
   }
@@ -382,7 +351,7 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
 bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
-LaterInput LaterInputOf(const QByteArray&, void*) { return LaterInput::None; }
+std::optional<CloseRequest> CloseRequestOf(const QByteArray&, void*) { return std::nullopt; }
 void UseServerCodes(std::optional<ServerCodes>) {}
 void UseTranslator(std::unique_ptr<KeyTranslator>) {}
 KeyTranslator::KeyTranslator(xkb_keymap*, xkb_compose_table*) : keymap_(nullptr), composeTable_(nullptr) {}
@@ -415,9 +384,15 @@ bool IsOurs(std::uint32_t window) {
 
 }  // namespace
 
+bool TimeAfter(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) > 0; }
+
 void UseDesktop(std::unique_ptr<Desktop> desktop) { OwnDesktop() = std::move(desktop); }
 
 bool OnDesktop() { return CurrentDesktop() != nullptr; }
+
+void NoteInputTime(bool press, std::uint32_t time) {
+  if (Desktop* desktop = CurrentDesktop()) desktop->NoteInputTime(press, time);
+}
 
 std::uint32_t OtherProgramsWindow() {
   Desktop* desktop = CurrentDesktop();
@@ -427,10 +402,13 @@ std::uint32_t OtherProgramsWindow() {
   return window && window != desktop->RootWindow() && !IsOurs(window) && !desktop->MadeHere(window) ? window : 0;
 }
 
-void FocusAtOnce(QWidget& window) {
+void FocusAtOnce(QWidget& window, std::uint32_t time) {
   Desktop* desktop = CurrentDesktop();
   if (!desktop || !window.isWindow() || !window.isVisible() || window.isMinimized()) return;
-  desktop->SetFocus(static_cast<std::uint32_t>(window.winId()));
+  // While the focus is ours (or no window's), no act of the operator's has
+  // moved it since: the move takes the server's current time, which no focus
+  // change the window manager made for a window of ours meanwhile outdates.
+  desktop->SetFocus(static_cast<std::uint32_t>(window.winId()), OtherProgramsWindow() != 0 ? time : 0);
 }
 
 }  // namespace x11

@@ -32,20 +32,25 @@ void WatchKeyboard(const QByteArray& eventType, void* message);
 // no key press or release of the X server.
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray& eventType, void* message);
 
-// The input Qt makes of an event of the X server a moment later, once it has
-// read all the events that came with it: a mouse or wheel event of a button
-// press or release or a motion (core or XInput 2), or a close of the window
-// manager's close request; none for anything else.
-enum class LaterInput { None, Pointer, Close };
-LaterInput LaterInputOf(const QByteArray& eventType, void* message);
+// The X server's times wrap after 2^32 ms (49.7 days): `a` is later than `b`
+// when it lies less than half that span ahead of it.
+bool TimeAfter(std::uint32_t a, std::uint32_t b);
 
-// The numbers the server gives the XInput extension's events and the window
-// manager's close request, asked of the server unless a test puts its own in
-// place (UseServerCodes); 0 where the server has none.
+// The window manager's close request (WM_DELETE_WINDOW): the window it asks
+// to close and the time of the act that asked for it (0 where the window
+// manager gives none); nothing for any other event.
+struct CloseRequest {
+  std::uint32_t window = 0;
+  std::uint32_t time = 0;
+};
+std::optional<CloseRequest> CloseRequestOf(const QByteArray& eventType, void* message);
+
+// The atoms of the window manager's close request, asked of the server
+// unless a test puts its own in place (UseServerCodes); 0 where the server
+// has none.
 struct ServerCodes {
-  std::uint8_t inputExtension = 0;  // the XInput extension's opcode
-  std::uint32_t protocols = 0;      // the atom WM_PROTOCOLS
-  std::uint32_t deleteWindow = 0;   // the atom WM_DELETE_WINDOW
+  std::uint32_t protocols = 0;     // the atom WM_PROTOCOLS
+  std::uint32_t deleteWindow = 0;  // the atom WM_DELETE_WINDOW
 };
 void UseServerCodes(std::optional<ServerCodes> codes);
 
@@ -65,13 +70,19 @@ class Desktop {
   // True for a window this program has made, though it may be gone (a
   // window manager may call a window active after it is gone).
   virtual bool MadeHere(std::uint32_t window) = 0;
-  // Gives the input focus to the window now; where it goes, the focus falls
-  // back to the window's parent.
-  virtual void SetFocus(std::uint32_t window) = 0;
-  // The time of a key press or release the program has taken before Qt saw
-  // it: the windows it shows carry the time of the operator's last key.
-  virtual void NoteKeyTime(bool press, std::uint32_t time) = 0;
+  // Gives the input focus to the window, dated `time` (0: the server's
+  // current time); the server refuses a move dated before the focus last
+  // moved. Where the window goes, the focus falls back to its parent.
+  virtual void SetFocus(std::uint32_t window, std::uint32_t time) = 0;
+  // The time of the operator's input the program has just handed on (a
+  // press: a key or a button pressed): the windows it shows carry it, and the
+  // window manager gives them the focus by it.
+  virtual void NoteInputTime(bool press, std::uint32_t time) = 0;
 };
+
+// The time of the operator's input the program has just handed on, told to
+// the desktop (Desktop::NoteInputTime).
+void NoteInputTime(bool press, std::uint32_t time);
 
 // Puts a desktop in place of the X server's, or takes it away again (nullptr).
 void UseDesktop(std::unique_ptr<Desktop> desktop);
@@ -88,8 +99,11 @@ std::uint32_t OtherProgramsWindow();
 
 // Gives the X input focus to the shown window at once, before the window that
 // has it goes away: otherwise the focus falls back to the root until the window
-// manager moves it, and keys typed meanwhile reach no window of ours.
-void FocusAtOnce(QWidget& window);
+// manager moves it, and keys typed meanwhile reach no window of ours. While
+// another program's window has the focus, the move is dated `time`, the time
+// of the operator's act that asks for it: the server refuses it where the
+// operator went to that program after the act.
+void FocusAtOnce(QWidget& window, std::uint32_t time);
 
 class KeyTranslator;
 // Puts a translator in place of the server's keyboard map, or takes it away

@@ -179,10 +179,12 @@ constexpr QChar kF9 = u'\x19';    // opens a dialog that gets the focus a moment
 constexpr QChar kF10 = u'\x1a';   // the shortcut that accepts that dialog
 constexpr QChar kF11 = u'\x1c';   // opens a box, and a second once the first has closed
 constexpr QChar kClickOther = u'\x01';   // a mouse click on the owner's second field
+constexpr QChar kClickField = u'\x14';   // a mouse click on the owner's first field
 constexpr QChar kClickButton = u'\x10';  // a mouse click on the owner's button
 constexpr QChar kMove = u'\x11';         // the pointer moved onto an empty spot of the owner
 constexpr QChar kWheel = u'\x12';        // the wheel turned there
 constexpr QChar kClose = u'\x13';        // the window manager asked the owner to close
+constexpr QChar kCloseUndated = u'\x15';  // the same, without the time of the act that asked for it
 constexpr QChar kDown = u'\x0e';
 constexpr QChar kAltDown = u'\x0f';  // opens a combo box's list
 constexpr QChar kEscape = u'\x1b';
@@ -193,13 +195,16 @@ constexpr QChar kDeadGrave = u'`';
 
 // A desktop whose active window and input focus the test sets; it notes
 // where the program gives the focus, and a window of ours given the focus
-// becomes the active one, as the X server tells it.
+// becomes the active one, as the X server tells it. As the server, it refuses
+// a focus move dated before the focus last moved.
 class TestDesktop : public x11::Desktop {
  public:
   static constexpr std::uint32_t kRoot = 1;
   static constexpr std::uint32_t kWindowManagers = 0x700001;  // a window of the window manager's own
   static constexpr std::uint32_t kOtherPrograms = 0x800001;
   static constexpr std::uint32_t kGoneWindowOfOurs = 0x900001;
+  // A time after every input a test makes: the operator moved the focus then.
+  static constexpr std::uint32_t kLater = 0x40000000;
 
   TestDesktop(std::optional<std::uint32_t> active, std::uint32_t focus, std::vector<std::uint32_t>& focused)
       : active(active), focus_(focus), focused_(focused) {
@@ -212,17 +217,20 @@ class TestDesktop : public x11::Desktop {
   bool MadeHere(std::uint32_t window) override { return window == kGoneWindowOfOurs; }
   // The window given the focus is the active one, as the window manager
   // calls it.
-  void SetFocus(std::uint32_t window) override {
+  void SetFocus(std::uint32_t window, std::uint32_t time) override {
+    if (time != 0 && x11::TimeAfter(lastChange, time)) return;
+    if (time != 0) lastChange = time;
     focused_.push_back(window);
     for (QWindow* w : QGuiApplication::allWindows())
       if (w->handle() && w->winId() == window) QWindowSystemInterface::handleWindowActivated(w);
   }
 
-  void NoteKeyTime(bool press, std::uint32_t time) override { keyTimes.emplace_back(press, time); }
+  void NoteInputTime(bool press, std::uint32_t time) override { inputTimes.emplace_back(press, time); }
 
   static inline TestDesktop* current = nullptr;
   std::optional<std::uint32_t> active;
-  std::vector<std::pair<bool, std::uint32_t>> keyTimes;  // press or release, time
+  std::uint32_t lastChange = 0;  // the time the focus last moved
+  std::vector<std::pair<bool, std::uint32_t>> inputTimes;  // press or not, time
 
  private:
   std::uint32_t focus_;
@@ -431,9 +439,10 @@ Key KeyOf(QChar c) {
   return {c.toUpper().unicode(), QString(c)};
 }
 
-bool IsClick(QChar c) { return c == kClickOther || c == kClickButton; }
+bool IsClick(QChar c) { return c == kClickOther || c == kClickField || c == kClickButton; }
+bool IsClose(QChar c) { return c == kClose || c == kCloseUndated; }
 // The characters that stand for input other than keys.
-bool IsPointerOrClose(QChar c) { return IsClick(c) || c == kMove || c == kWheel || c == kClose; }
+bool IsPointerOrClose(QChar c) { return IsClick(c) || c == kMove || c == kWheel || IsClose(c); }
 
 // The empty spot of the owner the pointer moves to and the wheel turns at;
 // one a point, the next the one beside it (Qt drops a move to where the
@@ -445,22 +454,30 @@ QPoint EmptySpot() {
 }
 
 // Queues the events the window system makes of a click, a move, a wheel's
-// turn or the window manager's close request, at the window's point.
-void QueuePointerOrClose(QWindow* window, QChar c, QPoint point) {
+// turn or the window manager's close request, at the window's point; with
+// `time`, the time the X server gave the act, else Qt's own.
+void QueuePointerOrClose(QWindow* window, QChar c, QPoint point, std::optional<std::uint32_t> time = {}) {
   using Wsi = QWindowSystemInterface;
   const QPoint global = window->mapToGlobal(point);
-  if (c == kClose) {
+  const auto mouse = [&](Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
+    if (time)
+      Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, *time, point, global, state, button, type);
+    else
+      Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, point, global, state, button, type);
+  };
+  if (IsClose(c)) {
     Wsi::handleCloseEvent<Wsi::AsynchronousDelivery>(window);
   } else if (c == kMove) {
-    Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(window, point, global, Qt::NoButton, Qt::NoButton,
-                                                     QEvent::MouseMove);
+    mouse(Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
   } else if (c == kWheel) {
-    Wsi::handleWheelEvent(window, point, global, QPoint(), QPoint(0, -120));  // queued, as by default
+    if (time)
+      Wsi::handleWheelEvent(window, *time, point, global, QPoint(), QPoint(0, -120));  // queued, as by default
+    else
+      Wsi::handleWheelEvent(window, point, global, QPoint(), QPoint(0, -120));
   } else {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-      Wsi::handleMouseEvent<Wsi::AsynchronousDelivery>(
-          window, point, global, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
-          type);
+    mouse(Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    if (time) ++*time;
+    mouse(Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
   }
 }
 
@@ -499,57 +516,82 @@ bool SendNative(const void* event) {
                                                                  &result);
 }
 
-// Hands the keys to the program as the X server sends them. A click's button
-// events come in their place; Qt makes the mouse events of them once it has
-// read all that came with them.
 // The numbers the test's server gives the XInput extension and the atoms of
 // the window manager's close request.
-constexpr x11::ServerCodes kCodes{131, 1001, 1002};
+constexpr std::uint8_t kXInputOpcode = 131;
+constexpr x11::ServerCodes kCodes{1001, 1002};
 
-// The X server's events of a click, a move, a wheel's turn or a close
-// request: core events, or XInput 2 device events with `xinput`.
-void SendPointerOrClose(QChar c, bool xinput, std::uint32_t& time) {
-  if (c == kClose) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.type = kCodes.protocols;
-    event.data.data32[0] = kCodes.deleteWindow;
-    EXPECT_FALSE(SendNative(&event));
-    return;
-  }
+// The X server's events of a click, a move or a wheel's turn, each with the
+// next time: core events, or XInput 2 device events with `xinput`, each of
+// which the server sends twice (the device's copy and the master pointer's).
+// The time of the first.
+std::uint32_t SendPointer(QChar c, bool xinput, std::uint32_t& time) {
   // type, button
   std::vector<std::pair<int, std::uint32_t>> events;
   if (c == kMove) events = {{XCB_MOTION_NOTIFY, 0}};
   else events = {{XCB_BUTTON_PRESS, c == kWheel ? 4 : 1}, {XCB_BUTTON_RELEASE, c == kWheel ? 4 : 1}};
+  const std::uint32_t first = time + 1;
   for (const auto& [type, button] : events) {
-    std::uint8_t event[80] = {};
-    if (xinput) {
-      constexpr std::uint16_t kXiTypes[] = {0, 0, 0, 0, 4, 5, 6};  // press, release, motion by the core type
-      const std::uint16_t xiType = kXiTypes[type];
-      const std::uint32_t eventTime = ++time;
-      event[0] = XCB_GE_GENERIC;
-      event[1] = kCodes.inputExtension;
-      std::memcpy(event + 8, &xiType, sizeof xiType);
-      std::memcpy(event + 12, &eventTime, sizeof eventTime);
-      std::memcpy(event + 16, &button, sizeof button);
-    } else {
-      auto* core = reinterpret_cast<xcb_button_press_event_t*>(event);
-      core->response_type = static_cast<std::uint8_t>(type);
-      core->detail = static_cast<std::uint8_t>(button);
-      core->time = ++time;
+    const std::uint32_t eventTime = ++time;
+    for (int copy = 0; copy < (xinput ? 2 : 1); ++copy) {
+      std::uint8_t event[80] = {};
+      if (xinput) {
+        constexpr std::uint16_t kXiTypes[] = {0, 0, 0, 0, 4, 5, 6};  // press, release, motion by the core type
+        const std::uint16_t xiType = kXiTypes[type];
+        const std::uint16_t device = copy == 0 ? 2 : 6;  // the master pointer, a slave device
+        event[0] = XCB_GE_GENERIC;
+        event[1] = kXInputOpcode;
+        std::memcpy(event + 8, &xiType, sizeof xiType);
+        std::memcpy(event + 10, &device, sizeof device);
+        std::memcpy(event + 12, &eventTime, sizeof eventTime);
+        std::memcpy(event + 16, &button, sizeof button);
+      } else {
+        auto* core = reinterpret_cast<xcb_button_press_event_t*>(event);
+        core->response_type = static_cast<std::uint8_t>(type);
+        core->detail = static_cast<std::uint8_t>(button);
+        core->time = eventTime;
+      }
+      EXPECT_FALSE(SendNative(event)) << "Qt makes the mouse event";
     }
-    EXPECT_FALSE(SendNative(event)) << "Qt makes the mouse event";
   }
+  return first;
 }
 
+// The window manager's close request of the window, with the time of the
+// act that asked for it (0: none).
+void SendClose(QWindow* window, std::uint32_t time) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<std::uint32_t>(window->winId());
+  event.type = kCodes.protocols;
+  event.data.data32[0] = kCodes.deleteWindow;
+  event.data.data32[1] = time;
+  EXPECT_FALSE(SendNative(&event));
+}
+
+// Hands the keys to the program as the X server sends them, each with the
+// next time. A click's button events come in their place; a close request
+// has its time in its place but comes behind all the keys, as the window
+// manager sends it once it has read the key that asks for it. Qt makes the
+// mouse and close events of them once it has read all that came.
 void SendRaw(const QString& keys, QWindow* window = nullptr, const ClickPlaces& placeOf = {}, bool xinput = false) {
   static std::uint32_t time = 1;
-  std::vector<std::pair<QChar, QPoint>> made;  // what Qt makes once it has read them all
+  struct Made {
+    QChar c;
+    QPoint point;
+    std::uint32_t time;
+  };
+  std::vector<Made> made;    // what Qt makes once it has read them all
+  std::vector<Made> closes;  // what the window manager sends behind them
   for (const QChar c : keys) {
+    if (IsClose(c)) {
+      closes.push_back({c, {}, c == kClose ? ++time : 0});
+      continue;
+    }
     if (IsPointerOrClose(c)) {
-      SendPointerOrClose(c, xinput, time);
-      made.emplace_back(c, IsClick(c) ? placeOf(c) : EmptySpot());
+      const std::uint32_t first = SendPointer(c, xinput, time);
+      made.push_back({c, IsClick(c) ? placeOf(c) : EmptySpot(), first});
       continue;
     }
     const auto [code, shift] = GermanKeyOf(c);
@@ -562,7 +604,9 @@ void SendRaw(const QString& keys, QWindow* window = nullptr, const ClickPlaces& 
       EXPECT_TRUE(SendNative(&event));
     }
   }
-  for (const auto& [c, point] : made) QueuePointerOrClose(window, c, point);
+  for (const Made& close : closes) SendClose(window, close.time);
+  made.insert(made.end(), closes.begin(), closes.end());
+  for (const Made& m : made) QueuePointerOrClose(window, m.c, m.point, m.time);
 }
 
 // Keys taken from the event stream are read with a German keyboard map and
@@ -590,8 +634,11 @@ struct DesktopInPlace {
     if (active == Active::NoProgram)
       x11::UseDesktop(
           std::make_unique<TestDesktop>(TestDesktop::kGoneWindowOfOurs, TestDesktop::kWindowManagers, focused));
-    if (active == Active::OtherProgram)
+    if (active == Active::OtherProgram) {
+      // The operator has moved the focus there after every input of the test.
       x11::UseDesktop(std::make_unique<TestDesktop>(TestDesktop::kOtherPrograms, TestDesktop::kOtherPrograms, focused));
+      TestDesktop::current->lastChange = TestDesktop::kLater;
+    }
     if (active == Active::Root)
       x11::UseDesktop(std::make_unique<TestDesktop>(TestDesktop::kRoot, TestDesktop::kRoot, focused));
   }
@@ -599,7 +646,8 @@ struct DesktopInPlace {
 };
 
 // Notes in the field's record what the field holds as the pointer moves
-// onto the owner's empty spot or the wheel turns there.
+// onto the owner's empty spot or the wheel turns there, and as the owner is
+// asked to close (it stays).
 struct SpotWatch : QObject {
   SpotWatch(QWidget& owner, OpeningField& field) : field(field) {
     owner.setMouseTracking(true);
@@ -609,6 +657,11 @@ struct SpotWatch : QObject {
     if (event->type() == QEvent::MouseMove && kEmptySpot.contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
       field.opened << "move:" + field.text();
     if (event->type() == QEvent::Wheel) field.opened << "wheel:" + field.text();
+    if (event->type() == QEvent::Close) {
+      field.opened << "close:" + field.text();
+      event->ignore();
+      return true;
+    }
     return false;
   }
   OpeningField& field;
@@ -646,7 +699,9 @@ TEST_P(QtModalHandOn, KeysReachTheWindowTheyWereTypedFor) {
   QObject::connect(button, &QPushButton::clicked, [&] { field->opened << "button:" + field->text(); });
   const SpotWatch spot(owner, *field);
   const ClickPlaces placeOf = [&](QChar click) {
-    const QWidget* target = click == kClickOther ? static_cast<QWidget*>(other) : button;
+    const QWidget* target = click == kClickOther ? static_cast<QWidget*>(other)
+                            : click == kClickField ? static_cast<QWidget*>(field)
+                                                   : button;
     return target->mapTo(&owner, target->rect().center());
   };
   const auto send = [&](QWindow* window, const QString& keys) {
@@ -752,16 +807,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "dl1abc", {}, {}, "xe"},
         HandOnCase{"AnXInputClickTakesItsPlaceAmongTheKeysTheServerSent", Sent::RawXInput, "dl1", "", "dl1", {},
                    {QString(kClickOther) + "x"}, "x"},
+        HandOnCase{"TwoXInputClicksWithKeysBetweenTakeTheirPlaces", Sent::RawXInput,
+                   QString(kClickOther) + "dl1" + kClickField + "ae", "", "ae", {}, {}, "dl1"},
         HandOnCase{"AWheelsTurnTakesItsPlaceAndItsReleaseNone", Sent::Raw,
                    QString("dl1") + kWheel + "ae" + kClickOther + "x", "", "dl1ae", {"wheel:dl1"}, {}, "x"},
         HandOnCase{"AMoveTakesItsPlaceAmongTheKeysTheServerSent", Sent::RawXInput, QString("dl1") + kMove + "ae", "",
                    "dl1ae", {"move:dl1"}},
         HandOnCase{"AMoveWaitsBehindTheKeysQueuedBeforeIt", Sent::Queued, QString("DL1") + kMove + "AB", "", "DL1AB",
                    {"move:DL1"}},
-        HandOnCase{"ACloseWaitsBehindTheKeysAndGoesToTheWindowThatHasThemThen", Sent::Queued,
-                   QString("DL1\r599") + kClose + "AB", "", "DL1AB", {"box:599"}},
-        HandOnCase{"ACloseTakesItsPlaceAmongTheKeysTheServerSent", Sent::Raw, QString("dl1\rae") + kClose + "x", "",
-                   "dl1x", {"box:ae"}},
+        HandOnCase{"ACloseOfAWindowAModalWindowBlocksDoesNothing", Sent::Queued,
+                   QString("DL1\r599") + kClose + "\rAB", "", "DL1AB", {"box:599"}},
+        HandOnCase{"ACloseComesBeforeTheKeysTypedAfterTheActThatAskedForIt", Sent::Raw,
+                   QString("dl1") + kClose + "ae", "", "dl1ae", {"close:dl1"}},
+        HandOnCase{"ACloseWithoutATimeComesBehindAllThatWait", Sent::Raw, QString("dl1") + kCloseUndated + "ae", "",
+                   "dl1ae", {"close:dl1ae"}},
         HandOnCase{"AQsoQueuedIsStoredBeforeAClickedButtonActs", Sent::Queued,
                    QString("DL1\r599\r") + kClickButton, "", "DL1", {"box:599", "button:DL1"}},
         HandOnCase{"AWindowWaitsForTheFocusBeforeItsKeys", Sent::Queued, QString("DL1") + kF9 + kF10 + "AB", "",
@@ -826,9 +885,9 @@ TEST(QtModal, TheMenuKeyAsksForTheContextMenuWhileTheOperatorIsHere) {
   }
 }
 
-// The program tells the window system the time of each key it takes, as
-// Qt would have: a window it shows carries the time of the operator's last
-// key, and the window manager gives it the focus by that time.
+// The program tells the window system the time of each key it hands on, as
+// Qt would have: a window it shows carries the time of the operator's input
+// last handed on, and the window manager gives it the focus by that time.
 TEST(QtModal, TheKeyTimesReachTheWindowSystem) {
   const GermanKeyboard german;
   ASSERT_FALSE(KeysWaiting());
@@ -838,14 +897,16 @@ TEST(QtModal, TheKeyTimesReachTheWindowSystem) {
   std::vector<std::uint32_t> focused;
   const DesktopInPlace desktop(Active::NoProgram, focused);
   SendRaw("ab");
-  ASSERT_EQ(TestDesktop::current->keyTimes.size(), 4u);
+  EXPECT_TRUE(TestDesktop::current->inputTimes.empty()) << "noted as each is handed on, not as it comes";
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "ab" && !KeysWaiting(); }, 5000));
+  const auto& times = TestDesktop::current->inputTimes;
+  ASSERT_EQ(times.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(TestDesktop::current->keyTimes[i].first, i % 2 == 0) << "a press, then its release";
+    EXPECT_EQ(times[i].first, i % 2 == 0) << "a press, then its release";
     if (i > 0) {
-      EXPECT_GT(TestDesktop::current->keyTimes[i].second, TestDesktop::current->keyTimes[i - 1].second);
+      EXPECT_GT(times[i].second, times[i - 1].second);
     }
   }
-  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "ab" && !KeysWaiting(); }, 5000));
 }
 
 // A held letter repeats in a field; a held Space clicks a button once.
@@ -897,34 +958,73 @@ TEST(QtModal, TheFocusTheWindowManagerHandsOnAsAWindowGoesIsNotTheOperatorsChoic
   }
 }
 
-// A click behind keys that closed a window gives the window clicked in the
-// focus, as the window manager gives it a window clicked in, though the
-// operator had gone to another program meanwhile: the field clicked has the
-// focus and takes the keys typed next.
-TEST(QtModal, AClickBehindKeysThatCloseAWindowGivesItsWindowTheFocus) {
+// The focus moves the program makes itself carry the time of the operator's
+// act that asks for them: a box closed by a click that waited behind a key
+// hands the focus to its owner, and a click behind it into the owner gives
+// the owner the focus, unless the operator went to another program after
+// those acts; the clicked field takes the keys typed before that either way.
+TEST(QtModal, TheProgramsFocusMovesCarryTheTimeOfTheActThatAsksForThem) {
+  for (const bool movedAfter : {false, true}) {
+    QWidget owner;
+    owner.setWindowModality(Qt::ApplicationModal);
+    owner.resize(200, 120);
+    auto* field = new QLineEdit(&owner);
+    auto* other = new QLineEdit(&owner);
+    other->move(0, 40);
+    ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
+    std::vector<std::uint32_t> focused;
+    const DesktopInPlace desktop(Active::OtherProgram, focused);
+    if (!movedAfter) TestDesktop::current->lastChange = 1;
+    QDialog box(&owner);
+    auto* ok = new QPushButton("OK", &box);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    QTimer::singleShot(0, &box, [&] {
+      const auto centre = [](QWidget* w) { return [w](QChar) { return w->mapTo(w->window(), w->rect().center()); }; };
+      // The keys as the window system sends them to the box it calls active.
+      QueueKeys(box.windowHandle(), "x" + QString(kClickButton), centre(ok));
+      QueueKeys(owner.windowHandle(), QString(kClickOther), centre(other));
+      QueueKeys(box.windowHandle(), "yz");
+    });
+    EXPECT_EQ(ExecModal(box), QDialog::Accepted);
+    EXPECT_TRUE(RunLoopUntil([&] { return other->text() == "yz" && !KeysWaiting(); }, 5000))
+        << other->text().toStdString();
+    EXPECT_EQ(owner.focusWidget(), other);
+    EXPECT_EQ(focused.empty(), movedAfter);
+    EXPECT_EQ(owner.isActiveWindow(), !movedAfter);
+  }
+}
+
+// A close the window manager sent for a window that is gone by the time it
+// is handed on (the keys before it closed the box) reaches neither that
+// window (its close handler might act again) nor the window that has the
+// keys then.
+TEST(QtModal, ALateCloseOfAWindowThatHasGoneActsOnNone) {
   QWidget owner;
   owner.setWindowModality(Qt::ApplicationModal);
-  owner.resize(200, 120);
   auto* field = new QLineEdit(&owner);
-  auto* other = new QLineEdit(&owner);
-  other->move(0, 40);
   ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
-  std::vector<std::uint32_t> focused;
-  const DesktopInPlace desktop(Active::OtherProgram, focused);
+  int closes = 0;
+  struct CloseWatch : QObject {
+    explicit CloseWatch(int& closes) : closes(closes) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      closes += event->type() == QEvent::Close;
+      return false;
+    }
+    int& closes;
+  } watch(closes);
+  owner.installEventFilter(&watch);
   QDialog box(&owner);
+  box.installEventFilter(&watch);
   QTimer::singleShot(0, &box, [&] {
-    // The keys as the window system sends them to the box it calls active.
     QueueKeys(box.windowHandle(), QString(kEscape) + "DL");
-    QueueKeys(owner.windowHandle(), QString(kClickOther),
-              [&](QChar) { return other->mapTo(&owner, other->rect().center()); });
-    QueueKeys(box.windowHandle(), "xyz");
+    QueuePointerOrClose(box.windowHandle(), kClose, {});
+    QueueKeys(box.windowHandle(), "1");
   });
-  ExecModal(box);
-  EXPECT_TRUE(RunLoopUntil([&] { return other->text() == "xyz" && !KeysWaiting(); }, 5000))
-      << other->text().toStdString();
-  EXPECT_EQ(field->text(), "DL");
-  EXPECT_EQ(QApplication::focusWidget(), other);
-  EXPECT_TRUE(owner.isActiveWindow());
+  EXPECT_EQ(ExecModal(box), QDialog::Rejected);
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL1" && !KeysWaiting(); }, 5000))
+      << field->text().toStdString();
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(owner.isVisible());
 }
 
 // The operator switches to another program while a box of ours closes: the

@@ -75,3 +75,16 @@ TEST(KeyTranslator, ADeadKeyGivesItsCharacterWithTheNextKey) {
   EXPECT_EQ(Typed(keys, kKeyE), "e");
 }
 #endif
+
+// The server's times wrap: a time just past the wrap is later than one just
+// before it.
+TEST(ServerTime, LaterByLessThanHalfTheSpanAcrossTheWrap) {
+  struct Row {
+    std::uint32_t a, b;
+    bool after;
+  };
+  for (const Row& row : {Row{5, 3, true}, Row{3, 5, false}, Row{7, 7, false}, Row{2, 0xFFFFFFF0u, true},
+                         Row{0xFFFFFFF0u, 2, false}, Row{0x7FFFFFFFu, 0, true}, Row{0x80000001u, 0, false}}) {
+    EXPECT_EQ(x11::TimeAfter(row.a, row.b), row.after) << row.a << " after " << row.b;
+  }
+}
