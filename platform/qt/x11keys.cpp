@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #if KIV_X11_KEYS
 #include <QScreen>
@@ -405,10 +406,19 @@ std::uint32_t OtherProgramsWindow() {
 void FocusAtOnce(QWidget& window, std::uint32_t time) {
   Desktop* desktop = CurrentDesktop();
   if (!desktop || !window.isWindow() || !window.isVisible() || window.isMinimized()) return;
+  const auto id = static_cast<std::uint32_t>(window.winId());
+  // The server has given the window the focus already: it sends no word of
+  // it again, and Qt, which passed the word on to a modal window of ours
+  // that blocked this one then, is told here.
+  if (desktop->FocusWindow() == id) {
+    if (QGuiApplication::focusWindow() != window.windowHandle())
+      QWindowSystemInterface::handleWindowActivated(window.windowHandle(), Qt::ActiveWindowFocusReason);
+    return;
+  }
   // While the focus is ours (or no window's), no act of the operator's has
   // moved it since: the move takes the server's current time, which no focus
   // change the window manager made for a window of ours meanwhile outdates.
-  desktop->SetFocus(static_cast<std::uint32_t>(window.winId()), OtherProgramsWindow() != 0 ? time : 0);
+  desktop->SetFocus(id, OtherProgramsWindow() != 0 ? time : 0);
 }
 
 }  // namespace x11

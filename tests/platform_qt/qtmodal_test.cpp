@@ -195,8 +195,8 @@ constexpr QChar kDeadGrave = u'`';
 
 // A desktop whose active window and input focus the test sets; it notes
 // where the program gives the focus, and a window of ours given the focus
-// becomes the active one, as the X server tells it. As the server, it refuses
-// a focus move dated before the focus last moved.
+// becomes the active one, as the X server tells it where the focus changes.
+// As the server, it refuses a focus move dated before the focus last moved.
 class TestDesktop : public x11::Desktop {
  public:
   static constexpr std::uint32_t kRoot = 1;
@@ -207,12 +207,12 @@ class TestDesktop : public x11::Desktop {
   static constexpr std::uint32_t kLater = 0x40000000;
 
   TestDesktop(std::optional<std::uint32_t> active, std::uint32_t focus, std::vector<std::uint32_t>& focused)
-      : active(active), focus_(focus), focused_(focused) {
+      : active(active), focus(focus), focused_(focused) {
     current = this;
   }
   ~TestDesktop() override { current = nullptr; }
   std::optional<std::uint32_t> ActiveWindow() override { return active; }
-  std::uint32_t FocusWindow() override { return focus_; }
+  std::uint32_t FocusWindow() override { return focus; }
   std::uint32_t RootWindow() override { return kRoot; }
   bool MadeHere(std::uint32_t window) override { return window == kGoneWindowOfOurs; }
   // The window given the focus is the active one, as the window manager
@@ -221,6 +221,7 @@ class TestDesktop : public x11::Desktop {
     if (time != 0 && x11::TimeAfter(lastChange, time)) return;
     if (time != 0) lastChange = time;
     focused_.push_back(window);
+    if (std::exchange(focus, window) == window) return;
     for (QWindow* w : QGuiApplication::allWindows())
       if (w->handle() && w->winId() == window) QWindowSystemInterface::handleWindowActivated(w);
   }
@@ -229,11 +230,11 @@ class TestDesktop : public x11::Desktop {
 
   static inline TestDesktop* current = nullptr;
   std::optional<std::uint32_t> active;
+  std::uint32_t focus;           // the window with the input focus
   std::uint32_t lastChange = 0;  // the time the focus last moved
   std::vector<std::pair<bool, std::uint32_t>> inputTimes;  // press or not, time
 
  private:
-  std::uint32_t focus_;
   std::vector<std::uint32_t>& focused_;
 };
 
@@ -992,6 +993,28 @@ TEST(QtModal, TheProgramsFocusMovesCarryTheTimeOfTheActThatAsksForThem) {
     EXPECT_EQ(focused.empty(), movedAfter);
     EXPECT_EQ(owner.isActiveWindow(), !movedAfter);
   }
+}
+
+// The window manager gave the owner the focus while a box of ours blocked
+// it (a click on the owner while the program was busy), and Qt passed that
+// on to the box; the box's key closes it: the owner is the active window,
+// though the server sends no word of a focus it already has.
+TEST(QtModal, AWindowTheServerFocusedWhileABoxBlockedItIsActiveOnceTheBoxGoes) {
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);
+  auto* field = new QLineEdit(&owner);
+  ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
+  std::vector<std::uint32_t> focused;
+  const DesktopInPlace desktop(Active::NoProgram, focused);
+  QDialog box(&owner);
+  QTimer::singleShot(0, &box, [&] {
+    ASSERT_TRUE(RunLoopUntil([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 5000));
+    TestDesktop::current->focus = static_cast<std::uint32_t>(owner.winId());
+    QueueKeys(box.windowHandle(), QString(kEscape) + "DL");
+  });
+  EXPECT_EQ(ExecModal(box), QDialog::Rejected);
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL" && owner.isActiveWindow(); }, 5000))
+      << field->text().toStdString();
 }
 
 // A close the window manager sent for a window that is gone by the time it
