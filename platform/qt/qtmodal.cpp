@@ -38,6 +38,10 @@ constexpr quint32 kHanded = 1u << 31;
 // button to carry out the click a key has begun, before the keys go on.
 constexpr int kWaitMs = 1000;
 
+// How long what came after a key the window manager took waits for the
+// close it may send for it.
+constexpr int kWindowManagerAnswerMs = 250;
+
 // How long a key's release the X server has sent waits for a press of the
 // same time behind it (the two halves of a held key's repeat, which may come
 // in two reads).
@@ -173,7 +177,11 @@ QWidget* WidgetOf(const QWindow* handle) {
 // no time (a close without one, the pointer entering or leaving) goes behind
 // all that wait; with nothing earlier waiting it passes at once. Nothing is
 // handed while Qt has events yet to make of what the server sent, since one
-// of them may be earlier than what waits. A click delivered late gives its
+// of them may be earlier than what waits. A key the window manager took
+// (another client's keyboard grab that ends with the focus back on a window
+// of ours) may ask for a close, which it sends a moment later: what came
+// after that key waits for it up to a quarter second, and a close that comes
+// meanwhile, dated or not, goes ahead of it. A click delivered late gives its
 // window the focus, as the window manager gives it a window clicked in. A
 // close delivered late acts on its own window, and on none where that window
 // has gone, a modal window blocks it, or a list or menu holds the keyboard.
@@ -249,6 +257,22 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     x11::WatchKeyboard(eventType, message);
+    switch (x11::GrabChangeOf(eventType, message)) {
+      case x11::GrabChange::LostToGrab:
+        otherGrab_ = true;
+        return false;
+      case x11::GrabChange::TakenByGrab:  // the grab is ours: a list or menu
+        otherGrab_ = false;
+        return false;
+      case x11::GrabChange::BackFromGrab:
+        if (std::exchange(otherGrab_, false)) {
+          answerFrom_ = nextSeq_;
+          answerSince_.start();
+        }
+        return false;
+      case x11::GrabChange::None:
+        break;
+    }
     if (const std::optional<x11::CloseRequest> close = x11::CloseRequestOf(eventType, message)) {
       // The time Qt's close event of it lacks.
       if (close->time) closeTimes_.push_back(*close);
@@ -277,6 +301,7 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     bool fromServer = false;  // taken from the X event stream: Qt made no context menu of it
     std::unique_ptr<WindowSystemEvent> event;
     std::optional<std::uint32_t> time;  // the time of the operator's act, where known
+    std::uint64_t seq = 0;              // the order in which the relay took it
   };
 
   // The close requests whose times are noted for Qt's events of them.
@@ -294,7 +319,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       }
     }
     const ulong time = key->timestamp();
-    inputs_.push_back({std::move(key), fromServer, nullptr, time ? std::optional<std::uint32_t>(time) : std::nullopt});
+    inputs_.push_back(
+        {std::move(key), fromServer, nullptr, time ? std::optional<std::uint32_t>(time) : std::nullopt, nextSeq_++});
     WakeIn(0);
   }
 
@@ -311,13 +337,22 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
         if (before->time && !x11::TimeAfter(*before->time, *time)) break;
         at = before;
       }
+    // The close the window manager sends for a key it took goes ahead of
+    // what came after that key.
+    if (event.type == QWsi::Close)
+      if (const std::optional<std::uint64_t> from = std::exchange(answerFrom_, std::nullopt))
+        for (auto after = inputs_.begin(); after != at; ++after)
+          if (after->seq >= *from) {
+            at = after;
+            break;
+          }
     if (at == inputs_.begin()) {
       if (time) Handed(*time, IsPress(event));
       return false;
     }
     std::unique_ptr<WindowSystemEvent> copy = CopyOf(event);
     if (!copy) return false;
-    inputs_.insert(at, {nullptr, false, std::move(copy), time});
+    inputs_.insert(at, {nullptr, false, std::move(copy), time, nextSeq_++});
     WakeIn(0);
     return true;
   }
@@ -454,6 +489,14 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       WakeIn(0);
       return;
     }
+    // What came after a key the window manager took waits for its close.
+    if (answerFrom_ && inputs_.front().seq >= *answerFrom_) {
+      if (answerSince_.elapsed() < kWindowManagerAnswerMs) {
+        WakeIn(static_cast<int>(kWindowManagerAnswerMs - answerSince_.elapsed()));
+        return;
+      }
+      answerFrom_.reset();
+    }
     if (!(inputs_.front().event ? HandEvent() : HandKey())) return;
     if (!inputs_.empty()) WakeIn(0);
   }
@@ -566,6 +609,10 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   std::deque<Input> inputs_;
   std::deque<x11::CloseRequest> closeTimes_;  // close requests of the server Qt has yet to make events of
   std::optional<std::uint32_t> lastTime_;  // the time of the input last handed on
+  std::uint64_t nextSeq_ = 0;
+  bool otherGrab_ = false;  // a window of ours lost the keyboard to a grab that is not ours (so far)
+  std::optional<std::uint64_t> answerFrom_;  // the first input after a key the window manager took
+  QElapsedTimer answerSince_;
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came
   QPointer<QWidget> lastActive_;
   bool wasActive_ = false;  // a window of ours has had the focus

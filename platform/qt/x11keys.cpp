@@ -191,6 +191,16 @@ const ServerCodes& Codes() {
 
 void UseServerCodes(std::optional<ServerCodes> codes) { OwnCodes() = codes; }
 
+GrabChange GrabChangeOf(const QByteArray& eventType, void* message) {
+  if (eventType != "xcb_generic_event_t") return GrabChange::None;
+  const auto* event = static_cast<const xcb_focus_in_event_t*>(message);
+  const int kind = event->response_type & 0x7F;
+  if (kind == XCB_FOCUS_OUT && event->mode == XCB_NOTIFY_MODE_GRAB) return GrabChange::LostToGrab;
+  if (kind == XCB_FOCUS_IN && event->mode == XCB_NOTIFY_MODE_GRAB) return GrabChange::TakenByGrab;
+  if (kind == XCB_FOCUS_IN && event->mode == XCB_NOTIFY_MODE_UNGRAB) return GrabChange::BackFromGrab;
+  return GrabChange::None;
+}
+
 std::optional<CloseRequest> CloseRequestOf(const QByteArray& eventType, void* message) {
   if (eventType != "xcb_generic_event_t") return std::nullopt;
   // A client message of the type WM_PROTOCOLS whose first word is
@@ -352,6 +362,7 @@ std::unique_ptr<QKeyEvent> KeyTranslator::Translate(bool press, std::uint32_t ke
 bool Present() { return false; }
 void WatchKeyboard(const QByteArray&, void*) {}
 std::unique_ptr<QKeyEvent> KeyOfNativeEvent(const QByteArray&, void*) { return nullptr; }
+GrabChange GrabChangeOf(const QByteArray&, void*) { return GrabChange::None; }
 std::optional<CloseRequest> CloseRequestOf(const QByteArray&, void*) { return std::nullopt; }
 void UseServerCodes(std::optional<ServerCodes>) {}
 void UseTranslator(std::unique_ptr<KeyTranslator>) {}

@@ -45,6 +45,12 @@ struct CloseRequest {
 };
 std::optional<CloseRequest> CloseRequestOf(const QByteArray& eventType, void* message);
 
+// What a focus event of the X server says of a keyboard grab: a window of
+// ours lost the keyboard to a grab (whoever's), got it by a grab (ours), or
+// got it back as a grab ended; none for anything else.
+enum class GrabChange { None, LostToGrab, TakenByGrab, BackFromGrab };
+GrabChange GrabChangeOf(const QByteArray& eventType, void* message);
+
 // The atoms of the window manager's close request, asked of the server
 // unless a test puts its own in place (UseServerCodes); 0 where the server
 // has none.

@@ -910,6 +910,60 @@ TEST(QtModal, TheKeyTimesReachTheWindowSystem) {
   }
 }
 
+// The window manager takes Alt+F4 by its keyboard grab and asks for the
+// close a moment later, after the keys typed behind it have come: they wait
+// for the close, which goes ahead of them though it carries no time.
+TEST(QtModal, KeysBehindAKeyTheWindowManagerTookWaitForItsClose) {
+  const GermanKeyboard german;
+  QWidget owner;
+  owner.setWindowModality(Qt::ApplicationModal);
+  auto* field = new QLineEdit(&owner);
+  QStringList closes;
+  struct CloseWatch : QObject {
+    CloseWatch(QLineEdit& field, QStringList& closes) : field(field), closes(closes) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Close) return false;
+      closes << field.text();
+      event->ignore();
+      return true;
+    }
+    QLineEdit& field;
+    QStringList& closes;
+  } watch(*field, closes);
+  owner.installEventFilter(&watch);
+  ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
+  // The focus events of a keyboard grab: the owner loses the keyboard to it,
+  // the grab's window gets it where the grab is ours, and the owner gets it
+  // back.
+  const auto grab = [&](bool ours) {
+    for (const auto& [kind, mode] : {std::pair<int, int>{XCB_FOCUS_OUT, XCB_NOTIFY_MODE_GRAB},
+                                     {ours ? XCB_FOCUS_IN : 0, XCB_NOTIFY_MODE_GRAB},
+                                     {XCB_FOCUS_IN, XCB_NOTIFY_MODE_UNGRAB}}) {
+      if (!kind) continue;
+      xcb_focus_in_event_t event{};
+      event.response_type = static_cast<std::uint8_t>(kind);
+      event.event = static_cast<std::uint32_t>(owner.winId());
+      event.mode = static_cast<std::uint8_t>(mode);
+      SendNative(&event);
+    }
+  };
+  SendRaw("dl1");
+  grab(false);
+  SendRaw("ae");
+  RunLoopUntil([] { return false; }, 60);
+  SendRaw(QString(kCloseUndated), owner.windowHandle());
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "dl1ae" && !KeysWaiting(); }, 5000))
+      << field->text().toStdString();
+  EXPECT_EQ(closes, QStringList{"dl1"});
+  // A grab of ours (a list's or a menu's) holds nothing up.
+  grab(true);
+  SendRaw("x");
+  RunLoopUntil([] { return false; }, 60);
+  SendRaw(QString(kCloseUndated), owner.windowHandle());
+  EXPECT_TRUE(RunLoopUntil([&] { return closes.size() == 2 && !KeysWaiting(); }, 5000));
+  EXPECT_EQ(closes, (QStringList{"dl1", "dl1aex"}));
+}
+
 // A held letter repeats in a field; a held Space clicks a button once.
 TEST(QtModal, AHeldKeyIsAHeldKey) {
   const GermanKeyboard german;
