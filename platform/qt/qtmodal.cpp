@@ -260,15 +260,18 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     switch (x11::GrabChangeOf(eventType, message)) {
       case x11::GrabChange::LostToGrab:
         otherGrab_ = true;
+        otherGrabSince_.start();
+        closeInGrab_ = false;
         return false;
       case x11::GrabChange::TakenByGrab:  // the grab is ours: a list or menu
         otherGrab_ = false;
         return false;
       case x11::GrabChange::BackFromGrab:
-        if (std::exchange(otherGrab_, false)) {
+        if (std::exchange(otherGrab_, false) && !std::exchange(closeInGrab_, false)) {
           answerFrom_ = nextSeq_;
           answerSince_.start();
         }
+        WakeIn(0);
         return false;
       case x11::GrabChange::None:
         break;
@@ -346,7 +349,12 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
             at = after;
             break;
           }
-    if (at == inputs_.begin()) {
+    // A close the window manager sends while it holds the keyboard waits
+    // for the keys typed behind the key it took: the window that has the
+    // focus stays until they have come.
+    const bool inGrab = event.type == QWsi::Close && OtherGrab();
+    if (inGrab) closeInGrab_ = true;
+    if (at == inputs_.begin() && !inGrab) {
       if (time) Handed(*time, IsPress(event));
       return false;
     }
@@ -381,6 +389,10 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     lastTime_ = time;
     x11::NoteInputTime(press, time);
   }
+
+  // Another client holds the keyboard by a grab that took it from a window
+  // of ours (a window manager's key), for a quarter second at the most.
+  bool OtherGrab() const { return otherGrab_ && otherGrabSince_.elapsed() < kWindowManagerAnswerMs; }
 
   // Makes the event loop go round once more within `ms`.
   void WakeIn(int ms) {
@@ -487,6 +499,10 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
     // places first.
     if (QWindowSystemInterface::windowSystemEventsQueued()) {
       WakeIn(0);
+      return;
+    }
+    if (inputs_.front().event && inputs_.front().event->type == QWsi::Close && OtherGrab()) {
+      WakeIn(static_cast<int>(kWindowManagerAnswerMs - otherGrabSince_.elapsed()));
       return;
     }
     // What came after a key the window manager took waits for its close.
@@ -611,6 +627,8 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   std::optional<std::uint32_t> lastTime_;  // the time of the input last handed on
   std::uint64_t nextSeq_ = 0;
   bool otherGrab_ = false;  // a window of ours lost the keyboard to a grab that is not ours (so far)
+  QElapsedTimer otherGrabSince_;
+  bool closeInGrab_ = false;  // the window manager's close came while it held the keyboard
   std::optional<std::uint64_t> answerFrom_;  // the first input after a key the window manager took
   QElapsedTimer answerSince_;
   std::vector<QPointer<QWidget>> modals_;  // the modal windows shown, in the order they came

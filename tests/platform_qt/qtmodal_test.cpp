@@ -935,17 +935,17 @@ TEST(QtModal, KeysBehindAKeyTheWindowManagerTookWaitForItsClose) {
   // The focus events of a keyboard grab: the owner loses the keyboard to it,
   // the grab's window gets it where the grab is ours, and the owner gets it
   // back.
+  const auto focusEvent = [&](std::uint8_t kind, std::uint8_t mode) {
+    xcb_focus_in_event_t event{};
+    event.response_type = kind;
+    event.event = static_cast<std::uint32_t>(owner.winId());
+    event.mode = mode;
+    SendNative(&event);
+  };
   const auto grab = [&](bool ours) {
-    for (const auto& [kind, mode] : {std::pair<int, int>{XCB_FOCUS_OUT, XCB_NOTIFY_MODE_GRAB},
-                                     {ours ? XCB_FOCUS_IN : 0, XCB_NOTIFY_MODE_GRAB},
-                                     {XCB_FOCUS_IN, XCB_NOTIFY_MODE_UNGRAB}}) {
-      if (!kind) continue;
-      xcb_focus_in_event_t event{};
-      event.response_type = static_cast<std::uint8_t>(kind);
-      event.event = static_cast<std::uint32_t>(owner.winId());
-      event.mode = static_cast<std::uint8_t>(mode);
-      SendNative(&event);
-    }
+    focusEvent(XCB_FOCUS_OUT, XCB_NOTIFY_MODE_GRAB);
+    if (ours) focusEvent(XCB_FOCUS_IN, XCB_NOTIFY_MODE_GRAB);
+    focusEvent(XCB_FOCUS_IN, XCB_NOTIFY_MODE_UNGRAB);
   };
   SendRaw("dl1");
   grab(false);
@@ -962,6 +962,16 @@ TEST(QtModal, KeysBehindAKeyTheWindowManagerTookWaitForItsClose) {
   SendRaw(QString(kCloseUndated), owner.windowHandle());
   EXPECT_TRUE(RunLoopUntil([&] { return closes.size() == 2 && !KeysWaiting(); }, 5000));
   EXPECT_EQ(closes, (QStringList{"dl1", "dl1aex"}));
+  // The close comes while the window manager still holds the keyboard: the
+  // owner stays until the grab ends, so that the keys typed behind reach it.
+  focusEvent(XCB_FOCUS_OUT, XCB_NOTIFY_MODE_GRAB);
+  SendRaw(QString(kCloseUndated), owner.windowHandle());
+  RunLoopUntil([] { return false; }, 60);
+  EXPECT_EQ(closes.size(), 2);
+  focusEvent(XCB_FOCUS_IN, XCB_NOTIFY_MODE_UNGRAB);
+  SendRaw("o");
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "dl1aexo" && !KeysWaiting(); }, 5000));
+  EXPECT_EQ(closes, (QStringList{"dl1", "dl1aex", "dl1aex"}));
 }
 
 // A held letter repeats in a field; a held Space clicks a button once.
@@ -1067,7 +1077,7 @@ TEST(QtModal, AWindowTheServerFocusedWhileABoxBlockedItIsActiveOnceTheBoxGoes) {
     QueueKeys(box.windowHandle(), QString(kEscape) + "DL");
   });
   EXPECT_EQ(ExecModal(box), QDialog::Rejected);
-  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL" && owner.isActiveWindow(); }, 5000))
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL" && owner.isActiveWindow() && !KeysWaiting(); }, 5000))
       << field->text().toStdString();
 }
 
@@ -1123,7 +1133,8 @@ TEST(QtModal, ABoxClosingWhileAnotherProgramHasTheFocusLeavesTheFocusThere) {
     box.done(QDialog::Rejected);
   });
   ExecModal(box);
-  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL2XYZ"; }, 5000)) << field->text().toStdString();
+  EXPECT_TRUE(RunLoopUntil([&] { return field->text() == "DL2XYZ" && !KeysWaiting(); }, 5000))
+      << field->text().toStdString();
   EXPECT_EQ(QGuiApplication::focusWindow(), nullptr) << QGuiApplication::focusWindow()->objectName().toStdString();
 }
 
