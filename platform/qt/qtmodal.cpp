@@ -169,23 +169,20 @@ QWidget* WidgetOf(const QWindow* handle) {
 // the wheel, the pointer entering or leaving a window, the window manager's
 // close request however it was asked for): what comes while inputs wait,
 // waits with them and is then delivered as the window system made it, to
-// its window at its place. One clock orders them: the X server's time of the
-// operator's act, which every key and pointer event carries and the close
-// request carries where the window manager fills it in. Such an input goes
-// behind every waiting input of an earlier or equal time and ahead of those
-// of a later one (and of the ones without a time behind them); one that has
-// no time (a close without one, the pointer entering or leaving) goes behind
-// all that wait; with nothing earlier waiting it passes at once. Nothing is
-// handed while Qt has events yet to make of what the server sent, since one
-// of them may be earlier than what waits. A key the window manager took
-// (another client's keyboard grab that ends with the focus back on a window
-// of ours) may ask for a close, which it sends a moment later: what came
-// after that key waits for it up to a quarter second, and a close that comes
-// meanwhile, dated or not, goes ahead of it. A click delivered late gives its
-// window the focus, as the window manager gives it a window clicked in. A
-// close delivered late acts on its own window, and on none where that window
-// has gone, a modal window blocks it, or a list or menu holds the keyboard.
-// What is no input (exposes, focus changes, geometry, the window manager's
+// its window at its place. One clock orders them, the X server's time of the
+// operator's act (keys and pointer events carry it, the close request where
+// the window manager fills it in): an input goes behind every waiting one of
+// an earlier or equal time, ahead of those of a later one and of the untimed
+// ones behind them; an untimed one (a close without a time, the pointer
+// entering or leaving) goes behind all. Nothing is handed while Qt has yet to
+// make events of what the server sent. A key the window manager took (its
+// keyboard grab ends with the focus back on a window of ours) may ask for a
+// close a moment later: the close waits while the grab holds, what came after
+// the key waits up to a quarter second for it, and the close goes ahead. A
+// click delivered late focuses its window, as the window manager focuses a
+// window clicked in. A close delivered late acts on its own window, on none
+// where that window has gone, a modal window blocks it or a list or menu
+// holds the keyboard. What is no input (exposes, focus changes, geometry,
 // pings) passes at once.
 //
 // Two things make the keys wait, each at most a second: a window of ours that
@@ -195,22 +192,18 @@ QWidget* WidgetOf(const QWindow* handle) {
 // key). A key's release from the X server with nothing behind it waits a
 // moment for the press of a repeat.
 //
-// Every focus move the program makes itself is dated with the time of the
-// operator's input that asks for it (x11::FocusAtOnce): the server refuses it
-// where the operator has put the focus on another program after that act. A
-// modal window or popup about to close hands the focus to the window below,
-// so that no key typed meanwhile falls to the root window; a click delivered
-// late focuses its window. The windows the program shows carry the time of
-// the input last handed on, by which the window manager gives them the focus
-// or not. Qt's own focus requests are not dated by the program: while the
-// operator has put the focus on another program (another program's window
-// took it from a window of ours that stayed, AwayByChoice; where the window
-// manager handed it on because the window of ours that had it went away, the
-// next window of ours takes it as usual), no window of ours takes the focus
-// as a key is handed on (a list closed by the key gives its window none),
-// every window that comes up takes none until it is mapped, and the Menu key
-// brings up no context menu (it would grab the keyboard). The first window of
-// a program just started takes the focus as usual.
+// Every focus move the program makes itself (a modal window or popup about
+// to close hands the focus to the window below, so that no key typed
+// meanwhile falls to the root; a click delivered late focuses its window) is
+// dated with the time of the input that asks for it (x11::FocusAtOnce): the
+// server refuses it where the operator went to another program after that
+// act. The windows the program shows carry the time of the input last handed
+// on, by which the window manager gives them the focus or not. Qt's own
+// focus requests carry no such date: while the operator has put the focus on
+// another program (AwayByChoice), no window of ours takes the focus as a key
+// is handed on (a list closed by the key gives its window none), a window
+// that comes up takes none until it is mapped, and the Menu key brings up no
+// context menu (it would grab the keyboard).
 class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   static KeyRelay& Get() {
@@ -501,35 +494,41 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
       WakeIn(0);
       return;
     }
-    if (inputs_.front().event && inputs_.front().event->type == QWsi::Close && OtherGrab()) {
-      WakeIn(static_cast<int>(kWindowManagerAnswerMs - otherGrabSince_.elapsed()));
+    if (WaitsForWindowManager()) return;
+    if (inputs_.front().event)
+      HandEvent();
+    else if (!HandKey())
       return;
-    }
-    // What came after a key the window manager took waits for its close.
-    if (answerFrom_ && inputs_.front().seq >= *answerFrom_) {
-      if (answerSince_.elapsed() < kWindowManagerAnswerMs) {
-        WakeIn(static_cast<int>(kWindowManagerAnswerMs - answerSince_.elapsed()));
-        return;
-      }
-      answerFrom_.reset();
-    }
-    if (!(inputs_.front().event ? HandEvent() : HandKey())) return;
     if (!inputs_.empty()) WakeIn(0);
   }
 
+  // True while the first input waits for the window manager: its close
+  // while it holds the keyboard, or what came after a key it took.
+  bool WaitsForWindowManager() {
+    const Input& first = inputs_.front();
+    qint64 waited = -1;
+    if (first.event && first.event->type == QWsi::Close && OtherGrab()) waited = otherGrabSince_.elapsed();
+    if (answerFrom_ && first.seq >= *answerFrom_) {
+      waited = answerSince_.elapsed();
+      if (waited >= kWindowManagerAnswerMs) answerFrom_.reset();
+    }
+    if (waited < 0 || waited >= kWindowManagerAnswerMs) return false;
+    WakeIn(static_cast<int>(kWindowManagerAnswerMs - waited));
+    return true;
+  }
+
   // Delivers the first input event as the window system made it.
-  bool HandEvent() {
+  void HandEvent() {
     const Input input = std::move(inputs_.front());
     inputs_.pop_front();
     WindowSystemEvent& event = *input.event;
-    if (event.type == QWsi::Close && !CloseActs(static_cast<const QWsi::CloseEvent&>(event))) return true;
+    if (event.type == QWsi::Close && !CloseActs(static_cast<const QWsi::CloseEvent&>(event))) return;
     const bool press = IsPress(event);
     // A click or a close is made in a window of ours.
     if (press || IsRelease(event) || event.type == QWsi::Close) leftByChoice_ = false;
     if (input.time) Handed(*input.time, press);
     if (press) FocusClicked(static_cast<const QWsi::MouseEvent&>(event).window, LastTime());
     QGuiApplicationPrivate::processWindowSystemEvent(input.event.get());
-    return true;
   }
 
   // A close delivered late acts on its own window while it is shown, no
