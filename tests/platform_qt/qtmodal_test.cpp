@@ -199,7 +199,7 @@ constexpr QChar kDeadGrave = u'`';
 // As the server, it refuses a focus move dated before the focus last moved.
 class TestDesktop : public x11::Desktop {
  public:
-  static constexpr std::uint32_t kRoot = 1;
+  static constexpr std::uint32_t kRoot = 0x500001;  // none of the small ids the test platform gives windows
   static constexpr std::uint32_t kWindowManagers = 0x700001;  // a window of the window manager's own
   static constexpr std::uint32_t kOtherPrograms = 0x800001;
   static constexpr std::uint32_t kGoneWindowOfOurs = 0x900001;
