@@ -447,6 +447,9 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
   void Closing(QWindow& handle) {
     QWidget* going = WidgetOf(&handle);
     if (!going || !IsModalOrPopup(*going)) return;
+    // Another program's window is active while this one is still shown: the
+    // operator went there, before the window manager could fall back to it.
+    AwayByChoice();
     if (!x11::OnDesktop() && !QGuiApplication::focusWindow()) return;
     if (QWidget* below = WindowBelow(*going)) FocusAtOnce(*below, LastTime());
   }

@@ -1023,6 +1023,38 @@ TEST(QtModal, TheFocusTheWindowManagerHandsOnAsAWindowGoesIsNotTheOperatorsChoic
   }
 }
 
+// The operator goes to another program while a box of ours is still shown
+// and busy; the box then closes by the click it took before: the window that
+// comes up next takes no focus, though the window manager has not told the
+// program yet that the box lost it.
+TEST(QtModal, AMoveToAnotherProgramBeforeABoxClosesIsTheOperatorsChoice) {
+  std::vector<std::uint32_t> focused;
+  const DesktopInPlace desktop(Active::NoProgram, focused);
+  QWidget owner;
+  auto* field = new QLineEdit(&owner);
+  ASSERT_TRUE(ShownWithTheFocusIn(owner, *field));
+  owner.hide();
+  QDialog box;
+  box.setModal(true);
+  // On X, Qt tells the box's deactivation only after the box has gone.
+  struct NoDeactivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowDeactivate; }
+  } noDeactivation;
+  QTimer::singleShot(0, &box, [&] {
+    ASSERT_TRUE(RunLoopUntil([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 5000));
+    TestDesktop::current->active = TestDesktop::kOtherPrograms;
+    qApp->installEventFilter(&noDeactivation);
+    box.close();
+  });
+  ExecModal(box);
+  qApp->removeEventFilter(&noDeactivation);
+  QWidget next;
+  const ShowFilter shown(next);
+  next.show();
+  EXPECT_TRUE(shown.shownWithout);
+  EXPECT_TRUE(RunLoopUntil([] { return !KeysWaiting(); }, 5000));
+}
+
 // The focus moves the program makes itself carry the time of the operator's
 // act that asks for them: a box closed by a click that waited behind a key
 // hands the focus to its owner, and a click behind it into the owner gives
