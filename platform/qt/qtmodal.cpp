@@ -270,7 +270,9 @@ class KeyRelay : public QObject, public QAbstractNativeEventFilter, public QWind
         break;
     }
     if (const std::optional<x11::CloseRequest> close = x11::CloseRequestOf(eventType, message)) {
-      // The time Qt's close event of it lacks.
+      // The time Qt's close event of it lacks; a window's newest request
+      // stands for it.
+      std::erase_if(closeTimes_, [&close](const x11::CloseRequest& c) { return c.window == close->window; });
       if (close->time) closeTimes_.push_back(*close);
       if (closeTimes_.size() > kCloseTimesKept) closeTimes_.pop_front();
       return false;
